@@ -1,0 +1,34 @@
+#include "platform/process.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace qel::platform {
+
+namespace {
+ExitHook exitHook;
+}  // namespace
+
+int32_t ProcessId() { return static_cast<int32_t>(getpid()); }
+
+int ReadKey() { return std::getchar(); }
+
+void Exit(int code) {
+  if (exitHook) exitHook(code);
+  std::fflush(nullptr);
+  std::exit(code);
+}
+
+ExitHook SetExitHook(ExitHook hook) { return std::exchange(exitHook, std::move(hook)); }
+
+std::string SystemErrorText(int code) {
+  char buf[256];
+  // GNU strerror_r: returns the text, which may or may not be in buf.
+  return strerror_r(code, buf, sizeof buf);
+}
+
+}  // namespace qel::platform
