@@ -36,6 +36,8 @@ struct Fixed {
   bool empty() const { return s[0] == '\0'; }
 
   bool operator==(std::string_view o) const { return view() == o; }
+  bool operator==(const char* o) const { return view() == std::string_view(o ? o : ""); }
+  bool operator==(const std::string& o) const { return view() == std::string_view(o); }
   template <std::size_t M>
   bool operator==(const Fixed<M>& o) const { return view() == o.view(); }
 };

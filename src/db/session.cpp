@@ -1,0 +1,433 @@
+#include "db/session.h"
+
+#include <sys/stat.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>  // brings sqlite3.h inside namespace sqlite_api
+
+#include "db/prepared.h"
+#include "db/sqlite_functions.h"
+#include "platform/clock.h"
+
+namespace qel::db {
+using namespace sqlite_api;
+namespace {
+
+Session* g_db = nullptr;
+
+constexpr const char* kClientAlias = "QELCLIENT";
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Upper(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+std::string Lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+// A value of a libpq connection string, quoted so no character of it can
+// start another keyword.
+std::string PqQuote(const std::string& v) {
+  std::string r = "'";
+  for (char c : v) {
+    if (c == '\'' || c == '\\') r += '\\';
+    r += c;
+  }
+  return r + "'";
+}
+
+sqlite_api::sqlite3* SqliteHandle(soci::session& s) {
+  return static_cast<soci::sqlite3_session_backend*>(s.get_backend())->conn_;
+}
+
+PGconn* PgHandle(soci::session& s) {
+  auto* be = static_cast<soci::postgresql_session_backend*>(s.get_backend());
+  return be->conn_;
+}
+
+void Trim(std::string& m) {
+  while (!m.empty() && (m.back() == ' ' || m.back() == '\n' || m.back() == '\t' || m.back() == '\r'))
+    m.pop_back();
+}
+
+// SOCI puts its own location in front of the backend's text.
+std::string BackendText(const std::exception& e) {
+  std::string m = e.what();
+  for (const char* prefix : {"sqlite3_statement_backend::loadOne: ", "sqlite3_statement_backend::loadRS: ",
+                             "sqlite3_statement_backend::prepare: ", "sqlite3_statement_backend::bindAndExecute: "}) {
+    if (m.rfind(prefix, 0) == 0) m.erase(0, std::strlen(prefix));
+  }
+  if (m.rfind("Cannot execute query. ", 0) == 0) m.erase(0, 22);
+  if (m.rfind("Cannot prepare statement. ", 0) == 0) m.erase(0, 26);
+  Trim(m);
+  return m;
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+}  // namespace
+
+bool ParseService(std::string_view text, Service& out) {
+  out = Service{};
+  auto starts = [&](std::string_view p) { return text.substr(0, p.size()) == p; };
+  if (starts("sqlite:")) {
+    out.backend = Backend::Sqlite;
+    out.directory = std::string(text.substr(7));
+    return !out.directory.empty();
+  }
+  if (starts("postgresql:")) {
+    std::string_view rest = text.substr(11);
+    std::size_t slash = rest.rfind('/');
+    if (slash == std::string_view::npos || slash + 1 >= rest.size()) return false;
+    out.database = std::string(rest.substr(slash + 1));
+    std::string_view hp = rest.substr(0, slash);
+    std::size_t colon = hp.rfind(':');
+    if (colon != std::string_view::npos && colon + 1 < hp.size() &&
+        std::all_of(hp.begin() + colon + 1, hp.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+      out.port = std::string(hp.substr(colon + 1));
+      hp = hp.substr(0, colon);
+    }
+    out.host = std::string(hp);
+    out.backend = Backend::Postgres;
+    return !out.host.empty();
+  }
+  return false;
+}
+
+bool IsPlainIdentifier(std::string_view name) {
+  if (name.empty() || name.size() > 30) return false;
+  if (!std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (!(std::isalnum(u) || c == '_' || c == '$' || c == '#') || u > 127) return false;
+  }
+  return true;
+}
+
+std::time_t Sysdate() { return platform::Now(); }
+
+Session& Db() { return *g_db; }
+void SetDb(Session* s) { g_db = s; }
+bool HasDb() { return g_db != nullptr; }
+
+Session::Session() = default;
+Session::~Session() {
+  cache_.clear();
+  if (g_db == this) g_db = nullptr;
+}
+
+void Session::SetLast(int32_t status, std::string message) {
+  lastStatus_ = status;
+  lastMessage_ = std::move(message);
+}
+
+bool Session::Connected() const {
+  if (!sql_) return false;
+  if (backend_ == Backend::Postgres) return PQstatus(PgHandle(*sql_)) == CONNECTION_OK;
+  return true;
+}
+
+int32_t Session::Connect(const std::string& user, const std::string& password, const std::string& service) {
+  cache_.clear();
+  sql_.reset();
+  ResetTxn();
+  backend_ = Backend::None;
+  schema_.clear();
+  Service svc;
+  if (!ParseService(service, svc)) {
+    SetLast(-12154, "could not resolve the connect identifier specified");
+    return lastStatus_;
+  }
+  service_ = svc;
+  try {
+    auto s = std::make_unique<soci::session>();
+    if (svc.backend == Backend::Sqlite) {
+      std::string shared = svc.directory + "/NEKBASIS.db";
+      if (!DirExists(svc.directory) || !FileExists(shared)) {
+        SetLast(-12541, "no database at " + svc.directory);
+        return lastStatus_;
+      }
+      s->open(soci::sqlite3, "db=:memory:");
+      sqlite_api::sqlite3* h = SqliteHandle(*s);
+      RegisterSqliteFunctions(reinterpret_cast<::sqlite3*>(h));
+      *s << "attach database :f as NEKBASIS", soci::use(shared);
+      *s << "pragma foreign_keys = on";
+      *s << "pragma NEKBASIS.journal_mode = wal";
+    } else {
+      std::string conn = "host=" + PqQuote(svc.host) + " dbname=" + PqQuote(svc.database) +
+                         " user=" + PqQuote(user) + " password=" + PqQuote(password) +
+                         " client_encoding='WIN1252' connect_timeout='10'";
+      if (!svc.port.empty()) conn += " port=" + PqQuote(svc.port);
+      s->open(soci::postgresql, conn);
+      // Notices (a commit with nothing open, say) are the layer's business, not the terminal's.
+      PQsetNoticeProcessor(PgHandle(*s), [](void*, const char*) {}, nullptr);
+      PGresult* r = PQexec(PgHandle(*s), "set TimeZone = 'UTC'");
+      PQclear(r);
+    }
+    sql_ = std::move(s);
+    backend_ = svc.backend;
+    stats_.overhead++;
+    SetLast(kOk, "");
+    return kOk;
+  } catch (const std::exception& e) {
+    std::string m = BackendText(e);
+    int32_t code = -12541;
+    if (Contains(m, "password authentication failed") || Contains(m, "role \"")) code = -1017;
+    // The connect text carries the password; keep only the backend's reason.
+    std::size_t pw = password.empty() ? std::string::npos : m.find(password);
+    while (pw != std::string::npos) {
+      m.replace(pw, password.size(), "***");
+      pw = m.find(password);
+    }
+    SetLast(code, m);
+    return code;
+  }
+}
+
+bool Session::RunPlain(const char* text) {
+  stats_.overhead++;
+  if (backend_ == Backend::Postgres) {
+    PGresult* r = PQexec(PgHandle(*sql_), text);
+    bool ok = r && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
+    PQclear(r);
+    return ok;
+  }
+  return sqlite3_exec(SqliteHandle(*sql_), text, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int32_t Session::Before(bool writes) {
+  (void)writes;
+  if (!Connected()) {
+    ResetTxn();
+    SetLast(kNotConnected, "not connected to the database");
+    return kNotConnected;
+  }
+  if (!inTxn_) {
+    if (!RunPlain("begin")) {
+      if (!Connected()) {
+        SetLast(kNotConnected, "not connected to the database");
+        return kNotConnected;
+      }
+      SetLast(kOtherError, "cannot start a transaction");
+      return kOtherError;
+    }
+    inTxn_ = true;
+    dirty_ = spValid_ = spExists_ = false;
+  }
+  // Only work done so far needs protecting: a failed statement before the
+  // first write just ends the empty transaction.
+  if (backend_ == Backend::Postgres && dirty_ && !spValid_) {
+    RunPlain(spExists_ ? "release savepoint qel_sp; savepoint qel_sp" : "savepoint qel_sp");
+    spExists_ = spValid_ = true;
+  }
+  return kOk;
+}
+
+void Session::After(bool ok, bool writes) {
+  if (ok) {
+    if (writes) {
+      dirty_ = true;
+      spValid_ = false;
+    }
+    return;
+  }
+  if (backend_ == Backend::Postgres) {
+    if (!Connected()) {
+      ResetTxn();
+      return;
+    }
+    if (spValid_) {
+      RunPlain("rollback to savepoint qel_sp");
+    } else if (!dirty_) {
+      RunPlain("rollback");
+      ResetTxn();
+    }
+  } else if (sql_ && sqlite3_get_autocommit(SqliteHandle(*sql_))) {
+    // SQLite rolls back by itself only on severe errors (disk full, I/O).
+    ResetTxn();
+  }
+}
+
+int32_t Session::MapError(const std::exception& e, bool isDelete, std::string& message) {
+  message = BackendText(e);
+  if (backend_ == Backend::Postgres) {
+    if (!Connected()) return kNotConnected;
+    std::string state;
+    if (auto* pe = dynamic_cast<const soci::postgresql_soci_error*>(&e)) state = pe->sqlstate();
+    if (state == "23505") return kDuplicateKey;
+    if (state == "23502") return kNullNotAllowed;
+    if (state == "23503") return isDelete ? kChildExists : kParentMissing;
+    if (state == "23514") return kCheckViolated;
+    if (state == "42703") return kUnknownColumn;
+    if (state == "42P01") return kUnknownTable;
+    if (state == "42601") return kSyntaxError;
+    if (state == "22001") return kValueTooLarge;
+    if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) return kNotConnected;
+    return kOtherError;
+  }
+  const std::string& m = message;
+  if (Contains(m, "UNIQUE constraint failed") || Contains(m, "PRIMARY KEY constraint failed")) return kDuplicateKey;
+  if (Contains(m, "NOT NULL constraint failed")) return kNullNotAllowed;
+  if (Contains(m, "FOREIGN KEY constraint failed")) return isDelete ? kChildExists : kParentMissing;
+  if (Contains(m, "CHECK constraint failed")) return kCheckViolated;
+  if (Contains(m, "no such column")) return kUnknownColumn;
+  if (Contains(m, "no such table")) return kUnknownTable;
+  if (Contains(m, "syntax error")) return kSyntaxError;
+  return kOtherError;
+}
+
+int32_t Session::SetSchema(std::string_view schema) {
+  if (!IsPlainIdentifier(schema)) {
+    SetLast(kInvalidIdentifier, "invalid schema name");
+    return kInvalidIdentifier;
+  }
+  if (!Connected()) {
+    SetLast(kNotConnected, "not connected to the database");
+    return kNotConnected;
+  }
+  std::string name = Upper(schema);
+  try {
+    if (backend_ == Backend::Sqlite) {
+      std::string file = service_.directory + "/" + name + ".db";
+      if (!FileExists(file)) {
+        SetLast(kUnknownSchema, "schema " + name + " does not exist");
+        return kUnknownSchema;
+      }
+      // Detaching needs every statement finished; the engine never rolls
+      // back, so committing here only moves a commit earlier.
+      Commit();
+      ClearCache();
+      sqlite_api::sqlite3* h = SqliteHandle(*sql_);
+      if (!schema_.empty()) {
+        std::string det = std::string("detach database ") + kClientAlias;
+        RunPlain(det.c_str());
+      }
+      sqlite3_stmt* st = nullptr;
+      std::string att = std::string("attach database ?1 as ") + kClientAlias;
+      int rc = sqlite3_prepare_v2(h, att.c_str(), -1, &st, nullptr);
+      if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, file.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+      }
+      sqlite3_finalize(st);
+      stats_.overhead++;
+      if (rc != SQLITE_DONE) {
+        schema_.clear();
+        SetLast(kOtherError, sqlite3_errmsg(h));
+        return kOtherError;
+      }
+      std::string wal = std::string("pragma ") + kClientAlias + ".journal_mode = wal";
+      RunPlain(wal.c_str());
+    } else {
+      std::string lower = Lower(name);
+      int32_t rc = Before(false);
+      if (rc != kOk) return rc;
+      long long n = 0;
+      try {
+        *sql_ << "select count(*) from pg_namespace where nspname = :1", soci::into(n), soci::use(lower);
+        stats_.other++;
+      } catch (const std::exception& e) {
+        std::string m;
+        int32_t code = MapError(e, false, m);
+        After(false, false);
+        SetLast(code, m);
+        return code;
+      }
+      if (n == 0) {
+        SetLast(kUnknownSchema, "schema " + name + " does not exist");
+        return kUnknownSchema;
+      }
+      // The name is a validated identifier; it is quoted so '$' and '#' keep their case-folded form.
+      std::string set = "set search_path to \"" + lower + "\"";
+      if (!RunPlain(set.c_str())) {
+        std::string m = PQerrorMessage(PgHandle(*sql_));
+        Trim(m);
+        After(false, false);
+        SetLast(Connected() ? kOtherError : kNotConnected, m);
+        return lastStatus_;
+      }
+      // The setting belongs to the open transaction: protect it like a write.
+      After(true, true);
+    }
+  } catch (const std::exception& e) {
+    std::string m;
+    int32_t code = MapError(e, false, m);
+    SetLast(code, m);
+    return code;
+  }
+  schema_ = name;
+  SetLast(kOk, "");
+  return kOk;
+}
+
+int32_t Session::Commit() {
+  if (!sql_) {
+    SetLast(kNotConnected, "not connected to the database");
+    return kNotConnected;
+  }
+  if (!inTxn_) return kOk;
+  stats_.commit++;
+  bool ok = RunPlain("commit");
+  stats_.overhead--;  // counted as a commit
+  ResetTxn();
+  if (!ok) {
+    int32_t code = Connected() ? kOtherError : kNotConnected;
+    SetLast(code, backend_ == Backend::Postgres ? PQerrorMessage(PgHandle(*sql_)) : sqlite3_errmsg(SqliteHandle(*sql_)));
+    return code;
+  }
+  return kOk;
+}
+
+int32_t Session::Rollback() {
+  if (!sql_ || !inTxn_) return kOk;
+  bool ok = RunPlain("rollback");
+  ResetTxn();
+  return ok ? kOk : kOtherError;
+}
+
+int Session::Level(const char* reader, int newest) {
+  auto it = levels_.find(schema_ + "/" + reader);
+  return it == levels_.end() ? newest : it->second;
+}
+
+int Session::LowerLevel(const char* reader, int newest) {
+  auto [it, fresh] = levels_.try_emplace(schema_ + "/" + reader, newest);
+  (void)fresh;
+  if (it->second > 0) it->second--;
+  return it->second;
+}
+
+Prepared* Session::Find(const std::string& text) {
+  auto it = cache_.find(text);
+  return it == cache_.end() ? nullptr : it->second.get();
+}
+
+Prepared* Session::Add(const std::string& text, std::unique_ptr<Prepared> p) {
+  Prepared* raw = p.get();
+  cache_[text] = std::move(p);
+  return raw;
+}
+
+void Session::ClearCache() { cache_.clear(); }
+
+}  // namespace qel::db

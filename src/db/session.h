@@ -1,0 +1,118 @@
+#pragma once
+// The one database session of the process, over SOCI, with the behaviour the
+// engine's routines expect of their database: implicit transactions, a failed
+// statement that fails alone, statements prepared once, cursors read at open,
+// the shared schema reachable as NEKBASIS and one current client schema.
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace soci {
+class session;
+}
+
+namespace qel::db {
+
+enum class Backend { None, Sqlite, Postgres };
+
+// Where the credentials' service value points: "sqlite:<directory>" or
+// "postgresql:<host>[:<port>]/<database>" (host may be a socket directory).
+struct Service {
+  Backend backend = Backend::None;
+  std::string directory;  // sqlite
+  std::string host, port, database;  // postgres
+};
+bool ParseService(std::string_view text, Service& out);
+
+// Statements run, by kind, so a benchmark can report statements per day.
+struct Stats {
+  uint64_t select = 0, insert = 0, update = 0, del = 0, other = 0;
+  uint64_t cursorOpen = 0;  // counted in select too
+  uint64_t commit = 0;
+  uint64_t overhead = 0;  // begin, savepoints, schema attach: round trips the routines do not see
+  uint64_t Statements() const { return select + insert + update + del + other; }
+};
+
+class Prepared;
+
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  friend class Prepared;
+
+  // Log-in; the schema is set afterwards with SetSchema. Returns a status.
+  int32_t Connect(const std::string& user, const std::string& password, const std::string& service);
+  bool Connected() const;
+  Backend backend() const { return backend_; }
+
+  // Validates the name and makes it the current client schema; commits the
+  // open work first on SQLite, where the switch re-attaches a file.
+  int32_t SetSchema(std::string_view schema);
+  const std::string& schema() const { return schema_; }
+
+  int32_t Commit();
+  int32_t Rollback();
+
+  // Status and message of the last statement run through the layer.
+  int32_t lastStatus() const { return lastStatus_; }
+  const std::string& lastMessage() const { return lastMessage_; }
+  void SetLast(int32_t status, std::string message);
+
+  Stats& stats() { return stats_; }
+  void ResetStats() { stats_ = Stats{}; }
+
+  // Column-level flags of the readers, per schema.
+  int Level(const char* reader, int newest);
+  int LowerLevel(const char* reader, int newest);
+
+  // Internal to the layer.
+  Prepared* Find(const std::string& text);
+  Prepared* Add(const std::string& text, std::unique_ptr<Prepared> p);
+  soci::session& sql() { return *sql_; }
+  // Brackets of one statement: transaction start and, on PostgreSQL, the
+  // savepoint that lets a failed statement fail alone.
+  int32_t Before(bool writes);
+  void After(bool ok, bool writes);
+  int32_t MapError(const std::exception& e, bool isDelete, std::string& message);
+  void ClearCache();
+
+ private:
+  bool RunPlain(const char* text);  // helper statement, never touches lastStatus_
+  void ResetTxn() { inTxn_ = dirty_ = spValid_ = spExists_ = false; }
+
+  std::unique_ptr<soci::session> sql_;
+  Backend backend_ = Backend::None;
+  Service service_;
+  std::string schema_;
+  bool inTxn_ = false;
+  bool dirty_ = false;    // writes since the transaction began
+  bool spValid_ = false;  // a savepoint marks the current state
+  bool spExists_ = false;
+  int32_t lastStatus_ = 0;
+  std::string lastMessage_;
+  Stats stats_;
+  std::unordered_map<std::string, std::unique_ptr<Prepared>> cache_;
+  std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
+};
+
+// The process's session; set by whoever logs in (the driver, a test fixture).
+Session& Db();
+void SetDb(Session* s);
+bool HasDb();
+
+// Plain identifier as the schema switch demands: a letter, then letters,
+// digits, '_', '$' or '#'; at most 30 characters.
+bool IsPlainIdentifier(std::string_view name);
+
+// The database's current date and time: the process's clock.
+std::time_t Sysdate();
+
+}  // namespace qel::db

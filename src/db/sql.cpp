@@ -1,0 +1,269 @@
+#include "db/sql.h"
+
+
+#include <cctype>
+#include <cstring>
+
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>  // brings sqlite3.h inside namespace sqlite_api
+
+#include "db/prepared.h"
+
+namespace qel::db {
+using namespace sqlite_api;
+
+Dest To(int32_t& v, Ind ind) { return Dest{Kind::Int, ind, &v, 0, false}; }
+Dest To(int64_t& v, Ind ind) { return Dest{Kind::Int, ind, &v, 0, true}; }
+Dest To(double& v, Ind ind) { return Dest{Kind::Double, ind, &v, 0, false}; }
+Dest ToText(char* buf, std::size_t cap, Ind ind) { return Dest{Kind::Text, ind, buf, cap, false}; }
+Dest ToText(std::string& s, Ind ind) { return Dest{Kind::Text, ind, &s, 0, true}; }
+Dest ToDate(int32_t& v, Ind ind) { return Dest{Kind::Date, ind, &v, 0, false}; }
+Dest ToStamp(std::tm& tm, Ind ind) { return Dest{Kind::Stamp, ind, &tm, 0, false}; }
+
+int32_t DateOf(const std::tm& tm) { return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday; }
+
+std::tm MidnightOf(int32_t d) {
+  std::tm tm{};
+  tm.tm_year = d / 10000 - 1900;
+  tm.tm_mon = d / 100 % 100 - 1;
+  tm.tm_mday = d % 100;
+  return tm;
+}
+
+bool Deliver(const Value& v, const Dest& d) {
+  if (v.null) return d.ind == Ind::With;
+  switch (d.kind) {
+    case Kind::Int:
+      if (d.wide) *static_cast<int64_t*>(d.p) = v.i;
+      else *static_cast<int32_t*>(d.p) = static_cast<int32_t>(v.i);
+      break;
+    case Kind::Double:
+      *static_cast<double*>(d.p) = v.d;
+      break;
+    case Kind::Text:
+      if (d.wide) {
+        *static_cast<std::string*>(d.p) = v.s;
+      } else if (d.cap > 0) {
+        std::size_t n = std::min(v.s.size(), d.cap - 1);
+        std::memcpy(d.p, v.s.data(), n);
+        static_cast<char*>(d.p)[n] = '\0';
+      }
+      break;
+    case Kind::Date:
+      *static_cast<int32_t*>(d.p) = DateOf(v.tm);
+      break;
+    case Kind::Stamp:
+      *static_cast<std::tm*>(d.p) = v.tm;
+      break;
+  }
+  return true;
+}
+
+StmtKind KindOfText(const char* text) {
+  while (*text && std::isspace(static_cast<unsigned char>(*text))) ++text;
+  auto is = [&](const char* w) { return strncasecmp(text, w, std::strlen(w)) == 0; };
+  if (is("select") || is("with")) return StmtKind::Select;
+  if (is("insert")) return StmtKind::Insert;
+  if (is("update")) return StmtKind::Update;
+  if (is("delete")) return StmtKind::Delete;
+  return StmtKind::Other;
+}
+
+namespace {
+
+void Exchange(soci::statement& st, Slot& s, Kind k, bool in) {
+  switch (k) {
+    case Kind::Int:
+      if (in) st.exchange(soci::use(s.i, s.ind)); else st.exchange(soci::into(s.i, s.ind));
+      break;
+    case Kind::Double:
+      if (in) st.exchange(soci::use(s.d, s.ind)); else st.exchange(soci::into(s.d, s.ind));
+      break;
+    case Kind::Text:
+      if (in) st.exchange(soci::use(s.s, s.ind)); else st.exchange(soci::into(s.s, s.ind));
+      break;
+    case Kind::Date:
+    case Kind::Stamp:
+      if (in) st.exchange(soci::use(s.tm, s.ind)); else st.exchange(soci::into(s.tm, s.ind));
+      break;
+  }
+}
+
+void Load(Slot& s, const Value& v) {
+  s.ind = v.null ? soci::i_null : soci::i_ok;
+  switch (v.kind) {
+    case Kind::Int: s.i = v.i; break;
+    case Kind::Double: s.d = v.d; break;
+    case Kind::Text: s.s = v.s; break;
+    case Kind::Date:
+    case Kind::Stamp: s.tm = v.tm; break;
+  }
+}
+
+void Take(const Slot& s, Kind k, Value& v) {
+  v.kind = k;
+  v.null = s.ind == soci::i_null;
+  if (v.null) return;
+  switch (k) {
+    case Kind::Int: v.i = s.i; break;
+    case Kind::Double: v.d = s.d; break;
+    case Kind::Text: v.s = s.s; break;
+    case Kind::Date:
+    case Kind::Stamp: v.tm = s.tm; break;
+  }
+}
+
+// Lets a single-row read release its read lock at once instead of at the
+// next execution (SQLite keeps a statement active until it is reset).
+void Finish(Session& s, soci::statement& st) {
+  if (s.backend() != Backend::Sqlite) return;
+  auto* be = static_cast<soci::sqlite3_statement_backend*>(st.get_backend());
+  if (be && be->stmt_) sqlite3_reset(be->stmt_);
+}
+
+}  // namespace
+
+Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& ins, const std::vector<Kind>& outs)
+    : kind(KindOfText(text)), inKinds(ins), outKinds(outs), uses(ins.size()), intos(outs.size()) {
+  st = std::make_unique<soci::statement>(session.sql());
+  for (std::size_t i = 0; i < outs.size(); ++i) Exchange(*st, intos[i], outs[i], false);
+  for (std::size_t i = 0; i < ins.size(); ++i) Exchange(*st, uses[i], ins[i], true);
+  st->alloc();
+  st->prepare(text);
+  st->define_and_bind();
+}
+
+Sql& Sql::in(int32_t v) { Value x; x.kind = Kind::Int; x.i = v; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::in(int64_t v) { Value x; x.kind = Kind::Int; x.i = v; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::in(double v) { Value x; x.kind = Kind::Double; x.d = v; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::in(std::string_view s) {
+  Value x;
+  x.kind = Kind::Text;
+  x.s.assign(s.data(), s.size());
+  ins_.push_back(std::move(x));
+  return *this;
+}
+Sql& Sql::inDate(int32_t d) { Value x; x.kind = Kind::Date; x.tm = MidnightOf(d); ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::inStamp(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return inStamp(tm);
+}
+Sql& Sql::inNull(Kind k) { Value x; x.kind = k; x.null = true; ins_.push_back(std::move(x)); return *this; }
+
+int32_t Sql::one() { return run(0, nullptr); }
+int32_t Sql::exec() { return run(1, nullptr); }
+int32_t Sql::open(Cursor& c) { return run(2, &c); }
+
+int32_t Sql::run(int mode, Cursor* cur) {
+  if (cur) cur->close();
+  if (!HasDb()) return kNotConnected;
+  Session& s = Db();
+  std::vector<Kind> ik, ok;
+  ik.reserve(ins_.size());
+  ok.reserve(outs_.size());
+  for (const Value& v : ins_) ik.push_back(v.kind);
+  for (const Dest& d : outs_) ok.push_back(d.kind == Kind::Date ? Kind::Stamp : d.kind);
+  for (Kind& k : ik) if (k == Kind::Date) k = Kind::Stamp;
+
+  StmtKind sk = KindOfText(text_);
+  bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
+  int32_t rc = s.Before(writes);
+  if (rc != kOk) return rc;
+
+  switch (sk) {
+    case StmtKind::Select: s.stats().select++; if (mode == 2) s.stats().cursorOpen++; break;
+    case StmtKind::Insert: s.stats().insert++; break;
+    case StmtKind::Update: s.stats().update++; break;
+    case StmtKind::Delete: s.stats().del++; break;
+    case StmtKind::Other: s.stats().other++; break;
+  }
+
+  std::string key(text_);
+  try {
+    Prepared* p = s.Find(key);
+    if (p && (p->inKinds != ik || p->outKinds != ok)) {
+      s.After(false, writes);
+      s.SetLast(kOtherError, "statement used with other bind types");
+      return kOtherError;
+    }
+    if (!p) p = s.Add(key, std::make_unique<Prepared>(s, text_, ik, ok));
+    for (std::size_t i = 0; i < ins_.size(); ++i) Load(p->uses[i], ins_[i]);
+    bool got = p->st->execute(true);
+    int32_t status = kOk;
+    if (mode == 1) {
+      if (sk == StmtKind::Update || sk == StmtKind::Delete) {
+        if (p->st->get_affected_rows() == 0) status = kNoData;
+      }
+    } else if (mode == 0) {
+      if (!got || !p->st->got_data()) {
+        status = kNoData;
+      } else {
+        Value v;
+        for (std::size_t i = 0; i < outs_.size(); ++i) {
+          Take(p->intos[i], ok[i], v);
+          if (!Deliver(v, outs_[i])) status = kNullWithoutIndicator;
+        }
+        if (p->st->fetch()) status = kTooManyRows;
+        Finish(s, *p->st);
+      }
+    } else {
+      cur->ncols_ = outs_.size();
+      cur->pos_ = 0;
+      if (got && p->st->got_data()) {
+        do {
+          for (std::size_t i = 0; i < outs_.size(); ++i) {
+            cur->cells_.emplace_back();
+            Take(p->intos[i], ok[i], cur->cells_.back());
+          }
+        } while (p->st->fetch());
+      }
+      cur->open_ = true;
+    }
+    s.After(true, writes);
+    s.SetLast(status, status == kNoData ? "no data found" : "");
+    if (status == kNullWithoutIndicator) s.SetLast(status, "fetched column value is NULL");
+    if (status == kTooManyRows) s.SetLast(status, "exact fetch returns more than requested number of rows");
+    return status;
+  } catch (const std::exception& e) {
+    std::string msg;
+    int32_t code = s.MapError(e, sk == StmtKind::Delete, msg);
+    // A statement that failed to prepare is not kept.
+    s.After(false, writes);
+    s.SetLast(code, msg);
+    if (cur) cur->close();
+    return code;
+  }
+}
+
+int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
+  if (!open_ || ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  int32_t status = kOk;
+  std::size_t i = 0;
+  for (const Dest& d : dests) {
+    if (i >= ncols_) break;
+    if (!Deliver(cells_[pos_ + i], d)) status = kNullWithoutIndicator;
+    ++i;
+  }
+  pos_ += ncols_;
+  return status;
+}
+
+int32_t Cursor::fetch(const std::vector<Dest>& dests) {
+  if (!open_ || ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  int32_t status = kOk;
+  for (std::size_t i = 0; i < dests.size() && i < ncols_; ++i)
+    if (!Deliver(cells_[pos_ + i], dests[i])) status = kNullWithoutIndicator;
+  pos_ += ncols_;
+  return status;
+}
+
+void Cursor::close() {
+  open_ = false;
+  ncols_ = 0;
+  pos_ = 0;
+  cells_.clear();
+}
+
+}  // namespace qel::db

@@ -1,0 +1,129 @@
+#pragma once
+// One statement of a data-access routine: bind values in, outputs out, run.
+// The statement is prepared on its first use and kept for the session.
+//
+//   int32_t w = 0, t = 0;
+//   int32_t rc = Sql("select BakWtg, BakTag from NEKBASIS.Nek133Bak where BakDtm = :1")
+//                    .inDate(date).out(w).out(t).one();
+//
+// Outputs are written as the database delivers them: on 0, on -1405 (all
+// columns but the NULL ones) and on -1422 (the first row); the routine copies
+// them on to its caller as its return family says. An output bound with
+// indicator (the default) keeps its value on NULL; one bound without gives
+// -1405 on NULL.
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "db/session.h"
+#include "db/status.h"
+
+namespace qel::db {
+
+enum class Kind : uint8_t { Int, Double, Text, Date, Stamp };
+enum class Ind : uint8_t { With, Without };
+
+struct Value {
+  Kind kind = Kind::Int;
+  bool null = false;
+  int64_t i = 0;
+  double d = 0;
+  std::string s;
+  std::tm tm{};
+};
+
+struct Dest {
+  Kind kind = Kind::Int;
+  Ind ind = Ind::With;
+  void* p = nullptr;
+  std::size_t cap = 0;  // text: room including the terminator
+  bool wide = false;    // int: int64_t target
+};
+
+Dest To(int32_t& v, Ind ind = Ind::With);
+Dest To(int64_t& v, Ind ind = Ind::With);
+Dest To(double& v, Ind ind = Ind::With);
+Dest ToText(char* buf, std::size_t cap, Ind ind = Ind::With);
+Dest ToText(std::string& s, Ind ind = Ind::With);
+template <std::size_t N>
+Dest To(Fixed<N>& f, Ind ind = Ind::With) { return ToText(f.s, N + 1, ind); }
+Dest ToDate(int32_t& yyyymmdd, Ind ind = Ind::With);
+Dest ToStamp(std::tm& tm, Ind ind = Ind::With);
+
+class Cursor;
+
+class Sql {
+ public:
+  explicit Sql(const char* text) : text_(text) {}
+  explicit Sql(std::string text) : owned_(std::move(text)), text_(owned_.c_str()) {}
+
+  Sql& in(int32_t v);
+  Sql& in(int64_t v);
+  Sql& in(double v);
+  Sql& in(std::string_view s);
+  Sql& in(const char* s) { return in(std::string_view(s ? s : "")); }
+  template <std::size_t N>
+  Sql& in(const Fixed<N>& f) { return in(f.view()); }
+  Sql& inDate(int32_t yyyymmdd);      // a date as a timestamp at midnight
+  Sql& inStamp(const std::tm& tm);    // a date with its time of day
+  Sql& inStamp(std::time_t t);        // local time of the process clock
+  Sql& inNow() { return inStamp(Sysdate()); }
+  Sql& inNull(Kind k);
+
+  Sql& out(const Dest& d) { outs_.push_back(d); return *this; }
+  Sql& out(int32_t& v, Ind ind = Ind::With) { return out(To(v, ind)); }
+  Sql& out(int64_t& v, Ind ind = Ind::With) { return out(To(v, ind)); }
+  Sql& out(double& v, Ind ind = Ind::With) { return out(To(v, ind)); }
+  template <std::size_t N>
+  Sql& out(Fixed<N>& f, Ind ind = Ind::With) { return out(To(f, ind)); }
+  Sql& outText(char* buf, std::size_t cap, Ind ind = Ind::With) { return out(ToText(buf, cap, ind)); }
+  Sql& outDate(int32_t& v, Ind ind = Ind::With) { return out(ToDate(v, ind)); }
+
+  // A single-row read: 0, 1403, -1422 (more than one row), -1405, or an error.
+  int32_t one();
+  // A statement without result rows: 0, 1403 when an update or delete changed
+  // nothing, or an error.
+  int32_t exec();
+  // Opens a cursor: every row is read now, so the cursor outlives commits and
+  // schema switches. The outputs given here only declare the column kinds.
+  int32_t open(Cursor& c);
+
+ private:
+  int32_t run(int mode, Cursor* c);
+
+  std::string owned_;
+  const char* text_;
+  std::vector<Value> ins_;
+  std::vector<Dest> outs_;
+};
+
+class Cursor {
+ public:
+  bool isOpen() const { return open_; }
+  std::size_t rows() const { return ncols_ ? cells_.size() / ncols_ : 0; }
+  // Next row into the destinations (by position): 0, 1403 at the end (also
+  // when not open), -1405 when a NULL meets a destination without indicator.
+  int32_t fetch(std::initializer_list<Dest> dests);
+  int32_t fetch(const std::vector<Dest>& dests);
+  void close();
+
+ private:
+  friend class Sql;
+  bool open_ = false;
+  std::size_t ncols_ = 0;
+  std::size_t pos_ = 0;
+  std::vector<Value> cells_;
+};
+
+// Writes one delivered value into a destination; false when it is NULL and the
+// destination has no indicator (the destination is left as it was).
+bool Deliver(const Value& v, const Dest& d);
+
+// yyyymmdd of a broken-down time, and the broken-down midnight of a date.
+int32_t DateOf(const std::tm& tm);
+std::tm MidnightOf(int32_t yyyymmdd);
+
+}  // namespace qel::db
