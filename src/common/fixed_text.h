@@ -23,7 +23,7 @@ struct Fixed {
   void assign(const char* v) { assign(v ? std::string_view(v) : std::string_view()); }
   void assign(std::string_view v) {
     std::size_t n = v.size() < N ? v.size() : N;
-    std::memmove(s, v.data(), n);
+    if (n) std::memmove(s, v.data(), n);
     s[n] = '\0';
   }
   void clear() { s[0] = '\0'; }
