@@ -70,7 +70,7 @@ void ToChar(sqlite3_context* ctx, int, sqlite3_value** argv) {
     return;
   }
   std::string out;
-  char buf[8];
+  char buf[16];
   while (*f) {
     const char* start = f;
     switch (NextToken(f)) {

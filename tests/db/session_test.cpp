@@ -50,7 +50,9 @@ TEST_F(LayerTest, StatusCodesOfRealStatements) {
   for (const auto& c : cases) {
     EXPECT_EQ(Sql(c.sql).exec(), c.want) << c.what;
     EXPECT_EQ(s->lastStatus(), c.want) << c.what;
-    if (c.want < 0) EXPECT_FALSE(s->lastMessage().empty()) << c.what;
+    if (c.want < 0) {
+      EXPECT_FALSE(s->lastMessage().empty()) << c.what;
+    }
   }
 
   int32_t n = -7;
