@@ -1,0 +1,36 @@
+-- Client schema: day record, one row per person and day (created outside the
+-- evaluation, which only reads and updates it).
+
+CREATE TABLE Nek327Tag (
+  TagPnr VARCHAR(8) NOT NULL,
+  TagTag TIMESTAMP NOT NULL,
+  TagVon TIMESTAMP,
+  TagUhr TIMESTAMP,
+  TagBis TIMESTAMP,
+  TagEnd TIMESTAMP,
+  TagKzv INTEGER,
+  TagPzv INTEGER,
+  TagOne INTEGER,
+  TagKom INTEGER,
+  TagGeh INTEGER,
+  TagFhl INTEGER,
+  TagAze INTEGER,
+  TagAzt INTEGER,
+  TagGaz INTEGER,
+  TagGps INTEGER,
+  TagQel VARCHAR(3),
+  TagTgs INTEGER,
+  TagHtv VARCHAR(3),
+  TagHvs INTEGER,
+  TagHtn VARCHAR(3),
+  TagHns INTEGER,
+  TagNpk INTEGER,
+  TagAmp INTEGER,
+  TagVab INTEGER,
+  TagNae INTEGER,
+  TagLta TIMESTAMP,
+  TagSta INTEGER,
+  TagDat TIMESTAMP,
+  TagErf VARCHAR(20),
+  PRIMARY KEY (TagPnr, TagTag)
+);
