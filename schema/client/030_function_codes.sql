@@ -1,0 +1,38 @@
+-- Client schema: function codes. One row per code; the columns after FcdMd2
+-- came with later product levels (readers fall back when they are missing).
+
+CREATE TABLE Nek131Fcd (
+  FcdNum VARCHAR(3) NOT NULL PRIMARY KEY,
+  FcdTyp INTEGER,
+  FcdKrt VARCHAR(3),
+  FcdZwt INTEGER,
+  FcdStd INTEGER,
+  FcdMin INTEGER,
+  FcdMax INTEGER,
+  FcdZkt VARCHAR(5),
+  FcdVhs INTEGER,
+  FcdMab INTEGER,
+  FcdFhl INTEGER,
+  FcdUnb INTEGER,
+  FcdSol INTEGER,
+  FcdPse INTEGER,
+  FcdAnw INTEGER,
+  FcdZpt INTEGER,
+  FcdTrm INTEGER,
+  FcdPri INTEGER,
+  FcdLoe INTEGER,
+  FcdKor INTEGER,
+  FcdTkt INTEGER,
+  FcdWeg INTEGER,
+  FcdSto INTEGER,
+  FcdFcd INTEGER,
+  FcdSoa INTEGER,
+  FcdTxt VARCHAR(30),
+  FcdKtx VARCHAR(10),
+  FcdMd1 VARCHAR(3),
+  FcdMd2 VARCHAR(3),
+  FcdInf INTEGER,
+  FcdMjs INTEGER,
+  FcdAka INTEGER,
+  FcdBza INTEGER
+);
