@@ -1,0 +1,122 @@
+#include "dayeval/sql/carry_forward.h"
+
+#include "common/civil_date.h"
+#include "db/sql.h"
+
+namespace qel {
+namespace {
+
+using db::Ind;
+using db::Sql;
+
+Sql& OutVt(Sql& q, QelVtSaSatz& r) {
+  return q.out(r.Vt1, Ind::Without)
+      .out(r.Vt2, Ind::Without)
+      .out(r.Vt3, Ind::Without)
+      .out(r.Vt4, Ind::Without)
+      .out(r.Vt5, Ind::Without)
+      .out(r.Vt6, Ind::Without)
+      .out(r.Vt7, Ind::Without);
+}
+
+int32_t ReadManual(const char* text, const char* pnr, int32_t date, SvtSatz* svt) {
+  SvtSatz r = *svt;
+  int32_t rc = Sql(text)
+                   .in(pnr)
+                   .inDate(date)
+                   .inDate(AddDays(date, 1))
+                   .out(r.Vt1)
+                   .out(r.Vt2)
+                   .out(r.Vt3)
+                   .out(r.Vt4)
+                   .out(r.Vt5)
+                   .out(r.Vt6)
+                   .out(r.Vt7)
+                   .out(r.Ugl)
+                   .out(r.Uma)
+                   .out(r.Uvz)
+                   .out(r.Ujz)
+                   .out(r.Us5)
+                   .out(r.Us6)
+                   .out(r.Us7)
+                   .one();
+  *svt = r;
+  return rc;
+}
+
+}  // namespace
+
+int32_t SQLReadNek320QelVtSa(const char* pnr, int32_t date, QelVtSaSatz* qel) {
+  QelVtSaSatz r = *qel;
+  Sql q("select QelPnr, QelZtr, QelDtm, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, "
+        "QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7 from Nek320Qel "
+        "where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3");
+  q.in(pnr).inDate(date).inDate(AddDays(date, 1));
+  q.out(r.Pnr, Ind::Without).out(r.Ztr, Ind::Without).outDate(r.Dtm, Ind::Without);
+  OutVt(q, r)
+      .out(r.Sa1, Ind::Without)
+      .out(r.Sa2, Ind::Without)
+      .out(r.Sa3, Ind::Without)
+      .out(r.Sa4, Ind::Without)
+      .out(r.Sa5, Ind::Without)
+      .out(r.Sa6, Ind::Without)
+      .out(r.Sa7, Ind::Without);
+  int32_t rc = q.one();
+  *qel = r;
+  return rc;
+}
+
+int32_t SQLReadNek320QelVt(const char* pnr, int32_t date, int32_t ztr, QelVtSaSatz* qel) {
+  QelVtSaSatz r = *qel;
+  Sql q("select QelZtr, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, 0, 0, 0, 0, 0, 0, 0 "
+        "from Nek320Qel where QelPnr = :1 and QelDtm >= :2 and QelDtm < :3 and QelZtr = :4");
+  q.in(pnr).inDate(date).inDate(AddDays(date, 1)).in(ztr);
+  q.out(r.Ztr, Ind::Without);
+  OutVt(q, r)
+      .out(r.Sa1, Ind::Without)
+      .out(r.Sa2, Ind::Without)
+      .out(r.Sa3, Ind::Without)
+      .out(r.Sa4, Ind::Without)
+      .out(r.Sa5, Ind::Without)
+      .out(r.Sa6, Ind::Without)
+      .out(r.Sa7, Ind::Without);
+  int32_t rc = q.one();
+  *qel = r;
+  return rc;
+}
+
+int32_t SQLReadNek320Svt(const char* pnr, int32_t date, SvtSatz* svt) {
+  return ReadManual(
+      "select coalesce(SvtVt1, 0), coalesce(SvtVt2, 0), coalesce(SvtVt3, 0), coalesce(SvtVt4, 0), "
+      "coalesce(SvtVt5, 0), coalesce(SvtVt6, 0), coalesce(SvtVt7, 0), SvtUgl, SvtUma, SvtUvz, SvtUjz, SvtUs5, "
+      "SvtUs6, SvtUs7 from Nek320Svt where SvtPnr = :1 and SvtDtm >= :2 and SvtDtm < :3",
+      pnr, date, svt);
+}
+
+int32_t SQLReadNek320Sv2(const char* pnr, int32_t date, SvtSatz* svt) {
+  return ReadManual(
+      "select coalesce(Sv2Vt1, 0), coalesce(Sv2Vt2, 0), coalesce(Sv2Vt3, 0), coalesce(Sv2Vt4, 0), "
+      "coalesce(Sv2Vt5, 0), coalesce(Sv2Vt6, 0), coalesce(Sv2Vt7, 0), Sv2Ugl, Sv2Uma, Sv2Uvz, Sv2Ujz, Sv2Us5, "
+      "Sv2Us6, Sv2Us7 from Nek320Sv2 where Sv2Pnr = :1 and Sv2Dtm >= :2 and Sv2Dtm < :3",
+      pnr, date, svt);
+}
+
+int32_t SQLUpdateNek320QelVtNext(const QelVtSaSatz* qel) {
+  int32_t next = AddDays(qel->Dtm, 1);
+  return Sql("update Nek320Qel set QelVt1 = :1, QelVt2 = :2, QelVt3 = :3, QelVt4 = :4, QelVt5 = :5, QelVt6 = :6, "
+             "QelVt7 = :7 where QelPnr = :8 and QelZtr = :9 and QelDtm >= :10 and QelDtm < :11")
+      .in(qel->Vt1 + qel->Sa1)
+      .in(qel->Vt2 + qel->Sa2)
+      .in(qel->Vt3 + qel->Sa3)
+      .in(qel->Vt4 + qel->Sa4)
+      .in(qel->Vt5 + qel->Sa5)
+      .in(qel->Vt6 + qel->Sa6)
+      .in(qel->Vt7 + qel->Sa7)
+      .in(qel->Pnr)
+      .in(qel->Ztr)
+      .inDate(next)
+      .inDate(AddDays(next, 1))
+      .exec();
+}
+
+}  // namespace qel
