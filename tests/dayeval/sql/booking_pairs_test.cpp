@@ -212,6 +212,15 @@ TEST_F(BookingPairsTest, ReadByTheEndOverwritesTheRecordOnlyWhenFound) {
   q.BupTvo = 7;
   EXPECT_EQ(SQLReadNek328Bup(&q), 1403);
   EXPECT_EQ(q.BupTvo, 7);
+
+  // Failures of every pair statement.
+  ASSERT_EQ(db::Db().Commit(), 0);
+  tdb->Exec("MANDANT1", "drop table Nek328Bup");
+  EXPECT_EQ(SQLDeleteNek328Bup2("P1", 20240305, 0, "0000", 0, "2400"), 0);
+  EXPECT_EQ(SQLInsertNek328Bup(20240305, &p), 0);
+  EXPECT_EQ(SQLUpdateNek328Bup(20240305, &p), 0);
+  EXPECT_LT(SQLReadNek328Bup(&q), 0);
+  EXPECT_EQ(q.BupTvo, 7);
 }
 
 TEST_F(BookingPairsTest, NoteCancellationClearsOnlyItsPartOfTheDayRecord) {

@@ -178,6 +178,14 @@ TEST_F(BookingsTest, GeneratedBookingsLiveUntilTheNextReadOfTheirWindow) {
   EXPECT_EQ(Rows("P1"), (std::vector<std::string>{"20240305 0600 29 0 TERMINAL", "20240305 1200 0 K TERMINAL",
                                                   "20240306 0600 29 0 TERMINAL"}));
   EXPECT_EQ(Rows("P2").size(), 1u);
+
+  // Without the table: the error code of the delete, a failed insert.
+  tdb->Exec("MANDANT1", "drop table Nek321Bch");
+  EXPECT_EQ(SQLDeleteNek321Bch29("P1", 20240305, 0, "0600", 1, "0600"), -9999);
+  EXPECT_EQ(SQLInsertNek321Bch29("P1", 20240305, 0, "1200"), 0);
+  int32_t first = -1, last = -1;
+  EXPECT_LT(SQLReadNek321BchMinMax("P1", 20240305, &first, &last), 0);
+  EXPECT_EQ(first + last, -2);
 }
 
 TEST_F(BookingsTest, EarliestAndLatestCountEveryFunctionButCancelled) {
