@@ -101,6 +101,8 @@ TEST_F(PersonsTest, ClientRecordAndBookingDistance) {
   add("MANDANT2", "0", std::nullopt, "00002", std::nullopt);
   add("MANDANT3", "0", "5", "00003", "07924");
   add("MANDANT3", "1", "9", "00003", "07924");
+  add("MANDANT4", "0", "2", "00004", "");
+  add("MANDANT4", "0", "4", "00004", "");
 
   int32_t biv = -1;
   ASSERT_EQ(SQLReadNek112MndBiv("MANDANT1", &biv), 0);
@@ -111,7 +113,8 @@ TEST_F(PersonsTest, ClientRecordAndBookingDistance) {
   EXPECT_EQ(biv, 5);
   biv = -1;
   EXPECT_EQ(SQLReadNek112MndBiv("MANDANT9", &biv), 1403);
-  EXPECT_EQ(biv, -1);
+  EXPECT_EQ(SQLReadNek112MndBiv("MANDANT4", &biv), db::kTooManyRows);
+  EXPECT_EQ(biv, -1);  // the driver's "not read" stays
 
   MndSatz mnd;
   ASSERT_EQ(SQLReadNek112Mnd("MANDANT1", &mnd), 0);
