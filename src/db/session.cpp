@@ -428,6 +428,8 @@ Prepared* Session::Add(const std::string& text, std::unique_ptr<Prepared> p) {
   return raw;
 }
 
+void Session::Drop(const std::string& text) { cache_.erase(text); }
+
 void Session::ClearCache() { cache_.clear(); }
 
 }  // namespace qel::db

@@ -76,6 +76,7 @@ class Session {
   // Internal to the layer.
   Prepared* Find(const std::string& text);
   Prepared* Add(const std::string& text, std::unique_ptr<Prepared> p);
+  void Drop(const std::string& text);
   soci::session& sql() { return *sql_; }
   // Brackets of one statement: transaction start and, on PostgreSQL, the
   // savepoint that lets a failed statement fail alone.

@@ -231,6 +231,10 @@ int32_t Sql::run(int mode, Cursor* cur) {
     int32_t code = s.MapError(e, sk == StmtKind::Delete, msg);
     // A statement that failed to prepare is not kept.
     s.After(false, writes);
+    // SOCI's SQLite driver keeps the bind buffers of a failed execution and
+    // loses them at the next one: such a statement is prepared anew when it
+    // runs again (cheap there; PostgreSQL keeps its prepared statement).
+    if (s.Connected() && s.backend() == Backend::Sqlite) s.Drop(key);
     s.SetLast(code, msg);
     if (cur) cur->close();
     return code;
