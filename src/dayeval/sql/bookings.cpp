@@ -18,7 +18,9 @@ db::Cursor curBch;
 // must see a failed read instead of a day without bookings.
 bool curBchFailed = false;
 
-// The day range is implied by the text bounds; it lets the key's index serve.
+// A booking's date and time as one text, compared with the window's bounds.
+// The statements add the range of days those bounds imply, so the key's
+// index serves the read.
 #define BCH_KEY "to_char(BchVon, 'yyyymmdd') || to_char(BchUhr, 'hh24mi')"
 
 // Every output of the cursor row, in record order.
