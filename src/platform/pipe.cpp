@@ -117,14 +117,16 @@ bool MessagePipe::Create(std::string_view pipeName, bool wait, int* code, std::s
     CloseFd(listenFd_);
     return false;
   }
-  if (!wait) return true;
-  int err = 0;
-  if (!AcceptClient(true, &err)) {
-    *code = err;
-    *text = std::strerror(err);
+  return true;
+}
+
+bool MessagePipe::WaitForClient(int* error) {
+  *error = 0;
+  if (listenFd_ < 0) {
+    *error = EBADF;
     return false;
   }
-  return true;
+  return clientFd_ >= 0 || AcceptClient(true, error);
 }
 
 bool MessagePipe::AcceptClient(bool block, int* error) {

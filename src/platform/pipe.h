@@ -25,11 +25,13 @@ class MessagePipe {
   MessagePipe(const MessagePipe&) = delete;
   MessagePipe& operator=(const MessagePipe&) = delete;
 
-  // Creates the pipe, closing an open one first. wait: block until a client
-  // of this user has connected; otherwise clients are taken as they come.
-  // False with errorCode/errorText on failure (directory of another user,
-  // another live instance, socket errors).
+  // Creates the pipe, closing an open one first. wait: reads block and a
+  // client is waited for with WaitForClient; otherwise reads return at once
+  // and clients are taken as they come. False with errorCode/errorText on
+  // failure (directory of another user, another live instance, socket errors).
   bool Create(std::string_view pipeName, bool wait, int* errorCode, std::string* errorText);
+  // Blocks until a client of this user has connected.
+  bool WaitForClient(int* errorCode);
 
   // One message: its length (the true length even when longer than cap,
   // of which cap bytes are stored), or -1 with *error set.

@@ -76,6 +76,7 @@ TEST_F(PipeTest, BlockingServerWaitsForItsClientAndIsTheOnlyInstance) {
     c.Receive(2000);
   });
   ASSERT_TRUE(pipe.Create(kName, true, &code, &text)) << text;
+  ASSERT_TRUE(pipe.WaitForClient(&code));
   char buf[16] = {};
   int err = 0;
   ASSERT_EQ(pipe.Read(buf, 15, &err), 2);
