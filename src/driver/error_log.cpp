@@ -1,0 +1,200 @@
+#include "driver/error_log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "db/runtime.h"
+#include "db/session.h"
+#include "driver/progress_page.h"
+#include "driver/run_state.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+
+namespace qel {
+
+namespace {
+
+bool HaveSession() { return db::HasDb() && db::Db().Connected(); }
+
+// Appends the report's line to the error file; true when the file has grown
+// past its limit (the overflow text is then appended too).
+bool AppendFehlerDatei(const char* pnr, int32_t date, int32_t errNr) {
+  const std::string& name = Run().szFehlerDatei;
+  if (name.empty()) return false;
+  std::FILE* f = std::fopen(name.c_str(), "ab");
+  if (!f) return false;
+  std::fprintf(f, "%s;%ld;%ld\n", pnr, static_cast<long>(date), static_cast<long>(errNr));
+  std::fflush(f);
+  bool overflow = std::ftell(f) > kFehlerDateiMax;
+  if (overflow) std::fputs("Abbruch wegen LogFile-Überlauf", f);
+  std::fclose(f);
+  return overflow;
+}
+
+}  // namespace
+
+void InitLogSatz(int argc, char** argv, const char* module, LogSatz* rec) {
+  *rec = LogSatz{};
+  if (argc > 0 && argv[0]) {
+    const char* p = argv[0];
+    const char* cut = nullptr;
+    for (const char* q = p; *q; ++q)
+      if (*q == '\\' || *q == '/') cut = q;
+    rec->LogPrg = cut ? cut + 1 : "";
+  }
+  std::string prm;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) prm += ' ';
+    prm += argv[i] ? argv[i] : "";
+  }
+  rec->LogPrm = prm;
+  std::tm tm = platform::LocalTime();
+  char stz[32];
+  std::strftime(stz, sizeof stz, "%Y%m%d%H%M%S", &tm);
+  rec->LogStz = stz;
+  rec->LogMod = module;
+}
+
+void HoleSystemFehler(LogSatz* rec, int systemError) {
+  rec->LogSErr = systemError;
+  if (systemError != 0) rec->LogSTxt = platform::SystemErrorText(systemError);
+}
+
+int32_t FillLogSatz(const char* func, const char* pnr, int32_t date, int32_t errNr, const char* text, int32_t kind) {
+  int systemError = errno;
+  LogSatz& rec = Run().aktLogSatz;
+  rec.LogFkt.clear();
+  rec.LogTTxt.clear();
+  rec.LogSTxt.clear();
+  rec.LogMsg.clear();
+  rec.LogPnr = pnr;
+  rec.LogDtm = date;
+  rec.LogTErr = errNr;
+  rec.LogTyp = kind;
+  rec.LogSErr = 0;
+  rec.LogFkt = func;
+  rec.LogMsg = text;
+  if (kind == kLogTypDb) {
+    int32_t code = 0;
+    char msg[257] = {};
+    SQLGetError(&code, msg);
+    rec.LogSErr = code;
+    rec.LogSTxt = msg;
+    for (char* c = rec.LogSTxt.data(); *c; ++c)
+      if (*c == '\'') *c = '"';
+  } else if (kind == kLogTypSystem) {
+    HoleSystemFehler(&rec, systemError);
+  }
+  return SQLInsertNek001Log(&rec);
+}
+
+void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date, int32_t errNr, const char* func,
+                   int32_t kind) {
+  const int systemError = errno;  // before any call can change it
+  RunState& r = Run();
+  if (!text) text = "";
+  if (!pnr) pnr = "";
+  if (!func) func = "";
+  int32_t sqlcode = 0;
+  char sqlmsg[257] = {};
+  SQLGetError(&sqlcode, sqlmsg);
+
+  const bool fatal = severity != 0;
+  const bool session = HaveSession();
+  // The half-done work of a fatal end is dropped, the report itself kept.
+  if (fatal && session) db::Db().Rollback();
+
+  errno = systemError;
+  FillLogSatz(func, pnr, date, errNr, text, kind);
+
+  if (r.bDebug) {
+    std::printf("\n\nError in function: %s\n", func);
+    std::printf("  Pnr: %s, Datum: %ld, ErrNr: %ld\n", pnr, static_cast<long>(date), static_cast<long>(errNr));
+    if (sqlcode != 0) std::printf("  sqlcode: %d, sqlmsg: %s\n\n", static_cast<int>(sqlcode), sqlmsg);
+  }
+
+  bool overflow = false;
+  switch (r.AusgabeModus) {
+    case 1:
+      std::printf("Message:\n- Text  : %s\n- Number: %i\n- Code  : %s\n", sqlmsg, static_cast<int>(-sqlcode), text);
+      break;
+    case 2:
+      PrintPageErrorRow(pnr, date, text, sqlmsg);
+      break;
+    case 3:
+      if (errNr != 0) overflow = AppendFehlerDatei(pnr, date, errNr);
+      break;
+    case 4:
+      if (errNr != 0) {
+        ++r.lFehlerLfd;
+        SQLInsertNek001Err(r.ParmKey, pnr, date, errNr, r.lFehlerLfd);
+      }
+      break;
+    default:
+      break;
+  }
+
+  r.bTagFehler = 1;
+  ToggleZeilenKlasse();
+
+  if (!fatal && !overflow) return;
+  if (session) {
+    if (!fatal) {
+      // The overflow turned the report fatal after its row was written.
+      db::Db().Rollback();
+      SQLInsertNek001Log(&r.aktLogSatz);
+    }
+    db::Db().Commit();
+  } else {
+    std::fprintf(stderr, "qel: %s, ErrNr: %ld, Funktion: %s, sqlcode: %d, sqlmsg: %s\n", text,
+                 static_cast<long>(errNr), func, static_cast<int>(sqlcode), sqlmsg);
+  }
+  platform::Exit(1);
+}
+
+void WriteLog(const char* text) {
+  RunState& r = Run();
+  if (!r.bLogAufruf || r.szLogDatei.empty()) return;
+  std::tm tm = platform::LocalTime();
+  char day[16], time[16];
+  std::strftime(day, sizeof day, "%Y%m%d", &tm);
+  std::strftime(time, sizeof time, "%H:%M:%S", &tm);
+  std::FILE* f = std::fopen(r.szLogDatei.c_str(), "ab");
+  if (!f) return;
+  // Rotation is checked before the line, so the line that finds the file too
+  // big starts the new one.
+  std::fseek(f, 0, SEEK_END);
+  if (std::ftell(f) > kLogDateiMax) {
+    std::fclose(f);
+    std::remove(r.szLogDateiAlt.c_str());
+    std::rename(r.szLogDatei.c_str(), r.szLogDateiAlt.c_str());
+    f = std::fopen(r.szLogDatei.c_str(), "ab");
+    if (!f) return;
+  }
+  std::fprintf(f, "%s %s => %s\n", day, time, text ? text : "");
+  std::fclose(f);
+}
+
+bool LoopGuard(int32_t& counter, const char* loopName) {
+  if (++counter < kSchleifenGrenze) return false;
+  RunState& r = Run();
+  char text[257];
+  std::snprintf(text, sizeof text, "Schleifengrenze von %i bei %s erreicht. Abbruch durchgeführt.",
+                static_cast<int>(kSchleifenGrenze), loopName);
+  WriteErrorLog(0, text, r.szPnr, r.lDatum, 1, "SCHLEIFENBREAK", kLogTypNone);
+  return true;
+}
+
+void ReportOverlongStatement(const char* routine, std::size_t length) {
+  RunState& r = Run();
+  char text[257];
+  std::snprintf(text, sizeof text, "Laufzeit-Anweisung mit %zu Zeichen zu lang (höchstens %zu)", length,
+                db::kMaxRuntimeStatement);
+  WriteErrorLog(1, text, r.szPnr, r.lDatum, -1, routine, kLogTypNone);
+  platform::Exit(1);  // not reached: the report is fatal
+}
+
+}  // namespace qel

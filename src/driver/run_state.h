@@ -1,0 +1,74 @@
+#pragma once
+// The process-wide state of a run: switches, modes, names, credentials, the
+// run unit's range, the current person and day, the client record and the
+// reporter's counters. One instance, reached through Run(); tests reset it.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "dayeval/sql/persons.h"
+#include "driver/sql_hlp.h"
+
+namespace qel {
+
+enum class RunMode { None, PipeServer, QueuePoller, SingleKey, ParmFile, Range };
+
+struct RunState {
+  // Switches of the start-up.
+  int32_t AusgabeModus = 3;  // 1 text, 2 progress page, 3 error file, 4 error table
+  int32_t bDebug = 0;
+  int32_t bLogAufruf = 0;
+  int32_t bDoBups = 0;
+
+  RunMode mode = RunMode::None;
+  Fixed<20> szArgSchema;  // the halves of a "PIPE:" or "USER:" argument
+  Fixed<20> szArgUser;
+  std::string szPipeName;
+  std::string szLogDatei, szLogDateiAlt;  // run log and its OLD file, POSIX form
+  std::string szFehlerDatei;              // error file of output mode 3
+  std::string szRoot;                     // installation root, POSIX form
+  std::string szCredFile;                 // credentials file (first argument)
+  std::string szParmFile;                 // parameter file of a file run
+  std::FILE* fParmFile = nullptr;         // opened at start-up, read by the request intake
+
+  // Log-in. The password stays here and in the session only.
+  Fixed<200> szNet8, szLogin, szPasswort;
+  Fixed<20> szSchema;
+  Fixed<20> szAktSchema;
+  int32_t lProzessId = 0;
+
+  double dProduktVersion = 0;
+  MndSatz aktMndSatz;
+  int32_t bKundenVariante = 0;
+  int32_t ParmKey = 0;
+
+  // Run unit.
+  Fixed<8> szPnrVon, szPnrBis;
+  int32_t lRunVon = 0, lRunBis = 0;
+  int32_t bStandardZeitraum = 0;
+  int32_t lGestern = 0, lHeute = 0;
+
+  // Current person and day; lVon/lBis are the range run's dates at start-up
+  // and the person's working range later.
+  Fixed<8> szPnr;
+  int32_t lDatum = 0;
+  int32_t lVon = 0, lBis = 0;
+  int32_t lSperrTag = 0;
+  int32_t bNurSaldo = 0, bNurSaldoLauf = 0;
+
+  // Reporter and page.
+  int32_t bTagFehler = 0;
+  int32_t iZeilenKlasse = 1004;
+  int32_t lFehlerLfd = 0;
+  int32_t bOpenerReload = 0;
+  char szLogText[257] = {};
+  LogSatz aktLogSatz;
+};
+
+RunState& Run();
+
+// A fresh state, as at process start (closes a parameter file left open).
+void ResetRunState();
+
+}  // namespace qel

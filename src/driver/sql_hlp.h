@@ -1,0 +1,78 @@
+#pragma once
+// The database session of the run and the driver's tables of the shared
+// schema: the parameter queue (Nek001Prm), the log table (Nek001Log), the
+// error table (Nek001Err) and the error texts (Nek102Whl). Dates are yyyymmdd
+// numbers, 0 for none.
+#include <cstdint>
+
+#include "common/fixed_text.h"
+
+namespace qel {
+
+// One row of the log table.
+struct LogSatz {
+  Fixed<30> LogPrg;
+  Fixed<14> LogStz;
+  Fixed<150> LogPrm;
+  Fixed<20> LogSch;
+  Fixed<10> LogMod;
+  Fixed<8> LogPnr;
+  int32_t LogDtm = 0;
+  Fixed<50> LogFkt;
+  int32_t LogTErr = 0;
+  Fixed<256> LogTTxt;
+  int32_t LogSErr = 0;
+  Fixed<256> LogSTxt;
+  Fixed<256> LogMsg;
+  int32_t LogTyp = 0;
+};
+
+// One row of the parameter queue.
+struct ParmSatz {
+  int32_t PrmNum = 0;
+  int32_t PrmLfd = 0;
+  Fixed<20> PrmSch;
+  Fixed<8> PrmPnr;
+  int32_t PrmDvo = 0;
+  int32_t PrmDbi = 0;
+  int32_t PrmAdt = 0;  // day in work
+  Fixed<8> PrmInh;
+};
+
+// Log-in and schema. Status family (0 or the status of the failing step).
+int32_t SQLConnect(const char* user, const char* password, const char* service, const char* schema);
+int32_t SQLChangeSchema(const char* schema);
+int32_t SQLDisconnect();  // the session stays open: always 0
+int32_t SQLCommit();      // 1 on success, 0 on failure
+
+// Status of the last statement; when it is not 0 also its message (at most
+// 70 characters, trailing blanks removed) into text (room for 257 bytes).
+void SQLGetError(int32_t* code, char* text);
+
+int32_t SQLInsertNek001Err(int32_t key, const char* pnr, int32_t date, int32_t errNr, int32_t lfd);
+// Adds the error text of LogTErr to the row; the caller's record is not changed.
+int32_t SQLInsertNek001Log(const LogSatz* log);
+// Deletes the rows inserted at or before midnight of the date.
+int32_t SQLDeleteNek001Log(int32_t date);
+
+// Parameter cursor over the rows of a key, by running number.
+int32_t SQLOpenNek001Prm(int32_t key);
+int32_t SQLFetchNek001Prm(ParmSatz* prm);  // record changed on 0 only
+int32_t SQLCloseNek001Prm();
+// Next key of a schema and user: 0 with the key, 1403 with -1 when none,
+// otherwise the status with -1.
+int32_t SQLReadParmKey(const char* schema, const char* user, int32_t* key);
+int32_t SQLUpdateNek001PrmAdt(int32_t key, int32_t lfd, int32_t date);
+int32_t SQLDeleteNek001Prm(int32_t key, int32_t lfd);
+
+// A new log-in with the run's credentials and current schema: 1 or 0.
+int32_t DBReconnect();
+
+// In-place text helpers.
+void RTrim(char* text);
+void StrUpper(char* text);
+
+// Tests: drops the driver's session, so the next SQLConnect starts afresh.
+void SQLReleaseSession();
+
+}  // namespace qel

@@ -1,0 +1,320 @@
+#include "driver/startup.h"
+
+#include <strings.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "db/runtime.h"
+#include "db/session.h"
+#include "dayeval/sql/persons.h"
+#include "driver/credentials.h"
+#include "driver/error_log.h"
+#include "driver/luall_sql.h"
+#include "driver/progress_page.h"
+#include "driver/run_state.h"
+#include "driver/sql_hlp.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
+
+namespace qel {
+
+namespace {
+
+constexpr const char* kFehlerDateiStandard = "qelerrorf.err";
+
+bool StartsWith(const char* text, const char* prefix) {
+  return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// The decimal value of a text as the C library reads it, held to 32 bits.
+int32_t DecimalValue(const char* text) {
+  if (!text) return 0;
+  long v = std::strtol(text, nullptr, 10);
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+int32_t AusgabeModusAusUmgebung() {
+  const char* v = std::getenv("QEL_AUSGABE");
+  if (!v) return 3;
+  int32_t m = DecimalValue(v);
+  return (m >= 1 && m <= 4) ? m : 2;
+}
+
+// A half of a "PIPE:" or "USER:" argument names a socket and files: it must be
+// empty or a plain identifier that fits the run state.
+bool GueltigerArgumentTeil(std::string_view part) {
+  return part.empty() || (part.size() <= 20 && db::IsPlainIdentifier(part));
+}
+
+void LogLine(const char* fmt, auto... args) {
+  RunState& r = Run();
+  std::snprintf(r.szLogText, sizeof r.szLogText, fmt, args...);
+  WriteLog(r.szLogText);
+}
+
+// Run-log switch from the ini file; the key depends on the form of the call.
+void ReadLogSwitch(int n, char** argv, const std::string& iniFile) {
+  const char* key = nullptr;
+  if (n >= 5)
+    key = "PARM";
+  else if (n == 2)
+    key = (StartsWith(argv[2], "PIPE:") || StartsWith(argv[2], "USER:")) ? "USER" : "FILE";
+  if (!key) return;
+  char value[9] = {};
+  platform::ReadProfileString("QELAUFRUF", key, "NO", value, sizeof value, iniFile.c_str());
+  StrUpper(value);
+  Run().bLogAufruf = std::strcmp(value, "YES") == 0 ? 1 : 0;
+}
+
+// "PIPE:" and "USER:" runs. -1 for an argument the run cannot use.
+int SetArgumentSchemaUser(const char* arg) {
+  RunState& r = Run();
+  std::string_view rest(arg + 5);
+  std::size_t hash = rest.find('#');
+  if (hash == std::string_view::npos) return -1;
+  std::string_view schema = rest.substr(0, hash), user = rest.substr(hash + 1);
+  if (!GueltigerArgumentTeil(schema) || !GueltigerArgumentTeil(user)) return -1;
+  r.szArgSchema = schema;
+  r.szArgUser = user;
+  std::string su = std::string(schema) + std::string(user);
+  r.szLogDatei = platform::PosixPath("..\\lumarvest_php\\log\\QEL" + su + "LOG.txt");
+  r.szLogDateiAlt = platform::PosixPath("..\\lumarvest_php\\log\\QEL" + su + "OLD.txt");
+  r.AusgabeModus = 4;
+  return 0;
+}
+
+// Run mode and file names from the arguments; -1 ends the run.
+int SetRunMode(int n, char** argv) {
+  RunState& r = Run();
+  if (StartsWith(argv[2], "PIPE:")) {
+    if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
+    r.mode = RunMode::PipeServer;
+    r.szPipeName = std::string("\\\\.\\pipe\\QEL#") + r.szArgSchema.c_str();
+    LogLine("***** QEL gestartet. Pipe: %s *****", argv[2] + 5);
+    return 0;
+  }
+  if (StartsWith(argv[2], "USER:")) {
+    if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
+    if (n == 3 && StartsWith(argv[3], "PARM:")) {
+      r.mode = RunMode::SingleKey;
+      r.ParmKey = DecimalValue(argv[3] + 5);
+      LogLine("*** QEL gestartet. Schema: %s User: %s ParmKey: %ld ***", r.szArgSchema.c_str(), r.szArgUser.c_str(),
+              static_cast<long>(r.ParmKey));
+      return 0;
+    }
+    r.mode = RunMode::QueuePoller;
+    std::string name;
+    if (r.szArgUser == "ALLE")
+      name = r.szArgSchema.c_str();
+    else if (r.szArgUser == "KORR")
+      name = r.szArgSchema.empty() ? std::string() : std::string(r.szArgSchema.c_str()) + "!";
+    else
+      name = r.szArgUser.c_str();
+    r.szPipeName = "\\\\.\\pipe\\" + name;
+    LogLine("***** QEL gestartet. Schema: %s User: %s *****", r.szArgSchema.c_str(), r.szArgUser.c_str());
+    return 0;
+  }
+  if (n == 2) {
+    r.mode = RunMode::ParmFile;
+    r.szParmFile = argv[2];
+    r.szLogDatei = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELFILELOG.txt");
+    r.szLogDateiAlt = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELFILEOLD.txt");
+    LogLine("***** QEL gestartet. File: %s *****", argv[2]);
+    return 0;
+  }
+  // Range run (n >= 5). A person number the run state cannot hold would
+  // silently name another range.
+  if (std::strlen(argv[2]) > 8 || std::strlen(argv[3]) > 8) {
+    PrintUsage();
+    return -1;
+  }
+  r.mode = RunMode::Range;
+  r.szLogDatei = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELPARMLOG.txt");
+  r.szLogDateiAlt = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELPARMOLD.txt");
+  LogLine("***** QEL gestartet. Parm: %s %s %s %s %s *****", argv[1], argv[2], argv[3], argv[4], argv[5]);
+  return 0;
+}
+
+// Error file of output mode 3 and, for a file run, the parameter file.
+int PrepareErrorFile(int n, char** argv) {
+  RunState& r = Run();
+  if (r.mode == RunMode::ParmFile) {
+    std::FILE* f = std::fopen(kFehlerDateiStandard, "ab");
+    if (f) {
+      std::fseek(f, 0, SEEK_END);
+      if (std::ftell(f) > 1000) {
+        std::fclose(f);
+        std::remove(kFehlerDateiStandard);
+        f = std::fopen(kFehlerDateiStandard, "ab");
+      }
+      if (f) {
+        std::fprintf(f, "Aufruf: IniFile: %s ParmFile: %s\n", argv[1], argv[2]);
+        std::fclose(f);
+      }
+    }
+    r.fParmFile = std::fopen(r.szParmFile.c_str(), "rb");
+    if (!r.fParmFile) {
+      std::string why = platform::SystemErrorText(errno);
+      std::printf("- Angegebene Parameterdatei \"%s\" konnte nicht geöffnet werden.%s\n", r.szParmFile.c_str(),
+                  why.c_str());
+      LogLine("Parameterdatei %s konnte nicht geoeffnet werden %s!", r.szParmFile.c_str(), why.c_str());
+      return -1;
+    }
+    r.szFehlerDatei = r.szParmFile + ".err";
+    LogLine("Parameterdatei %s wurde geoeffnet!", r.szParmFile.c_str());
+    return 0;
+  }
+  if (n != 2) {
+    r.szFehlerDatei = kFehlerDateiStandard;
+    std::remove(kFehlerDateiStandard);
+  }
+  return 0;
+}
+
+// One credential: a value of 1 to 200 characters, else empty.
+void ReadCredential(const char* key, Fixed<200>& out) {
+  driver::CredentialsEntry e;
+  driver::ReadIniEntry("", key, 0, Run().szCredFile, e);
+  std::size_t len = e.value.size();
+  if (len >= 1 && len <= 200)
+    out = e.value;
+  else
+    out.clear();
+  explicit_bzero(e.value.data(), sizeof e.value.s);
+}
+
+void ReadCredentials() {
+  RunState& r = Run();
+  ReadCredential("NET8", r.szNet8);
+  Fixed<200> schema;
+  ReadCredential("SCHEMA", schema);
+  // The stored schema value carries one character more than the name.
+  std::size_t len = schema.size();
+  if (len >= 1 && len <= 21)
+    r.szSchema = std::string_view(schema.c_str(), len - 1);
+  else
+    r.szSchema.clear();
+  StrUpper(r.szSchema.data());
+  r.szAktSchema = r.szSchema;
+  ReadCredential("LOGIN", r.szLogin);
+  ReadCredential("PASS", r.szPasswort);
+  if (r.bDebug)
+    std::printf("\nBenutzer: %s, Passwort: ********, net8: %s, Schema: %s\n", r.szLogin.c_str(), r.szNet8.c_str(),
+                r.szSchema.c_str());
+}
+
+}  // namespace
+
+void PrintUsage() {
+  std::fputs(
+      "Syntax: qel [ [ [LUMARVEST-Ini-Datei] ] && [ [[Von-Personalnummer] [Bis-Personalnummer] [Von-Datum] "
+      "[Bis-Datum]] [Status-Datei] ||  [Parameter-Dateiname] [Status-Datei] ]\n\n",
+      stdout);
+  std::fputs("[LUMARVEST-Ini-Datei]:\n LUMARVEST-Ini-Datei", stdout);
+  std::fputs("[Von-Personalnummer]:\n Start-Personalnummer ab der berechnet werden soll.\n\n", stdout);
+  std::fputs("[Bis-Personalnummer]:\n Ende-Personalnummer bis zu der berechnet werden soll.\n\n", stdout);
+  std::fputs("[Von-Datum]:\n\n\n", stdout);
+  std::fputs("[Bis-Datum]:\n Zeitraum für den berechnet werden soll.\n Format: yyyymmdd, optional\n", stdout);
+  std::fputs(" Ist ein Wert 0 (Von oder Bis) wird das aktuelle Tagesdatum verwendet.\n\n", stdout);
+  std::fputs(
+      "Parameter-Dateiname:\n Dateiname der Parameterdatei. Datei enthält Personalnummer und Berechnungsdatum.\n",
+      stdout);
+  std::fputs("Status-Datei :\n Dateiname für Status-Position, Syntax: Position;Anzahl\n", stdout);
+}
+
+int32_t GetProduktPfad(std::string* root) {
+  root->clear();
+  auto path = platform::ReadRegistryValue("Software\\QUORVAL\\Lumarvest", "Path");
+  if (path) *root = *path + "\\htdocs\\lumarvest";
+  return root->empty() ? 0 : 1;
+}
+
+void GetDoBups() {
+  const char* v = std::getenv("QEL_DO_BUPS");
+  Run().bDoBups = (v && std::strcmp(v, "YES") == 0) ? 1 : 0;
+}
+
+int StartUp(int argc, char** argv) {
+  RunState& r = Run();
+  db::SetOverlongHandler(ReportOverlongStatement);
+
+  const int32_t modus = AusgabeModusAusUmgebung();
+  r.AusgabeModus = modus;
+  GetProduktPfad(&r.szRoot);
+  const std::string iniFile = platform::PosixPath(r.szRoot + "\\cgi-bin\\Qel.ini");
+
+  const int n = argc - 1;
+  if (n <= 1 || n == 4 || (n == 3 && !StartsWith(argv[2], "PIPE:") && !StartsWith(argv[2], "USER:"))) {
+    PrintUsage();
+    return -1;
+  }
+  r.szCredFile = argv[1];
+  ReadLogSwitch(n, argv, iniFile);
+  if (SetRunMode(n, argv) != 0) return -1;
+
+  r.bDebug = std::getenv("DEBUG_QEL") ? 1 : 0;
+  GetDoBups();
+  InitLogSatz(argc, argv, "QEL", &r.aktLogSatz);
+  r.szPnr.clear();
+  r.lDatum = 0;
+  r.szAktSchema.clear();
+  if (r.AusgabeModus == 2) PrintPageHead();
+  if (PrepareErrorFile(n, argv) != 0) return -1;
+
+  ReadCredentials();
+  if (SQLConnect(r.szLogin, r.szPasswort, r.szNet8, r.szAktSchema) != 0)
+    WriteErrorLog(1, "DB-Anmeldung", r.szPnr, r.lDatum, 1000, "dbconnect", kLogTypDb);
+  r.lProzessId = platform::ProcessId();
+
+  SQLReadProduktVersion("4817-205%", &r.dProduktVersion);
+  SQLReadNek112Mnd(r.szAktSchema, &r.aktMndSatz);
+  r.bKundenVariante = (r.aktMndSatz.MndSto == "48306" || r.aktMndSatz.MndSto == "07924") ? 1 : 0;
+  r.aktLogSatz.LogSch = r.szAktSchema;
+
+  if (r.mode == RunMode::Range) {
+    r.szPnrVon = argv[2];
+    r.szPnrBis = argv[3];
+    r.lVon = DecimalValue(argv[4]);
+    r.lBis = DecimalValue(argv[5]);
+  }
+  return 0;
+}
+
+int EndOfRun() {
+  RunState& r = Run();
+  if (r.mode == RunMode::PipeServer || r.mode == RunMode::QueuePoller)
+    LogLine("***** Pipe %s wurde geschlossen! QEL beendet! *****", r.szPipeName.c_str());
+  else
+    WriteLog("***** QEL beendet! *****");
+  if (r.AusgabeModus == 1) std::printf("bup: Fertig\n");
+  if (r.AusgabeModus == 2) PrintPageClose(r.bOpenerReload);
+  if (r.bDebug) {
+    std::printf("qel: fertig.\n");
+    std::fflush(stdout);
+    platform::ReadKey();
+  }
+  if (r.fParmFile) {
+    std::fclose(r.fParmFile);
+    r.fParmFile = nullptr;
+  }
+  return 0;
+}
+
+int QelMain(int argc, char** argv) {
+  int rc = StartUp(argc, argv);
+  if (rc != 0) return rc;
+  // Requests are taken here: the pipe server and the queue poller enter their
+  // request loop, the other runs hand their one request to the intake.
+  return EndOfRun();
+}
+
+}  // namespace qel
