@@ -4,15 +4,14 @@
 
 #include "dayeval/sql/balance_only.h"
 #include "dayeval/sql/persons.h"
+#include "driver/run_state.h"
 #include "platform/clock.h"
 
 namespace qel {
 namespace {
 
-bool Tracing() { return false; }  // TODO run state
-
 void Trace(const char* format, int32_t rc) {
-  if (Tracing()) std::printf(format, static_cast<long>(rc));
+  if (Run().bDebug) std::printf(format, static_cast<long>(rc));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 
 #include "db/session.h"
+#include "driver/run_state.h"
 #include "platform/clock.h"
 #include "support/test_db.h"
 
@@ -17,6 +19,11 @@ using test::Stamp;
 
 class BalanceOnlyTest : public test::DbTest {
  protected:
+  void TearDown() override {
+    ResetRunState();
+    DbTest::TearDown();
+  }
+
   // SalDtm, SalMin, SalSa1..7 of the person's row, NULL as "-".
   std::string SalRow(const char* pnr) {
     EXPECT_EQ(db::Db().Commit(), 0);
@@ -74,6 +81,32 @@ TEST_F(BalanceOnlyTest, DayOfTheBookingAndItsBalanceChanges) {
   ClearNurSaldo("P2");
   EXPECT_EQ(WriteNurSaldo("P2", 3, -45), 0);
   EXPECT_EQ(SalRow("P2"), "0 0 - - -45 - - - -");
+}
+
+TEST_F(BalanceOnlyTest, TraceShowsEachStatus) {
+  qel::Run().bDebug = 1;
+  BchSatz b = SBooking("P1", 20240315, "0800");
+  testing::internal::CaptureStdout();
+  ClearNurSaldo("P1");
+  ClearNurSaldo("P1");
+  WriteNurSaldoBch(20240315, &b);
+  WriteNurSaldo("P1", 2, 10);
+  WriteNurSaldo("P1", 8, 10);
+  WriteProtokoll("P1", 20240315);  // traces nothing
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "ClearNurSaldo(). lRC = 0\n"
+            "ClearNurSaldo(). lRC = 0\n"
+            "WriteNurSaldoBch(). lRC = 0\n"
+            "WriteNurSaldo(). lRC = 0\n"
+            "WriteNurSaldo(). lRC = -1\n");
+
+  // Without the switch nothing is printed.
+  qel::Run().bDebug = 0;
+  testing::internal::CaptureStdout();
+  ClearNurSaldo("P1");
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(BalanceOnlyTest, ProtocolRowForACancelledDayNote) {
