@@ -376,6 +376,7 @@ int32_t Session::SetSchema(std::string_view schema) {
     return code;
   }
   schema_ = name;
+  stats_.schemaSwitch++;
   SetLast(kOk, "");
   return kOk;
 }

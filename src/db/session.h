@@ -34,6 +34,7 @@ struct Stats {
   uint64_t cursorOpen = 0;  // counted in select too
   uint64_t commit = 0;
   uint64_t overhead = 0;  // begin, savepoints, schema attach: round trips the routines do not see
+  uint64_t schemaSwitch = 0;
   uint64_t Statements() const { return select + insert + update + del + other; }
 };
 

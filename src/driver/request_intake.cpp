@@ -1,0 +1,266 @@
+#include "driver/request_intake.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "dayeval/balance_only.h"
+#include "dayeval/sql/calendar.h"
+#include "dayeval/sql/persons.h"
+#include "driver/error_log.h"
+#include "driver/luall_sql.h"
+#include "driver/parm_file.h"
+#include "driver/run_state.h"
+#include "platform/clock.h"
+
+namespace qel {
+namespace {
+
+IntakeState g_intake;
+
+void DefaultPersonLoop() {}
+PersonLoopFn g_personLoop = DefaultPersonLoop;
+
+template <class... A>
+void Log(const char* fmt, A... args) {
+  RunState& r = Run();
+  if (!r.bLogAufruf) return;
+  std::snprintf(r.szLogText, sizeof r.szLogText, fmt, args...);
+  WriteLog(r.szLogText);
+}
+
+template <class... A>
+void Trace(const char* fmt, A... args) {
+  if (Run().bDebug) std::printf(fmt, args...);
+}
+
+void LogParmLine(const std::string& line) {
+  Log("Parametersatz einlesen: %s Satzlaenge: %ld", line.c_str(), static_cast<long>(line.size()));
+}
+
+std::string UpperText(const char* s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+// Values of the next unit; false when the request has no further unit.
+bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& von, Fixed<8>& bis, int32_t& dv,
+              int32_t& db) {
+  RunState& r = Run();
+  IntakeState& in = g_intake;
+  switch (source) {
+    case RequestSource::List: {
+      if (first) in.nextRow = 0;
+      first = false;
+      if (in.nextRow >= in.parmArray.count) return false;
+      in.aktParmSatz = in.parmArray.rows[in.nextRow++];
+      in.lParmLfd = in.aktParmSatz.PrmLfd;
+      Trace("\n\nNur Saldo? %s\n", in.aktParmSatz.PrmInh.c_str());
+      if (in.aktParmSatz.PrmInh == "*saldo") {
+        r.bNurSaldo = r.bNurSaldoLauf = 1;
+        ClearNurSaldo(in.aktParmSatz.PrmPnr.c_str());
+      } else {
+        r.bNurSaldo = r.bNurSaldoLauf = 0;
+      }
+      schema = in.aktParmSatz.PrmSch;
+      von = in.aktParmSatz.PrmPnr;
+      bis = in.aktParmSatz.PrmPnr;
+      dv = in.aktParmSatz.PrmDvo;
+      db = in.aktParmSatz.PrmDbi;
+      return true;
+    }
+    case RequestSource::ParmFile: {
+      first = false;
+      if (!r.fParmFile) return false;
+      // A line too short to be a record is passed over, so no record after it
+      // is lost when the file is deleted at its end.
+      for (;;) {
+        Log("Beginn Parameterdatei %s einlesen(1)!", r.szParmFile.c_str());
+        int32_t len = 0;
+        dv = db = 0;
+        int32_t ok = LeseParameterSatz(r.fParmFile, &schema, &von, &bis, &dv, &db, 0, &len, LogParmLine);
+        Log("Ende Parameterdatei einlesen: %d %s %s %s %ld %ld", ok, schema.c_str(), von.c_str(), bis.c_str(),
+            static_cast<long>(dv), static_cast<long>(db));
+        if (ok) return true;
+        if (len < 0) break;
+        Log("Parametersatz zu kurz (%ld Zeichen), uebersprungen!", static_cast<long>(len));
+      }
+      std::fclose(r.fParmFile);
+      r.fParmFile = nullptr;
+      std::remove(r.szParmFile.c_str());
+      return false;
+    }
+    case RequestSource::Range:
+      if (!first) return false;
+      first = false;
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+IntakeState& Intake() { return g_intake; }
+
+void ResetIntake() {
+  FreeParmArray(&g_intake.parmArray);
+  g_intake = IntakeState{};
+  g_personLoop = DefaultPersonLoop;
+}
+
+void SetPersonLoop(PersonLoopFn fn) { g_personLoop = fn ? fn : DefaultPersonLoop; }
+
+int32_t addParmArray(ParmArray* a, const ParmSatz* row) {
+  if (a->count >= a->capacity) {
+    int32_t cap = a->capacity + 100;
+    void* p = std::realloc(a->rows, static_cast<std::size_t>(cap) * sizeof(ParmSatz));
+    if (!p) return 0;
+    a->rows = static_cast<ParmSatz*>(p);
+    a->capacity = cap;
+  }
+  a->rows[a->count++] = *row;
+  return 1;
+}
+
+int32_t FreeParmArray(ParmArray* a) {
+  if (a->rows) std::free(a->rows);
+  a->rows = nullptr;
+  a->count = a->capacity = 0;
+  return 1;
+}
+
+void LeseParmKeyDaten() {
+  RunState& r = Run();
+  IntakeState& in = g_intake;
+  int32_t status = 0;
+  for (;;) {
+    SQLCloseNek001Prm();
+    Trace("Lese Daten fuer ParmKey = %ld\n", static_cast<long>(r.ParmKey));
+    status = SQLOpenNek001Prm(r.ParmKey);
+    FreeParmArray(&in.parmArray);
+    while (status == 0) {
+      in.aktParmSatz.PrmNum = r.ParmKey;
+      status = SQLFetchNek001Prm(&in.aktParmSatz);
+      if (status == 0) {
+        Trace("Daten zu Array hinzufügen...\n");
+        if (!addParmArray(&in.parmArray, &in.aktParmSatz)) Log("Fehler beim der Speicherverwaltung in addParmArray!\n");
+      } else if (status != 1403) {
+        int32_t code = 0;
+        char msg[257] = {};
+        SQLGetError(&code, msg);
+        Log("Fehler beim Lesen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
+            static_cast<long>(status), static_cast<long>(code), msg);
+        platform::SleepMs(5000);
+      }
+    }
+    SQLCloseNek001Prm();
+    if (status != -3114) break;
+    platform::SleepMs(3000);
+    if (SQLConnect(r.szLogin.c_str(), r.szPasswort.c_str(), r.szNet8.c_str(), r.szAktSchema.c_str()) != 0)
+      WriteErrorLog(1, "DB-Anmeldung", r.szPnr.c_str(), r.lDatum, 1000, "dbconnect", kLogTypDb);
+  }
+  if (status != 0 && status != 1403) {
+    int32_t code = 0;
+    char msg[257] = {};
+    SQLGetError(&code, msg);
+    Log("Fehler beim Oefnen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
+        static_cast<long>(status), static_cast<long>(code), msg);
+  }
+  Trace("Verarbeite Daten aus Array...\n");
+}
+
+void RunRequest(RequestSource source) {
+  RunState& r = Run();
+  IntakeState& in = g_intake;
+  // Each request counts its own rows: what it deletes is what it read.
+  in.lParmLfd = 0;
+  bool first = true;
+  for (;;) {
+    Fixed<20> schema = r.szAktSchema;
+    Fixed<8> von = r.szPnrVon, bis = r.szPnrBis;
+    int32_t dv = r.lVon, db = r.lBis;
+    if (!NextUnit(source, first, schema, von, bis, dv, db)) break;
+
+    if (!SQLReadDates(&r.lGestern, &r.lHeute))
+      WriteErrorLog(1, "SQLReadDates", r.szPnr.c_str(), r.lDatum, 1007, "SQLReadDates", kLogTypDb);
+    if (!SQLReadDays(r.lHeute, &in.lHeuteWtg, &in.lHeuteTag))
+      WriteErrorLog(1, "SQLReadDays", r.szPnr.c_str(), r.lDatum, 1008, "SQLReadDays", kLogTypDb);
+    SQLReadNek133BakLastWtg(r.lHeute, 1, &in.lMontagHeute);
+
+    if (source != RequestSource::Range) {
+      if (dv == 19000101) dv = 0;
+      if (db == 19000101) db = 0;
+      r.szSchema = UpperText(schema.c_str());
+      r.szPnrVon = von;
+      r.szPnrBis = bis.empty() ? von : bis;
+      r.lVon = dv;
+      r.lBis = db == 0 ? dv : db;
+
+      if (!(r.szSchema == r.szAktSchema)) {
+        r.aktMndSatz = MndSatz{};
+        if (SQLChangeSchema(r.szSchema.c_str()) != 0) {
+          r.szPnr = r.szPnrVon;
+          r.lDatum = r.lVon;
+          in.MndBiv = -1;
+          char text[64];
+          std::snprintf(text, sizeof text, "SQLChangeSchema, %s", r.szSchema.c_str());
+          WriteErrorLog(0, text, r.szPnr.c_str(), r.lDatum, 1009, "SQLChangeSchema", kLogTypDb);
+          continue;
+        }
+        r.szAktSchema = r.szSchema;
+        // Each client has its own minimum distance: read it anew after a switch.
+        in.MndBiv = -1;
+      }
+      if (r.aktMndSatz.MndSto.empty()) SQLReadNek112Mnd(r.szAktSchema.c_str(), &r.aktMndSatz);
+    } else {
+      r.szPnrVon = von;
+      r.szPnrBis = bis;
+      r.lVon = dv;
+      r.lBis = db;
+    }
+    if (in.MndBiv == -1) SQLReadNek112MndBiv(r.szSchema.c_str(), &in.MndBiv);
+
+    if (r.lVon == 0 || r.lBis == 0) {
+      r.bStandardZeitraum = 1;
+      r.lVon = r.lGestern;
+      r.lBis = r.lHeute;
+    } else {
+      r.bStandardZeitraum = 0;
+    }
+    int32_t calFirst = 0, calLast = 0;
+    if (SQLReadNek133BakRange(&calFirst, &calLast) == 0) {
+      if (r.lVon < calFirst) r.lVon = calFirst;
+      if (r.lBis > calLast) r.lBis = calLast;
+    }
+    r.lRunVon = r.lVon;
+    r.lRunBis = r.lBis;
+
+    if (r.bStandardZeitraum) {
+      int64_t day = static_cast<int64_t>(platform::Now()) / 86400;
+      if (day > in.lLetzteLogBereinigung) {
+        int32_t monthAgo = 0;
+        SQLGetDateAdd(r.lHeute, -1, 0, &monthAgo);
+        SQLDeleteNek001Log(monthAgo);
+        SQLCommit();
+        in.lLetzteLogBereinigung = day;
+      }
+    }
+
+    SQLOpenNek300Pnr(r.szPnrVon.c_str(), r.szPnrBis.c_str());
+    g_personLoop();
+    SQLCloseNek300Pnr();
+  }
+
+  if (source == RequestSource::List) {
+    Log("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
+        static_cast<long>(in.lParmLfd));
+    if (in.lParmLfd > 0) SQLDeleteNek001Prm(r.ParmKey, in.lParmLfd);
+    FreeParmArray(&in.parmArray);
+  }
+  SQLCommit();
+}
+
+}  // namespace qel

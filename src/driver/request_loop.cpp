@@ -1,0 +1,170 @@
+#include "driver/request_loop.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "driver/error_log.h"
+#include "driver/request_intake.h"
+#include "driver/run_state.h"
+#include "driver/sql_hlp.h"
+#include "platform/clock.h"
+#include "platform/pipe.h"
+#include "platform/process.h"
+
+namespace qel {
+namespace {
+
+platform::MessagePipe g_pipe;
+
+constexpr int kMessageMax = 15;
+
+template <class... A>
+void Log(const char* fmt, A... args) {
+  RunState& r = Run();
+  if (!r.bLogAufruf) return;
+  std::snprintf(r.szLogText, sizeof r.szLogText, fmt, args...);
+  WriteLog(r.szLogText);
+}
+
+std::string ErrorText(int code) {
+  switch (code) {
+    case platform::kPipeBroken: return "Client hat die Pipe geschlossen";
+    case platform::kPipeNoData: return "Keine Daten in der Pipe";
+    case platform::kPipeNoClient: return "Kein Client an der Pipe";
+    case 0: return "No Info";
+  }
+  std::string t = platform::SystemErrorText(code);
+  return t.empty() ? "No Info" : t;
+}
+
+// A key is decimal digits only; anything else runs no request.
+bool IsKey(const char* msg, int n) {
+  if (n <= 0 || n > kMessageMax) return false;
+  for (int i = 0; i < n; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(msg[i]))) return false;
+  return true;
+}
+
+bool AnswerPid() {
+  char pid[24];
+  int n = std::snprintf(pid, sizeof pid, "%ld", static_cast<long>(Run().lProzessId));
+  int err = 0;
+  if (g_pipe.Write(pid, n, &err)) return true;
+  Log("In Pipe %s konnte nicht geschrieben werden! Error: %ld", Run().szPipeName.c_str(), static_cast<long>(err));
+  return false;
+}
+
+}  // namespace
+
+int32_t ErstellePipe(const char* name, int32_t wait) {
+  int code = 0;
+  std::string text;
+  if (!g_pipe.Create(name, wait == 1, &code, &text)) {
+    Log("Pipe %s konnte nicht erstellt werden! Info: %s", name, text.empty() ? "No Info" : text.c_str());
+    return 0;
+  }
+  if (wait != 1) return 1;
+  Log("Pipe %s erstellt! Warten auf Client!", name);
+  if (!g_pipe.WaitForClient(&code)) {
+    Log("Clientconnect an %s fehlgeschlagen! Info: %s", name, ErrorText(code).c_str());
+    return 0;
+  }
+  Log("Clientconnect an %s hergestellt!", name);
+  return 1;
+}
+
+void SchliessePipe() { g_pipe.Close(); }
+
+void RunPipeServer() {
+  RunState& r = Run();
+  const char* name = r.szPipeName.c_str();
+  for (;;) {
+    char msg[kMessageMax + 1] = {};
+    r.ParmKey = 0;
+    Log("Warten auf Input an Pipe %s!", name);
+    int err = 0;
+    int n = g_pipe.Read(msg, kMessageMax, &err);
+    if (n < 0) {
+      Log("Aus Pipe %s konnte nicht gelesen werden! Info: %s!", name, ErrorText(err).c_str());
+      if (err == platform::kPipeBroken) {
+        Log("Pipe %s geschlossen. Neue Pipe wird erstellt!", name);
+        if (!ErstellePipe(name, 1)) {
+          Log("QEL-Abbruch, Pipe %s konnte nicht erstellt werden!", name);
+          platform::Exit(-1);
+        }
+      }
+      // A failed read is no request for key 0.
+      continue;
+    }
+    int len = n < kMessageMax ? n : kMessageMax;
+    msg[len] = '\0';
+    if (n == 4 && std::strcmp(msg, "*END") == 0) {
+      Log("Endenachricht aus Pipe %s empfangen!", name);
+      return;
+    }
+    if (n == 4 && std::strcmp(msg, "*PID") == 0) {
+      AnswerPid();
+      continue;
+    }
+    if (!IsKey(msg, n)) {
+      Log("Ungueltige Nachricht aus Pipe %s (%d Bytes) wird nicht bearbeitet!", name, n);
+      continue;
+    }
+    Log("ParmKey %s aus %s gelesen!", msg, name);
+    r.ParmKey = static_cast<int32_t>(std::strtol(msg, nullptr, 10));
+    LeseParmKeyDaten();
+    RunRequest(RequestSource::List);
+    char answer[32];
+    int an = std::snprintf(answer, sizeof answer, "%ld OK", static_cast<long>(r.ParmKey));
+    if (!g_pipe.Write(answer, an, &err))
+      Log("In Pipe %s konnte nicht geschrieben werden! Error: %ld", name, static_cast<long>(err));
+  }
+}
+
+void RunQueuePoller() {
+  RunState& r = Run();
+  const char* name = r.szPipeName.c_str();
+  for (;;) {
+    char msg[kMessageMax + 1] = {};
+    r.ParmKey = 0;
+    SQLCloseNek001Prm();
+    int32_t rc = SQLReadParmKey(r.szArgSchema.c_str(), r.szArgUser.c_str(), &r.ParmKey);
+    if (r.bDebug) std::printf("ParmKey = %ld, lRC = %ld\n", static_cast<long>(r.ParmKey), static_cast<long>(rc));
+    if (rc != 0 && rc != 1403) {
+      int32_t code = 0;
+      char text[257] = {};
+      SQLGetError(&code, text);
+      Log("Fehler beim Lesen eines Parameterschluessels!\n  - sqlcode = %ld, sqlmsg = %s", static_cast<long>(code),
+          text);
+      platform::SleepMs(10000);
+      DBReconnect();
+      continue;
+    }
+    int err = 0;
+    int n = g_pipe.Read(msg, kMessageMax, &err);
+    if (n < 0 && err == platform::kPipeBroken) {
+      Log("Pipe %s geschlossen. Neue Pipe wird erstellt!", name);
+      if (!ErstellePipe(name, 0)) {
+        Log("QEL-Abbruch, Pipe %s konnte nicht erstellt werden!", name);
+        platform::Exit(-1);
+      }
+    }
+    if (n == 4 && std::strncmp(msg, "*END", 4) == 0) {
+      Log("Endenachricht aus Pipe %s empfangen!", name);
+      return;
+    }
+    if (n == 4 && std::strncmp(msg, "*PID", 4) == 0) AnswerPid();
+    if (rc == 1403) {
+      platform::SleepMs(250);
+      continue;
+    }
+    Log("ParmKey %d gelesen! Schema: %s User:  %s!", r.ParmKey, r.szArgSchema.c_str(), r.szArgUser.c_str());
+    LeseParmKeyDaten();
+    RunRequest(RequestSource::List);
+  }
+}
+
+}  // namespace qel
