@@ -1,0 +1,153 @@
+// The queue poller and a lost connection, in process: waits are recorded
+// instead of slept, the control pipe is driven from a thread.
+#include "driver/request_loop.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <ctime>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "db/session.h"
+#include "driver/request_intake.h"
+#include "driver/run_state.h"
+#include "driver/sql_hlp.h"
+#include "platform/clock.h"
+#include "platform/pipe.h"
+#include "support/test_db.h"
+
+namespace qel {
+namespace {
+
+std::mutex g_mu;
+std::vector<int32_t> g_sleeps;
+
+class RequestLoopTest : public test::DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (IsSkipped()) return;
+    tdb->AddCalendar(20240101, 20240131);
+    std::tm noon{};
+    noon.tm_year = 124;
+    noon.tm_mon = 0;
+    noon.tm_mday = 15;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    platform::SetFixedTime(std::mktime(&noon));
+    ResetRunState();
+    ResetIntake();
+    RunState& r = qel::Run();
+    r.AusgabeModus = 4;
+    r.szSchema = r.szAktSchema = "MANDANT1";
+    r.szArgSchema = "MANDANT1";
+    r.szArgUser = "ALLE";
+    r.szPipeName = "\\\\.\\pipe\\MANDANT1";
+    r.szLogin = tdb->user();
+    r.szPasswort = tdb->password();
+    r.szNet8 = tdb->service();
+    r.lProzessId = 4711;
+    pipeDir = tdb->dir() + "/pipes";
+    setenv("QEL_PIPE_DIR", pipeDir.c_str(), 1);
+    g_sleeps.clear();
+    platform::SetSleepHook([](int32_t ms) {
+      std::lock_guard<std::mutex> l(g_mu);
+      g_sleeps.push_back(ms);
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms > 50 ? 5 : ms));
+    });
+  }
+  void TearDown() override {
+    platform::SetSleepHook(nullptr);
+    platform::ResetClock();
+    unsetenv("QEL_PIPE_DIR");
+    SchliessePipe();
+    ResetIntake();
+    ResetRunState();
+    SQLReleaseSession();
+    DbTest::TearDown();
+  }
+  void Row(int32_t key, int32_t lfd, const char* user, const std::string& dat) {
+    tdb->Exec("NEKBASIS",
+              "insert into Nek001Prm (PrmNum, PrmLfd, PrmSch, PRMUSR, PRMDAT, PrmPnr, PrmDvo) values "
+              "(cast(?1 as integer), cast(?2 as integer), 'MANDANT1', ?3, ?4, '00000001', ?5)",
+              {std::to_string(key), std::to_string(lfd), user, dat, test::Stamp(20240110)});
+  }
+  int Rows() { return std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Prm")); }
+  // Cuts the session's connection from the server side, as a stopped server does.
+  void KillSessions() {
+    tdb->Exec("NEKBASIS",
+              "select pg_terminate_backend(pid) from pg_stat_activity where datname = current_database() "
+              "and pid <> pg_backend_pid()");
+  }
+  std::string pipeDir;
+};
+
+TEST_F(RequestLoopTest, PollerWorksItsKeysAnswersPidAndEnds) {
+  Row(11, 1, "ALLE", test::Stamp(20240102));
+  Row(11, 2, "ALLE", test::Stamp(20240102));
+  Row(12, 1, "OTHER", test::Stamp(20240101));
+  ASSERT_EQ(ErstellePipe(qel::Run().szPipeName.c_str(), 0), 1);
+  std::string pid;
+  std::thread client([&] {
+    platform::PipeClient c;
+    std::string t;
+    for (int i = 0; i < 500 && !c.Connect("\\\\.\\pipe\\MANDANT1", &t); ++i) usleep(10000);
+    for (int i = 0; i < 500 && Rows() != 1; ++i) usleep(10000);
+    c.Send("*PID");
+    pid = c.Receive(5000);
+    c.Send("*END");
+  });
+  RunQueuePoller();
+  client.join();
+  EXPECT_EQ(pid, "4711");
+  EXPECT_EQ(Rows(), 1) << "only the key of the poller's user is worked";
+  std::lock_guard<std::mutex> l(g_mu);
+  ASSERT_FALSE(g_sleeps.empty());
+  for (int32_t ms : g_sleeps) EXPECT_EQ(ms, 250) << "with no key waiting the poller pauses 250 ms";
+}
+
+TEST_F(RequestLoopTest, LostConnectionWhileAKeysRowsAreReadLogsInAgain) {
+  if (!tdb->isPg()) GTEST_SKIP() << "a connection can only be lost on the server backend";
+  Row(21, 1, "ALLE", test::Stamp(20240102));
+  Row(21, 2, "ALLE", test::Stamp(20240102));
+  KillSessions();
+  qel::Run().ParmKey = 21;
+  LeseParmKeyDaten();
+  EXPECT_EQ(Intake().parmArray.count, 2);
+  {
+    std::lock_guard<std::mutex> l(g_mu);
+    EXPECT_EQ(g_sleeps, std::vector<int32_t>{3000});
+  }
+  RunRequest(RequestSource::List);
+  EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(RequestLoopTest, PollerReconnectsAfterAFailedKeyQueryAndDeletesNothingUnworked) {
+  if (!tdb->isPg()) GTEST_SKIP() << "a connection can only be lost on the server backend";
+  ASSERT_EQ(ErstellePipe(qel::Run().szPipeName.c_str(), 0), 1);
+  // Make the first key query fail: the session is cut before the loop starts.
+  KillSessions();
+  Row(31, 1, "ALLE", test::Stamp(20240102));
+  std::thread client([&] {
+    platform::PipeClient c;
+    std::string t;
+    for (int i = 0; i < 500 && !c.Connect("\\\\.\\pipe\\MANDANT1", &t); ++i) usleep(10000);
+    for (int i = 0; i < 500 && Rows() != 0; ++i) usleep(10000);
+    c.Send("*END");
+  });
+  RunQueuePoller();
+  client.join();
+  EXPECT_EQ(Rows(), 0);
+  std::lock_guard<std::mutex> l(g_mu);
+  ASSERT_FALSE(g_sleeps.empty());
+  EXPECT_EQ(g_sleeps.front(), 10000) << "a failed key query waits 10 s before the new log-in";
+}
+
+}  // namespace
+}  // namespace qel
