@@ -214,5 +214,29 @@ TEST_F(StartupE2E, ErrorFileRules) {
       << log;
 }
 
+TEST_F(StartupE2E, OverlongArgumentsGiveAClearResult) {
+  const std::string big(5000, '9');
+  h.SetEnv("QEL_AUSGABE", "1");
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+  } cases[] = {
+      {{"cred.ini", "1", "2", big, big}, 0, "bup: Fertig\n"},             // dates beyond 32 bits are held there
+      {{"cred.ini", "USER:MANDANT1#X", "PARM:" + big}, 0, ""},           // key likewise
+      {{"cred.ini", "PIPE:MANDANT1#" + big}, 255, ""},                   // user too long for the run
+      {{"cred.ini", "1", "2", "0", "0", big, big}, 0, "bup: Fertig\n"},  // further arguments ignored
+      {{big, "1", "2", "0", "0"}, 1, ""},                                // no such credentials file
+  };
+  for (const auto& c : cases) {
+    Result r = h.Run(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args[1].substr(0, 20);
+    if (c.exitCode != 1) EXPECT_EQ(r.out, c.out) << c.args[1].substr(0, 20);
+  }
+  Result r = h.Run({"cred.ini", std::string(5000, 'p')});
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_EQ(r.out.rfind("- Angegebene Parameterdatei \"ppp", 0), 0u);
+}
+
 }  // namespace
 }  // namespace qel::e2e
