@@ -216,13 +216,16 @@ bool Session::RunPlain(const char* text) {
 }
 
 int32_t Session::Before(bool writes) {
-  (void)writes;
   if (!Connected()) {
     ResetTxn();
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
-  if (!inTxn_) {
+  // A transaction starts with the first write: reads before it run on their
+  // own, so each sees what others have committed (a long-lived read
+  // transaction would keep SQLite's snapshot, and a poller would never see a
+  // new key).
+  if (!inTxn_ && writes) {
     if (!RunPlain("begin")) {
       if (!Connected()) {
         SetLast(kNotConnected, "not connected to the database");
@@ -236,7 +239,7 @@ int32_t Session::Before(bool writes) {
   }
   // Only work done so far needs protecting: a failed statement before the
   // first write just ends the empty transaction.
-  if (backend_ == Backend::Postgres && dirty_ && !spValid_) {
+  if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
     RunPlain(spExists_ ? "release savepoint qel_sp; savepoint qel_sp" : "savepoint qel_sp");
     spExists_ = spValid_ = true;
   }
@@ -245,7 +248,7 @@ int32_t Session::Before(bool writes) {
 
 void Session::After(bool ok, bool writes) {
   if (ok) {
-    if (writes) {
+    if (writes && inTxn_) {
       dirty_ = true;
       spValid_ = false;
     }
@@ -256,6 +259,7 @@ void Session::After(bool ok, bool writes) {
       ResetTxn();
       return;
     }
+    if (!inTxn_) return;
     if (spValid_) {
       RunPlain("rollback to savepoint qel_sp");
     } else if (!dirty_) {

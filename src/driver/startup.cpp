@@ -1,5 +1,8 @@
 #include "driver/startup.h"
 
+#include "driver/request_intake.h"
+#include "driver/request_loop.h"
+
 #include <strings.h>
 
 #include <cerrno>
@@ -312,8 +315,31 @@ int EndOfRun() {
 int QelMain(int argc, char** argv) {
   int rc = StartUp(argc, argv);
   if (rc != 0) return rc;
-  // Requests are taken here: the pipe server and the queue poller enter their
-  // request loop, the other runs hand their one request to the intake.
+  RunState& r = Run();
+  switch (r.mode) {
+    case RunMode::PipeServer:
+      if (!ErstellePipe(r.szPipeName.c_str(), 1)) return -1;
+      RunPipeServer();
+      SchliessePipe();
+      break;
+    case RunMode::QueuePoller:
+      if (!ErstellePipe(r.szPipeName.c_str(), 0)) return -1;
+      RunQueuePoller();
+      SchliessePipe();
+      break;
+    case RunMode::SingleKey:
+      LeseParmKeyDaten();
+      RunRequest(RequestSource::List);
+      break;
+    case RunMode::ParmFile:
+      RunRequest(RequestSource::ParmFile);
+      break;
+    case RunMode::Range:
+      RunRequest(RequestSource::Range);
+      break;
+    case RunMode::None:
+      break;
+  }
   return EndOfRun();
 }
 

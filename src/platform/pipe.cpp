@@ -75,9 +75,15 @@ void MessagePipe::Close() {
 }
 
 bool MessagePipe::Create(std::string_view pipeName, bool wait, int* code, std::string* text) {
-  Close();
   *code = 0;
   text->clear();
+  // Anew after a client has gone: the socket stays, so a client already
+  // connecting to it is not turned away; only the old connection is dropped.
+  if (listenFd_ >= 0 && path_ == PipePath(pipeName) && wait == wait_) {
+    CloseFd(clientFd_);
+    return true;
+  }
+  Close();
   wait_ = wait;
   std::string dir = PipeDirectory();
   if (!PrepareDirectory(dir, code, text)) return false;

@@ -1,5 +1,10 @@
 #include "e2e/harness.h"
 
+#include <ctime>
+#include <cstring>
+#include <sys/un.h>
+#include <sys/socket.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -67,7 +72,45 @@ std::string Harness::ReadFile(const std::string& rel) const {
 
 bool Harness::Exists(const std::string& rel) const { return fs::exists(Path(rel)); }
 
-Result Harness::Run(const std::vector<std::string>& args, int timeoutMs) const {
+namespace {
+
+// The socket a pipe server or queue poller started with these arguments
+// listens on; empty for the other runs.
+std::string PipeSocket(const std::string& dir, const std::vector<std::string>& args) {
+  if (args.size() < 2) return "";
+  const std::string& a = args[1];
+  bool pipe = a.rfind("PIPE:", 0) == 0, user = a.rfind("USER:", 0) == 0;
+  std::size_t hash = a.find('#');
+  if ((!pipe && !user) || hash == std::string::npos) return "";
+  std::string schema = a.substr(5, hash - 5), who = a.substr(hash + 1);
+  if (pipe) return dir + "/QEL#" + schema;
+  if (args.size() >= 3 && args[2].rfind("PARM:", 0) == 0) return "";
+  if (who == "ALLE") return dir + "/" + schema;
+  if (who == "KORR") return dir + "/" + schema + (schema.empty() ? "" : "!");
+  return dir + "/" + who;
+}
+
+bool SendEnd(const std::string& path) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (path.size() >= sizeof addr.sun_path) return false;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && send(fd, "*END", 4, MSG_NOSIGNAL) == 4;
+  if (ok) {
+    pollfd p{fd, POLLIN, 0};
+    poll(&p, 1, 2000);  // hold the connection until the server has read the message
+  }
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
+Result Harness::Run(const std::vector<std::string>& args, int timeoutMs, bool endLongRunning) const {
+  const std::string endSocket = endLongRunning ? PipeSocket(base_ + "/pipes", args) : "";
+  bool endSent = endSocket.empty();
   std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QEL_REGISTRY=" + base_ + "/registry.ini",
                                       "QEL_PIPE_DIR=" + base_ + "/pipes"};
   for (const auto& [k, v] : env_) envText.push_back(k + "=" + v);
@@ -108,7 +151,12 @@ Result Harness::Run(const std::vector<std::string>& args, int timeoutMs) const {
       kill(pid, SIGKILL);
       break;
     }
-    if (poll(fds, 2, static_cast<int>(left.count())) < 0) continue;
+    int slice = static_cast<int>(left.count());
+    if (!endSent) {
+      endSent = SendEnd(endSocket);
+      if (!endSent && slice > 20) slice = 20;
+    }
+    if (poll(fds, 2, slice) < 0) continue;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       char buf[65536];
@@ -132,7 +180,15 @@ Result Harness::Run(const std::vector<std::string>& args, int timeoutMs) const {
 
 std::unique_ptr<test::TestDb> Database(std::string& why) {
   auto db = test::TestDb::Create({"MANDANT1"}, why);
-  if (db) db->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndNum, MndSto) values ('MANDANT1', '00001', '48306')");
+  if (db) {
+    db->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndNum, MndSto) values ('MANDANT1', '00001', '48306')");
+    // Every run unit reads today's weekday from the calendar.
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    const int32_t year = tm.tm_year + 1900;
+    db->AddCalendar((year - 1) * 10000 + 101, (year + 1) * 10000 + 1231);
+  }
   return db;
 }
 

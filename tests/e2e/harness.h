@@ -51,8 +51,10 @@ class Harness {
   std::string ReadFile(const std::string& rel) const;
   bool Exists(const std::string& rel) const;
 
-  // Runs qel with the arguments (argv[0] is the binary's path).
-  Result Run(const std::vector<std::string>& args, int timeoutMs = 30000) const;
+  // Runs qel with the arguments (argv[0] is the binary's path). A pipe server
+  // or queue poller is sent "*END" on its pipe as soon as it listens, unless
+  // endLongRunning is false (the test then talks to it itself).
+  Result Run(const std::vector<std::string>& args, int timeoutMs = 30000, bool endLongRunning = true) const;
 
  private:
   std::string base_;

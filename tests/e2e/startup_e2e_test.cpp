@@ -140,15 +140,16 @@ TEST_F(StartupE2E, RunLogNamesOfEachMode) {
        "***** Pipe \\\\.\\pipe\\MANDANT1 wurde geschlossen! QEL beendet! *****"},
       {"USER:MANDANT1#MEIER", "QELMANDANT1MEIERLOG.txt", "***** QEL gestartet. Schema: MANDANT1 User: MEIER *****",
        "***** Pipe \\\\.\\pipe\\MEIER wurde geschlossen! QEL beendet! *****"},
+      // No schema and "KORR": the pipe has no name and cannot be created.
       {"USER:#KORR", "QELKORRLOG.txt", "***** QEL gestartet. Schema:  User: KORR *****",
-       "***** Pipe \\\\.\\pipe\\ wurde geschlossen! QEL beendet! *****"},
+       "Pipe \\\\.\\pipe\\ konnte nicht erstellt werden!"},
   };
   for (const auto& c : cases) {
     r = h.Run({"cred.ini", c.arg});
-    ASSERT_EQ(r.exitCode, 0) << c.arg << r.err;
+    ASSERT_EQ(r.exitCode, c.arg == "USER:#KORR" ? 255 : 0) << c.arg << r.err;
     log = h.ReadFile("lumarvest_php/log/" + c.file);
     EXPECT_NE(log.find(" => " + c.start + "\n"), std::string::npos) << c.arg << "\n" << log;
-    EXPECT_NE(log.find(" => " + c.end + "\n"), std::string::npos) << c.arg << "\n" << log;
+    EXPECT_NE(log.find(" => " + c.end), std::string::npos) << c.arg << "\n" << log;
   }
 
   // A single-key run looks up no ini key, so its run log stays off.
@@ -200,6 +201,7 @@ TEST_F(StartupE2E, ErrorFileRules) {
   EXPECT_EQ(h.Run({"cred.ini", "parm.txt"}).exitCode, 0);
   EXPECT_EQ(h.ReadFile("work/qelerrorf.err"), std::string(1000, 'x') + call);
   h.WriteFile("work/qelerrorf.err", std::string(1001, 'x'));
+  h.WriteFile("work/parm.txt", "");  // the run before deleted it at its end
   EXPECT_EQ(h.Run({"cred.ini", "parm.txt"}).exitCode, 0);
   EXPECT_EQ(h.ReadFile("work/qelerrorf.err"), call);
 
