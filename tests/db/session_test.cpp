@@ -94,6 +94,16 @@ TEST_F(LayerTest, FailedStatementLeavesTheTransactionUsable) {
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 2"), "22");
 }
 
+TEST_F(LayerTest, ReadsSeeWhatOthersCommitted) {
+  // A poller reads and reads without writing: each read must see new rows.
+  int32_t n = 0;
+  ASSERT_EQ(Sql("select count(*) from TRow").out(n).one(), kOk);
+  EXPECT_EQ(n, 2);
+  tdb->Exec("MANDANT1", "insert into TRow (RKey, RTxt) values (3, 'drei')");
+  ASSERT_EQ(Sql("select count(*) from TRow").out(n).one(), kOk);
+  EXPECT_EQ(n, 3);
+}
+
 TEST_F(LayerTest, NothingIsCommittedBeforeCommit) {
   ASSERT_EQ(Sql("update TRow set RNum = 5 where RKey = 1").exec(), kOk);
   s->Rollback();
