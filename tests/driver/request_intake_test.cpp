@@ -34,13 +34,7 @@ class RequestIntakeTest : public test::DbTest {
     DbTest::SetUp();
     if (IsSkipped()) return;
     tdb->AddCalendar(20240101, 20240331);
-    std::tm noon{};
-    noon.tm_year = 124;
-    noon.tm_mon = 2;
-    noon.tm_mday = 10;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    platform::SetFixedTime(std::mktime(&noon));
+    platform::SetFixedTime(test::LocalStamp(20240310, 12));
     ResetRunState();
     ResetIntake();
     RunState& r = qel::Run();

@@ -34,13 +34,7 @@ class RequestLoopTest : public test::DbTest {
     DbTest::SetUp();
     if (IsSkipped()) return;
     tdb->AddCalendar(20240101, 20240131);
-    std::tm noon{};
-    noon.tm_year = 124;
-    noon.tm_mon = 0;
-    noon.tm_mday = 15;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    platform::SetFixedTime(std::mktime(&noon));
+    platform::SetFixedTime(test::LocalStamp(20240115, 12));
     ResetRunState();
     ResetIntake();
     RunState& r = qel::Run();

@@ -107,6 +107,18 @@ std::string Stamp(int32_t d, int hh, int mi, int ss) {
   return buf;
 }
 
+std::time_t LocalStamp(int32_t d, int hh, int mi, int ss) {
+  std::tm tm{};
+  tm.tm_year = d / 10000 - 1900;
+  tm.tm_mon = d / 100 % 100 - 1;
+  tm.tm_mday = d % 100;
+  tm.tm_hour = hh;
+  tm.tm_min = mi;
+  tm.tm_sec = ss;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
 std::unique_ptr<TestDb> TestDb::Create(const std::vector<std::string>& clients, std::string& why) {
   std::unique_ptr<TestDb> t(new TestDb());
   char tmpl[] = "/tmp/qeltest-XXXXXX";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ class TestDb {
 
 // Text of a yyyymmdd date as the schema stores it.
 std::string Stamp(int32_t yyyymmdd, int hh = 0, int mi = 0, int ss = 0);
+// The local time of a date and time of day, for the process clock.
+std::time_t LocalStamp(int32_t yyyymmdd, int hh = 0, int mi = 0, int ss = 0);
 
 // Base of database tests: a fresh shared schema and client schema "MANDANT1"
 // (plus "MANDANT2"), the session logged in to MANDANT1.

@@ -15,16 +15,7 @@ namespace {
 using test::Row;
 using test::Stamp;
 
-std::time_t LocalStamp(int32_t d, int hh, int mi) {
-  std::tm tm{};
-  tm.tm_year = d / 10000 - 1900;
-  tm.tm_mon = d / 100 % 100 - 1;
-  tm.tm_mday = d % 100;
-  tm.tm_hour = hh;
-  tm.tm_min = mi;
-  tm.tm_isdst = -1;
-  return std::mktime(&tm);
-}
+using test::LocalStamp;
 
 class BookingsTest : public test::DbTest {
  protected:
