@@ -137,5 +137,48 @@ TEST_F(RequestsE2E, ParameterFileIsWorkedAndDeleted) {
   EXPECT_NE(log.find("uebersprungen"), std::string::npos) << log;
 }
 
+TEST_F(RequestsE2E, ReportsOfARunReachErrorTableAndPage) {
+  // A key whose rows name a schema that does not exist: two reports, the run goes on.
+  db->Exec("NEKBASIS",
+           "insert into Nek001Prm (PrmNum, PrmLfd, PrmSch, PrmPnr, PrmDvo) values (5, 1, 'NOSUCH', '00000007', ?1)",
+           {test::Stamp(20240102)});
+  db->Exec("NEKBASIS",
+           "insert into Nek001Prm (PrmNum, PrmLfd, PrmSch, PrmPnr, PrmDvo) values (5, 2, 'NOSUCH', '00000008', ?1)",
+           {test::Stamp(20240103)});
+  Result r = h.Run({"cred.ini", "USER:MANDANT1#X", "PARM:5"});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  auto rows = db->Query("NEKBASIS", "select ErrPrm, ErrLfd, ErrPnr, ErrKey from Nek001Err order by ErrLfd");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(*rows[0][0], "5");
+  EXPECT_EQ(*rows[0][1], "1");
+  EXPECT_EQ(*rows[0][2], "00000007");
+  EXPECT_EQ(*rows[1][1], "2");
+  EXPECT_EQ(*rows[1][3], "1009");
+  EXPECT_EQ(db->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogTErr = 1009"), "2");
+  EXPECT_EQ(Rows(5), 0) << "the key's rows are worked and deleted all the same";
+
+  // The same in a parameter-file run on the progress page: two error rows, alternating classes.
+  std::string text;
+  for (const char* pnr : {"00000007", "00000008"}) {
+    std::string line = "NOSUCH";
+    line.resize(21, ' ');
+    line += pnr;
+    line.resize(30, ' ');
+    text += line + "20240102\n";
+  }
+  h.WriteFile("work/parm.txt", text);
+  h.SetEnv("QEL_AUSGABE", "2");
+  r = h.Run({"cred.ini", "parm.txt"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::size_t first = r.out.find("CLASS=lu1004><TD STYLE=\"vertical-align:middle\">00000007</TD>");
+  std::size_t second = r.out.find("CLASS=lu1005><TD STYLE=\"vertical-align:middle\">00000008</TD>");
+  EXPECT_NE(first, std::string::npos) << r.out;
+  EXPECT_NE(second, std::string::npos) << r.out;
+  EXPECT_LT(first, second);
+  EXPECT_NE(r.out.find("<TD STYLE=\"vertical-align:middle\">02.01.2024</TD>"), std::string::npos);
+  EXPECT_NE(r.out.find("SQLChangeSchema, NOSUCH"), std::string::npos);
+  EXPECT_NE(r.out.find("openerReload("), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qel::e2e
