@@ -2,7 +2,7 @@
 # A private PostgreSQL server for the tests: its own data directory in a
 # temporary directory, Unix socket only, C collation.
 #   scripts/pg.sh start DIR   -> prints the service text for QEL_TEST_PG
-#   scripts/pg.sh stop DIR
+#   scripts/pg.sh stop DIR    (start DIR again restarts it on its data)
 set -euo pipefail
 cmd=$1 dir=$2
 bindir=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
@@ -13,7 +13,8 @@ case "$cmd" in
   start)
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
-    run "$bindir/initdb" -D "$dir/data" -U postgres --locale=C -E UTF8 -A trust >"$dir/initdb.log" 2>&1
+    # A stopped server is started again on its data directory.
+    [ -d "$dir/data" ] || run "$bindir/initdb" -D "$dir/data" -U postgres --locale=C -E UTF8 -A trust >"$dir/initdb.log" 2>&1
     run "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
       -o "-c listen_addresses='' -c unix_socket_directories='$dir' -k '$dir' -p 5433 -c fsync=off -c max_connections=200" start >/dev/null
     echo "postgresql:$dir:5433/postgres"

@@ -279,6 +279,8 @@ void TestDb::DropColumns(const std::string& schema, const std::string& table, co
   for (const auto& c : cols) Exec(schema, "alter table " + table + " drop column " + c);
 }
 
+void TestDb::DropConnections() { raws_.clear(); }
+
 void TestDb::AddCalendar(int32_t from, int32_t to) {
   // Rows go in batches of one statement each, so long spans stay quick.
   const int kBatch = 200;

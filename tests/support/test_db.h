@@ -43,6 +43,8 @@ class TestDb {
   void RunDdlFile(const std::string& schema, const std::string& path);
   // An older column level of a table: the named columns are dropped.
   void DropColumns(const std::string& schema, const std::string& table, const std::vector<std::string>& cols);
+  // Closes the fixture's own connections (after a server restart, say).
+  void DropConnections();
   // Calendar rows for every day of [from, to] (yyyymmdd).
   void AddCalendar(int32_t from, int32_t to);
 
