@@ -1,6 +1,7 @@
 #pragma once
 // The one database session of the process, over SOCI, with the behaviour the
-// engine's routines expect of their database: implicit transactions, a failed
+// engine's routines expect of their database: implicit transactions (opened by
+// the first write), a failed
 // statement that fails alone, statements prepared once, cursors read at open,
 // the shared schema reachable as NEKBASIS and one current client schema.
 #include <cstdint>
