@@ -158,7 +158,10 @@ int32_t Sql::open(Cursor& c) { return run(2, &c); }
 
 int32_t Sql::run(int mode, Cursor* cur) {
   if (cur) cur->close();
-  if (!HasDb()) return kNotConnected;
+  if (!HasDb()) {
+    if (cur) cur->failed_ = true;
+    return kNotConnected;
+  }
   Session& s = Db();
   std::vector<Kind> ik, ok;
   ik.reserve(ins_.size());
@@ -170,7 +173,10 @@ int32_t Sql::run(int mode, Cursor* cur) {
   StmtKind sk = KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
   int32_t rc = s.Before(writes);
-  if (rc != kOk) return rc;
+  if (rc != kOk) {
+    if (cur) cur->failed_ = true;
+    return rc;
+  }
 
   switch (sk) {
     case StmtKind::Select: s.stats().select++; if (mode == 2) s.stats().cursorOpen++; break;
@@ -186,6 +192,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
     if (p && (p->inKinds != ik || p->outKinds != ok)) {
       s.After(false, writes);
       s.SetLast(kOtherError, "statement used with other bind types");
+      if (cur) cur->failed_ = true;
       return kOtherError;
     }
     if (!p) p = s.Add(key, std::make_unique<Prepared>(s, text_, ik, ok));
@@ -236,12 +243,16 @@ int32_t Sql::run(int mode, Cursor* cur) {
     // runs again (cheap there; PostgreSQL keeps its prepared statement).
     if (s.Connected() && s.backend() == Backend::Sqlite) s.Drop(key);
     s.SetLast(code, msg);
-    if (cur) cur->close();
+    if (cur) {
+      cur->close();
+      cur->failed_ = true;
+    }
     return code;
   }
 }
 
 int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
+  if (failed_) return kInvalidCursor;
   if (!open_ || ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
   int32_t status = kOk;
   std::size_t i = 0;
@@ -255,6 +266,7 @@ int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
 }
 
 int32_t Cursor::fetch(const std::vector<Dest>& dests) {
+  if (failed_) return kInvalidCursor;
   if (!open_ || ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
   int32_t status = kOk;
   for (std::size_t i = 0; i < dests.size() && i < ncols_; ++i)
@@ -265,6 +277,7 @@ int32_t Cursor::fetch(const std::vector<Dest>& dests) {
 
 void Cursor::close() {
   open_ = false;
+  failed_ = false;
   ncols_ = 0;
   pos_ = 0;
   cells_.clear();

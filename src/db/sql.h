@@ -105,7 +105,8 @@ class Cursor {
   bool isOpen() const { return open_; }
   std::size_t rows() const { return ncols_ ? cells_.size() / ncols_ : 0; }
   // Next row into the destinations (by position): 0, 1403 at the end (also
-  // when not open), -1405 when a NULL meets a destination without indicator.
+  // when not open), -1405 when a NULL meets a destination without indicator,
+  // -1001 when the last open failed (a failed open is no empty result).
   int32_t fetch(std::initializer_list<Dest> dests);
   int32_t fetch(const std::vector<Dest>& dests);
   void close();
@@ -113,6 +114,7 @@ class Cursor {
  private:
   friend class Sql;
   bool open_ = false;
+  bool failed_ = false;
   std::size_t ncols_ = 0;
   std::size_t pos_ = 0;
   std::vector<Value> cells_;

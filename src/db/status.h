@@ -12,6 +12,7 @@ inline constexpr int32_t kSyntaxError = -900;
 inline constexpr int32_t kUnknownColumn = -904;      // drives the column-level fallback
 inline constexpr int32_t kInvalidIdentifier = -911;  // identifier refused before any statement
 inline constexpr int32_t kUnknownTable = -942;
+inline constexpr int32_t kInvalidCursor = -1001;     // fetch from a cursor whose open failed
 inline constexpr int32_t kFetchOutOfSequence = -1002;
 inline constexpr int32_t kNullNotAllowed = -1400;
 inline constexpr int32_t kNullWithoutIndicator = -1405;

@@ -127,6 +127,12 @@ TEST_F(LayerTest, CursorsSurviveCommitsAndRunSideBySide) {
   EXPECT_EQ(a.fetch({To(ka)}), kNoData);
   EXPECT_EQ(b.fetch({To(kb)}), kNoData);
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 2"), "200");
+  // A cursor whose open failed does not pass for an empty one.
+  Cursor bad;
+  EXPECT_EQ(Sql("select RNix from TRow").out(k).open(bad), kUnknownColumn);
+  EXPECT_EQ(bad.fetch({To(k)}), kInvalidCursor);
+  bad.close();
+  EXPECT_EQ(bad.fetch({To(k)}), kNoData);
   // An empty cursor ends at once.
   Cursor e;
   ASSERT_EQ(Sql("select RKey from TRow where RKey > :1").in(int32_t{9}).out(k).open(e), kOk);
