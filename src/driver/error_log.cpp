@@ -197,4 +197,10 @@ void ReportOverlongStatement(const char* routine, std::size_t length) {
   platform::Exit(1);  // not reached: the report is fatal
 }
 
+bool RunLogOn() { return Run().bLogAufruf != 0; }
+char* LogTextBuffer() {
+  static_assert(sizeof(RunState::szLogText) == kLogTextSize);
+  return Run().szLogText;
+}
+
 }  // namespace qel

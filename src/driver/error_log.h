@@ -3,6 +3,7 @@
 // the loop guard. Output goes where the output mode of the run says.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "driver/sql_hlp.h"
 
@@ -30,6 +31,14 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
 // One line of the run log, when the run log is on.
 void WriteLog(const char* text);
 
+// A run-log line formatted into the shared szLogText first; nothing is
+// formatted while the run log is off.
+bool RunLogOn();
+inline constexpr std::size_t kLogTextSize = 257;
+char* LogTextBuffer();  // the run state's szLogText
+template <class... A>
+void WriteLogF(const char* fmt, A... args);
+
 // Counts one pass of a loop; at the limit the pass must not run: the report is
 // made and true returned, and the caller leaves the loop.
 inline constexpr int32_t kSchleifenGrenze = 50000;
@@ -37,5 +46,13 @@ bool LoopGuard(int32_t& counter, const char* loopName);
 
 // Installed as the database layer's handler of an over-long run-time statement.
 [[noreturn]] void ReportOverlongStatement(const char* routine, std::size_t length);
+
+template <class... A>
+void WriteLogF(const char* fmt, A... args) {
+  if (!RunLogOn()) return;
+  char* text = LogTextBuffer();
+  std::snprintf(text, kLogTextSize, fmt, args...);
+  WriteLog(text);
+}
 
 }  // namespace qel

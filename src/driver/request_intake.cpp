@@ -24,20 +24,12 @@ void DefaultPersonLoop() {}
 PersonLoopFn g_personLoop = DefaultPersonLoop;
 
 template <class... A>
-void Log(const char* fmt, A... args) {
-  RunState& r = Run();
-  if (!r.bLogAufruf) return;
-  std::snprintf(r.szLogText, sizeof r.szLogText, fmt, args...);
-  WriteLog(r.szLogText);
-}
-
-template <class... A>
 void Trace(const char* fmt, A... args) {
   if (Run().bDebug) std::printf(fmt, args...);
 }
 
 void LogParmLine(const std::string& line) {
-  Log("Parametersatz einlesen: %s Satzlaenge: %ld", line.c_str(), static_cast<long>(line.size()));
+  WriteLogF("Parametersatz einlesen: %s Satzlaenge: %ld", line.c_str(), static_cast<long>(line.size()));
 }
 
 std::string UpperText(const char* s) {
@@ -78,15 +70,15 @@ bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& vo
       // A line too short to be a record is passed over, so no record after it
       // is lost when the file is deleted at its end.
       for (;;) {
-        Log("Beginn Parameterdatei %s einlesen(1)!", r.szParmFile.c_str());
+        WriteLogF("Beginn Parameterdatei %s einlesen(1)!", r.szParmFile.c_str());
         int32_t len = 0;
         dv = db = 0;
         int32_t ok = LeseParameterSatz(r.fParmFile, &schema, &von, &bis, &dv, &db, 0, &len, LogParmLine);
-        Log("Ende Parameterdatei einlesen: %d %s %s %s %ld %ld", ok, schema.c_str(), von.c_str(), bis.c_str(),
+        WriteLogF("Ende Parameterdatei einlesen: %d %s %s %s %ld %ld", ok, schema.c_str(), von.c_str(), bis.c_str(),
             static_cast<long>(dv), static_cast<long>(db));
         if (ok) return true;
         if (len < 0) break;
-        Log("Parametersatz zu kurz (%ld Zeichen), uebersprungen!", static_cast<long>(len));
+        WriteLogF("Parametersatz zu kurz (%ld Zeichen), uebersprungen!", static_cast<long>(len));
       }
       std::fclose(r.fParmFile);
       r.fParmFile = nullptr;
@@ -146,12 +138,12 @@ void LeseParmKeyDaten() {
       status = SQLFetchNek001Prm(&in.aktParmSatz);
       if (status == 0) {
         Trace("Daten zu Array hinzufügen...\n");
-        if (!addParmArray(&in.parmArray, &in.aktParmSatz)) Log("Fehler beim der Speicherverwaltung in addParmArray!\n");
+        if (!addParmArray(&in.parmArray, &in.aktParmSatz)) WriteLogF("Fehler beim der Speicherverwaltung in addParmArray!\n");
       } else if (status != 1403) {
         int32_t code = 0;
         char msg[257] = {};
         SQLGetError(&code, msg);
-        Log("Fehler beim Lesen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
+        WriteLogF("Fehler beim Lesen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
             static_cast<long>(status), static_cast<long>(code), msg);
         platform::SleepMs(5000);
       }
@@ -166,7 +158,7 @@ void LeseParmKeyDaten() {
     int32_t code = 0;
     char msg[257] = {};
     SQLGetError(&code, msg);
-    Log("Fehler beim Oefnen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
+    WriteLogF("Fehler beim Oefnen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
         static_cast<long>(status), static_cast<long>(code), msg);
   }
   Trace("Verarbeite Daten aus Array...\n");
@@ -255,7 +247,7 @@ void RunRequest(RequestSource source) {
   }
 
   if (source == RequestSource::List) {
-    Log("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
+    WriteLogF("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
         static_cast<long>(in.lParmLfd));
     if (in.lParmLfd > 0) SQLDeleteNek001Prm(r.ParmKey, in.lParmLfd);
     FreeParmArray(&in.parmArray);

@@ -21,14 +21,6 @@ platform::MessagePipe g_pipe;
 
 constexpr int kMessageMax = 15;
 
-template <class... A>
-void Log(const char* fmt, A... args) {
-  RunState& r = Run();
-  if (!r.bLogAufruf) return;
-  std::snprintf(r.szLogText, sizeof r.szLogText, fmt, args...);
-  WriteLog(r.szLogText);
-}
-
 std::string ErrorText(int code) {
   switch (code) {
     case platform::kPipeBroken: return "Client hat die Pipe geschlossen";
@@ -53,7 +45,7 @@ bool AnswerPid() {
   int n = std::snprintf(pid, sizeof pid, "%ld", static_cast<long>(Run().lProzessId));
   int err = 0;
   if (g_pipe.Write(pid, n, &err)) return true;
-  Log("In Pipe %s konnte nicht geschrieben werden! Error: %ld", Run().szPipeName.c_str(), static_cast<long>(err));
+  WriteLogF("In Pipe %s konnte nicht geschrieben werden! Error: %ld", Run().szPipeName.c_str(), static_cast<long>(err));
   return false;
 }
 
@@ -63,16 +55,16 @@ int32_t ErstellePipe(const char* name, int32_t wait) {
   int code = 0;
   std::string text;
   if (!g_pipe.Create(name, wait == 1, &code, &text)) {
-    Log("Pipe %s konnte nicht erstellt werden! Info: %s", name, text.empty() ? "No Info" : text.c_str());
+    WriteLogF("Pipe %s konnte nicht erstellt werden! Info: %s", name, text.empty() ? "No Info" : text.c_str());
     return 0;
   }
   if (wait != 1) return 1;
-  Log("Pipe %s erstellt! Warten auf Client!", name);
+  WriteLogF("Pipe %s erstellt! Warten auf Client!", name);
   if (!g_pipe.WaitForClient(&code)) {
-    Log("Clientconnect an %s fehlgeschlagen! Info: %s", name, ErrorText(code).c_str());
+    WriteLogF("Clientconnect an %s fehlgeschlagen! Info: %s", name, ErrorText(code).c_str());
     return 0;
   }
-  Log("Clientconnect an %s hergestellt!", name);
+  WriteLogF("Clientconnect an %s hergestellt!", name);
   return 1;
 }
 
@@ -84,15 +76,15 @@ void RunPipeServer() {
   for (;;) {
     char msg[kMessageMax + 1] = {};
     r.ParmKey = 0;
-    Log("Warten auf Input an Pipe %s!", name);
+    WriteLogF("Warten auf Input an Pipe %s!", name);
     int err = 0;
     int n = g_pipe.Read(msg, kMessageMax, &err);
     if (n < 0) {
-      Log("Aus Pipe %s konnte nicht gelesen werden! Info: %s!", name, ErrorText(err).c_str());
+      WriteLogF("Aus Pipe %s konnte nicht gelesen werden! Info: %s!", name, ErrorText(err).c_str());
       if (err == platform::kPipeBroken) {
-        Log("Pipe %s geschlossen. Neue Pipe wird erstellt!", name);
+        WriteLogF("Pipe %s geschlossen. Neue Pipe wird erstellt!", name);
         if (!ErstellePipe(name, 1)) {
-          Log("QEL-Abbruch, Pipe %s konnte nicht erstellt werden!", name);
+          WriteLogF("QEL-Abbruch, Pipe %s konnte nicht erstellt werden!", name);
           platform::Exit(-1);
         }
       }
@@ -102,7 +94,7 @@ void RunPipeServer() {
     int len = n < kMessageMax ? n : kMessageMax;
     msg[len] = '\0';
     if (n == 4 && std::strcmp(msg, "*END") == 0) {
-      Log("Endenachricht aus Pipe %s empfangen!", name);
+      WriteLogF("Endenachricht aus Pipe %s empfangen!", name);
       return;
     }
     if (n == 4 && std::strcmp(msg, "*PID") == 0) {
@@ -110,17 +102,17 @@ void RunPipeServer() {
       continue;
     }
     if (!IsKey(msg, n)) {
-      Log("Ungueltige Nachricht aus Pipe %s (%d Bytes) wird nicht bearbeitet!", name, n);
+      WriteLogF("Ungueltige Nachricht aus Pipe %s (%d Bytes) wird nicht bearbeitet!", name, n);
       continue;
     }
-    Log("ParmKey %s aus %s gelesen!", msg, name);
+    WriteLogF("ParmKey %s aus %s gelesen!", msg, name);
     r.ParmKey = static_cast<int32_t>(std::strtol(msg, nullptr, 10));
     LeseParmKeyDaten();
     RunRequest(RequestSource::List);
     char answer[32];
     int an = std::snprintf(answer, sizeof answer, "%ld OK", static_cast<long>(r.ParmKey));
     if (!g_pipe.Write(answer, an, &err))
-      Log("In Pipe %s konnte nicht geschrieben werden! Error: %ld", name, static_cast<long>(err));
+      WriteLogF("In Pipe %s konnte nicht geschrieben werden! Error: %ld", name, static_cast<long>(err));
   }
 }
 
@@ -137,7 +129,7 @@ void RunQueuePoller() {
       int32_t code = 0;
       char text[257] = {};
       SQLGetError(&code, text);
-      Log("Fehler beim Lesen eines Parameterschluessels!\n  - sqlcode = %ld, sqlmsg = %s", static_cast<long>(code),
+      WriteLogF("Fehler beim Lesen eines Parameterschluessels!\n  - sqlcode = %ld, sqlmsg = %s", static_cast<long>(code),
           text);
       platform::SleepMs(10000);
       DBReconnect();
@@ -146,14 +138,14 @@ void RunQueuePoller() {
     int err = 0;
     int n = g_pipe.Read(msg, kMessageMax, &err);
     if (n < 0 && err == platform::kPipeBroken) {
-      Log("Pipe %s geschlossen. Neue Pipe wird erstellt!", name);
+      WriteLogF("Pipe %s geschlossen. Neue Pipe wird erstellt!", name);
       if (!ErstellePipe(name, 0)) {
-        Log("QEL-Abbruch, Pipe %s konnte nicht erstellt werden!", name);
+        WriteLogF("QEL-Abbruch, Pipe %s konnte nicht erstellt werden!", name);
         platform::Exit(-1);
       }
     }
     if (n == 4 && std::strncmp(msg, "*END", 4) == 0) {
-      Log("Endenachricht aus Pipe %s empfangen!", name);
+      WriteLogF("Endenachricht aus Pipe %s empfangen!", name);
       return;
     }
     if (n == 4 && std::strncmp(msg, "*PID", 4) == 0) AnswerPid();
@@ -161,7 +153,7 @@ void RunQueuePoller() {
       platform::SleepMs(250);
       continue;
     }
-    Log("ParmKey %d gelesen! Schema: %s User:  %s!", r.ParmKey, r.szArgSchema.c_str(), r.szArgUser.c_str());
+    WriteLogF("ParmKey %d gelesen! Schema: %s User:  %s!", r.ParmKey, r.szArgSchema.c_str(), r.szArgUser.c_str());
     LeseParmKeyDaten();
     RunRequest(RequestSource::List);
   }

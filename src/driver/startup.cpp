@@ -58,12 +58,6 @@ bool GueltigerArgumentTeil(std::string_view part) {
   return part.empty() || (part.size() <= 20 && db::IsPlainIdentifier(part));
 }
 
-void LogLine(const char* fmt, auto... args) {
-  RunState& r = Run();
-  std::snprintf(r.szLogText, sizeof r.szLogText, fmt, args...);
-  WriteLog(r.szLogText);
-}
-
 // Run-log switch from the ini file; the key depends on the form of the call.
 void ReadLogSwitch(int n, char** argv, const std::string& iniFile) {
   const char* key = nullptr;
@@ -102,7 +96,7 @@ int SetRunMode(int n, char** argv) {
     if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
     r.mode = RunMode::PipeServer;
     r.szPipeName = std::string("\\\\.\\pipe\\QEL#") + r.szArgSchema.c_str();
-    LogLine("***** QEL gestartet. Pipe: %s *****", argv[2] + 5);
+    WriteLogF("***** QEL gestartet. Pipe: %s *****", argv[2] + 5);
     return 0;
   }
   if (StartsWith(argv[2], "USER:")) {
@@ -110,7 +104,7 @@ int SetRunMode(int n, char** argv) {
     if (n == 3 && StartsWith(argv[3], "PARM:")) {
       r.mode = RunMode::SingleKey;
       r.ParmKey = DecimalValue(argv[3] + 5);
-      LogLine("*** QEL gestartet. Schema: %s User: %s ParmKey: %ld ***", r.szArgSchema.c_str(), r.szArgUser.c_str(),
+      WriteLogF("*** QEL gestartet. Schema: %s User: %s ParmKey: %ld ***", r.szArgSchema.c_str(), r.szArgUser.c_str(),
               static_cast<long>(r.ParmKey));
       return 0;
     }
@@ -123,7 +117,7 @@ int SetRunMode(int n, char** argv) {
     else
       name = r.szArgUser.c_str();
     r.szPipeName = "\\\\.\\pipe\\" + name;
-    LogLine("***** QEL gestartet. Schema: %s User: %s *****", r.szArgSchema.c_str(), r.szArgUser.c_str());
+    WriteLogF("***** QEL gestartet. Schema: %s User: %s *****", r.szArgSchema.c_str(), r.szArgUser.c_str());
     return 0;
   }
   if (n == 2) {
@@ -131,7 +125,7 @@ int SetRunMode(int n, char** argv) {
     r.szParmFile = argv[2];
     r.szLogDatei = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELFILELOG.txt");
     r.szLogDateiAlt = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELFILEOLD.txt");
-    LogLine("***** QEL gestartet. File: %s *****", argv[2]);
+    WriteLogF("***** QEL gestartet. File: %s *****", argv[2]);
     return 0;
   }
   // Range run (n >= 5). A person number the run state cannot hold would
@@ -143,7 +137,7 @@ int SetRunMode(int n, char** argv) {
   r.mode = RunMode::Range;
   r.szLogDatei = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELPARMLOG.txt");
   r.szLogDateiAlt = platform::PosixPath(r.szRoot + "\\lumarvest_php\\log\\QELPARMOLD.txt");
-  LogLine("***** QEL gestartet. Parm: %s %s %s %s %s *****", argv[1], argv[2], argv[3], argv[4], argv[5]);
+  WriteLogF("***** QEL gestartet. Parm: %s %s %s %s %s *****", argv[1], argv[2], argv[3], argv[4], argv[5]);
   return 0;
 }
 
@@ -169,11 +163,11 @@ int PrepareErrorFile(int n, char** argv) {
       std::string why = platform::SystemErrorText(errno);
       std::printf("- Angegebene Parameterdatei \"%s\" konnte nicht geöffnet werden.%s\n", r.szParmFile.c_str(),
                   why.c_str());
-      LogLine("Parameterdatei %s konnte nicht geoeffnet werden %s!", r.szParmFile.c_str(), why.c_str());
+      WriteLogF("Parameterdatei %s konnte nicht geoeffnet werden %s!", r.szParmFile.c_str(), why.c_str());
       return -1;
     }
     r.szFehlerDatei = r.szParmFile + ".err";
-    LogLine("Parameterdatei %s wurde geoeffnet!", r.szParmFile.c_str());
+    WriteLogF("Parameterdatei %s wurde geoeffnet!", r.szParmFile.c_str());
     return 0;
   }
   if (n != 2) {
@@ -295,7 +289,7 @@ int StartUp(int argc, char** argv) {
 int EndOfRun() {
   RunState& r = Run();
   if (r.mode == RunMode::PipeServer || r.mode == RunMode::QueuePoller)
-    LogLine("***** Pipe %s wurde geschlossen! QEL beendet! *****", r.szPipeName.c_str());
+    WriteLogF("***** Pipe %s wurde geschlossen! QEL beendet! *****", r.szPipeName.c_str());
   else
     WriteLog("***** QEL beendet! *****");
   if (r.AusgabeModus == 1) std::printf("bup: Fertig\n");
