@@ -4,6 +4,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh || exit 1
+bash scripts/check_includes.sh || exit 1
 jobs=$(nproc)
 
 cmake -S . -B build-asan -G Ninja -DQEL_SANITIZE=ON -DQEL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1

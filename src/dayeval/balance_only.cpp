@@ -4,7 +4,7 @@
 
 #include "dayeval/sql/balance_only.h"
 #include "dayeval/sql/persons.h"
-#include "driver/run_state.h"
+#include "shared/run_state.h"
 #include "platform/clock.h"
 
 namespace qel {

@@ -9,10 +9,10 @@
 #include "dayeval/balance_only.h"
 #include "dayeval/sql/calendar.h"
 #include "dayeval/sql/persons.h"
-#include "driver/error_log.h"
-#include "driver/luall_sql.h"
+#include "shared/error_log.h"
+#include "shared/luall_sql.h"
 #include "driver/parm_file.h"
-#include "driver/run_state.h"
+#include "shared/run_state.h"
 #include "platform/clock.h"
 
 namespace qel {
@@ -196,7 +196,7 @@ void RunRequest(RequestSource source) {
         if (SQLChangeSchema(r.szSchema.c_str()) != 0) {
           r.szPnr = r.szPnrVon;
           r.lDatum = r.lVon;
-          in.MndBiv = -1;
+          r.MndBiv = -1;
           char text[64];
           std::snprintf(text, sizeof text, "SQLChangeSchema, %s", r.szSchema.c_str());
           WriteErrorLog(0, text, r.szPnr.c_str(), r.lDatum, 1009, "SQLChangeSchema", kLogTypDb);
@@ -204,7 +204,7 @@ void RunRequest(RequestSource source) {
         }
         r.szAktSchema = r.szSchema;
         // Each client has its own minimum distance: read it anew after a switch.
-        in.MndBiv = -1;
+        r.MndBiv = -1;
       }
       if (r.aktMndSatz.MndSto.empty()) SQLReadNek112Mnd(r.szAktSchema.c_str(), &r.aktMndSatz);
     } else {
@@ -213,7 +213,7 @@ void RunRequest(RequestSource source) {
       r.lVon = dv;
       r.lBis = db;
     }
-    if (in.MndBiv == -1) SQLReadNek112MndBiv(r.szSchema.c_str(), &in.MndBiv);
+    if (r.MndBiv == -1) SQLReadNek112MndBiv(r.szSchema.c_str(), &r.MndBiv);
 
     if (r.lVon == 0 || r.lBis == 0) {
       r.bStandardZeitraum = 1;

@@ -4,7 +4,7 @@
 // evaluates.
 #include <cstdint>
 
-#include "driver/sql_hlp.h"
+#include "shared/sql_hlp.h"
 
 namespace qel {
 
@@ -28,7 +28,6 @@ struct IntakeState {
   int32_t lParmLfd = 0;  // running number of the last row taken from the list
   int32_t nextRow = 0;   // index of the next row of the list
   int32_t lHeuteWtg = 0, lHeuteTag = 0, lMontagHeute = 0;
-  int32_t MndBiv = -1;  // minimum booking distance of the client, -1 while unknown
   int64_t lLetzteLogBereinigung = 0;  // day number of the last log purge
 };
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "driver/error_log.h"
+#include "shared/error_log.h"
 #include "driver/request_intake.h"
-#include "driver/run_state.h"
-#include "driver/sql_hlp.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 #include "platform/clock.h"
 #include "platform/pipe.h"
 #include "platform/process.h"

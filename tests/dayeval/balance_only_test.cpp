@@ -7,7 +7,7 @@
 #include <string>
 
 #include "db/session.h"
-#include "driver/run_state.h"
+#include "shared/run_state.h"
 #include "platform/clock.h"
 #include "support/test_db.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "db/session.h"
-#include "driver/run_state.h"
+#include "shared/run_state.h"
 #include "platform/clock.h"
 #include "support/test_db.h"
 
@@ -118,7 +118,7 @@ TEST_F(RequestIntakeTest, SchemaSwitchesAndAFailedSwitchRetried) {
   EXPECT_EQ(*errs[1][0], "00000005");
   EXPECT_EQ(Count("select count(*) from Nek001Err where ErrKey = 1009"), 2);
   EXPECT_EQ(qel::Run().aktMndSatz.MndSto, "11111");
-  EXPECT_EQ(Intake().MndBiv, 5);
+  EXPECT_EQ(qel::Run().MndBiv, 5);
 }
 
 TEST_F(RequestIntakeTest, RequestDeletesOnlyWhatItRead) {

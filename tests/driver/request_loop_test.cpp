@@ -16,8 +16,8 @@
 
 #include "db/session.h"
 #include "driver/request_intake.h"
-#include "driver/run_state.h"
-#include "driver/sql_hlp.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 #include "platform/clock.h"
 #include "platform/pipe.h"
 #include "support/test_db.h"

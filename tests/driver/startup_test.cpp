@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "driver/credentials.h"
-#include "driver/run_state.h"
-#include "driver/sql_hlp.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 #include "support/test_db.h"
 
 namespace qel {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "driver/luall_sql.h"
+#include "common/records.h"
 
 namespace qel {
 

@@ -5,14 +5,9 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
+#include "common/records.h"
 
 namespace qel {
-
-// The client record of a schema.
-struct MndSatz {
-  Fixed<5> MndNum;  // client number
-  Fixed<5> MndSto;  // customer number: selects the customer variants
-};
 
 // Person cursor curPnr over [firstPnr, lastPnr], by person number.
 int32_t SQLOpenNek300Pnr(const char* firstPnr, const char* lastPnr);  // truth

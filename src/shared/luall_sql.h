@@ -7,23 +7,9 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
+#include "common/records.h"
 
 namespace qel {
-
-// One time-account row in memory (also the day's posting template).
-struct ZkbSatz {
-  Fixed<8> Pnr;
-  int32_t Ztr = 0;  // period type: 1 day, 2 week, 3 accounting period, 4 / -4 overtime rows
-  int32_t Dtm = 0;
-  Fixed<30> Kst;
-  Fixed<6> Ktr;
-  Fixed<4> Krt;
-  Fixed<5> Zkt;
-  int32_t Std = 0;
-  int32_t Tge = 0;
-  int32_t Stg = 0;
-  int32_t Sto = 0;
-};
 
 // Time accounts, addressed by the record's full key. Status family: 0, 1403
 // when no row has the key (callers then insert), or a negative status.

@@ -6,38 +6,9 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
+#include "common/records.h"
 
 namespace qel {
-
-// One row of the log table.
-struct LogSatz {
-  Fixed<30> LogPrg;
-  Fixed<14> LogStz;
-  Fixed<150> LogPrm;
-  Fixed<20> LogSch;
-  Fixed<10> LogMod;
-  Fixed<8> LogPnr;
-  int32_t LogDtm = 0;
-  Fixed<50> LogFkt;
-  int32_t LogTErr = 0;
-  Fixed<256> LogTTxt;
-  int32_t LogSErr = 0;
-  Fixed<256> LogSTxt;
-  Fixed<256> LogMsg;
-  int32_t LogTyp = 0;
-};
-
-// One row of the parameter queue.
-struct ParmSatz {
-  int32_t PrmNum = 0;
-  int32_t PrmLfd = 0;
-  Fixed<20> PrmSch;
-  Fixed<8> PrmPnr;
-  int32_t PrmDvo = 0;
-  int32_t PrmDbi = 0;
-  int32_t PrmAdt = 0;  // day in work
-  Fixed<8> PrmInh;
-};
 
 // Log-in and schema. Status family (0 or the status of the failing step).
 int32_t SQLConnect(const char* user, const char* password, const char* service, const char* schema);

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/persons.h"
-#include "driver/sql_hlp.h"
+#include "common/records.h"
 
 namespace qel {
 
@@ -40,6 +39,7 @@ struct RunState {
 
   double dProduktVersion = 0;
   MndSatz aktMndSatz;
+  int32_t MndBiv = -1;  // minimum booking distance of the client, -1 while unknown
   int32_t bKundenVariante = 0;
   int32_t ParmKey = 0;
 

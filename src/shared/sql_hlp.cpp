@@ -1,4 +1,4 @@
-#include "driver/sql_hlp.h"
+#include "shared/sql_hlp.h"
 
 #include <cctype>
 #include <cstdio>
@@ -7,8 +7,8 @@
 
 #include "db/session.h"
 #include "db/sql.h"
-#include "driver/error_log.h"
-#include "driver/run_state.h"
+#include "shared/error_log.h"
+#include "shared/run_state.h"
 
 namespace qel {
 

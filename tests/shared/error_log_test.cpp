@@ -1,4 +1,4 @@
-#include "driver/error_log.h"
+#include "shared/error_log.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "db/runtime.h"
 #include "db/session.h"
-#include "driver/progress_page.h"
-#include "driver/run_state.h"
+#include "shared/progress_page.h"
+#include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "support/test_db.h"

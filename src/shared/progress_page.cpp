@@ -1,9 +1,9 @@
-#include "driver/progress_page.h"
+#include "shared/progress_page.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "driver/run_state.h"
+#include "shared/run_state.h"
 
 namespace qel {
 

@@ -1,4 +1,4 @@
-#include "driver/error_log.h"
+#include "shared/error_log.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +8,8 @@
 
 #include "db/runtime.h"
 #include "db/session.h"
-#include "driver/progress_page.h"
-#include "driver/run_state.h"
+#include "shared/progress_page.h"
+#include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 

@@ -1,4 +1,4 @@
-#include "driver/sql_hlp.h"
+#include "shared/sql_hlp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "db/session.h"
 #include "db/status.h"
-#include "driver/run_state.h"
+#include "shared/run_state.h"
 #include "platform/clock.h"
 #include "support/test_db.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "driver/sql_hlp.h"
+#include "shared/sql_hlp.h"
 
 namespace qel {
 

@@ -1,4 +1,4 @@
-#include "driver/luall_sql.h"
+#include "shared/luall_sql.h"
 
 #include <gtest/gtest.h>
 
