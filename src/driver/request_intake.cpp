@@ -23,11 +23,6 @@ IntakeState g_intake;
 void DefaultPersonLoop() {}
 PersonLoopFn g_personLoop = DefaultPersonLoop;
 
-template <class... A>
-void Trace(const char* fmt, A... args) {
-  if (Run().bDebug) std::printf(fmt, args...);
-}
-
 void LogParmLine(const std::string& line) {
   WriteLogF("Parametersatz einlesen: %s Satzlaenge: %ld", line.c_str(), static_cast<long>(line.size()));
 }

@@ -1,6 +1,7 @@
 #include "shared/error_log.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -201,6 +202,24 @@ bool RunLogOn() { return Run().bLogAufruf != 0; }
 char* LogTextBuffer() {
   static_assert(sizeof(RunState::szLogText) == kLogTextSize);
   return Run().szLogText;
+}
+
+void WriteLogF(const char* fmt, ...) {
+  if (!RunLogOn()) return;
+  char* text = LogTextBuffer();
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(text, kLogTextSize, fmt, ap);
+  va_end(ap);
+  WriteLog(text);
+}
+
+void Trace(const char* fmt, ...) {
+  if (!Run().bDebug) return;
+  va_list ap;
+  va_start(ap, fmt);
+  std::vprintf(fmt, ap);
+  va_end(ap);
 }
 
 }  // namespace qel

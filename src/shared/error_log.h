@@ -36,8 +36,10 @@ void WriteLog(const char* text);
 bool RunLogOn();
 inline constexpr std::size_t kLogTextSize = 257;
 char* LogTextBuffer();  // the run state's szLogText
-template <class... A>
-void WriteLogF(const char* fmt, A... args);
+void WriteLogF(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// A trace line on standard output while the run's trace switch is on.
+void Trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Counts one pass of a loop; at the limit the pass must not run: the report is
 // made and true returned, and the caller leaves the loop.
@@ -46,13 +48,5 @@ bool LoopGuard(int32_t& counter, const char* loopName);
 
 // Installed as the database layer's handler of an over-long run-time statement.
 [[noreturn]] void ReportOverlongStatement(const char* routine, std::size_t length);
-
-template <class... A>
-void WriteLogF(const char* fmt, A... args) {
-  if (!RunLogOn()) return;
-  char* text = LogTextBuffer();
-  std::snprintf(text, kLogTextSize, fmt, args...);
-  WriteLog(text);
-}
 
 }  // namespace qel

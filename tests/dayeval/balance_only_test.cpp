@@ -9,6 +9,7 @@
 #include "db/session.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
+#include "support/process_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -19,11 +20,6 @@ using test::Stamp;
 
 class BalanceOnlyTest : public test::DbTest {
  protected:
-  void TearDown() override {
-    ResetRunState();
-    DbTest::TearDown();
-  }
-
   // SalDtm, SalMin, SalSa1..7 of the person's row, NULL as "-".
   std::string SalRow(const char* pnr) {
     EXPECT_EQ(db::Db().Commit(), 0);
@@ -32,9 +28,7 @@ class BalanceOnlyTest : public test::DbTest {
                            "from Nek320Sal where SalPnr = ?1",
                            {pnr});
     if (rows.empty()) return "none";
-    std::string out;
-    for (const auto& c : rows[0]) out += (out.empty() ? "" : " ") + (c ? *c : std::string("-"));
-    return out;
+    return test::RowText(rows[0], " ");
   }
 
   static BchSatz SBooking(const char* pnr, int32_t day, const char* uhr) {

@@ -56,14 +56,6 @@ class ErrorLogTest : public test::DbTest {
     InitLogSatz(3, argv, "QEL", &qel::Run().aktLogSatz);
     qel::Run().aktLogSatz.LogSch = "MANDANT1";
   }
-  void TearDown() override {
-    platform::SetExitHook(nullptr);
-    platform::ResetClock();
-    db::SetOverlongHandler(nullptr);
-    ResetRunState();
-    DbTest::TearDown();
-  }
-
   // Standard output of one report; the exit code when it ended the process.
   std::string Report(int severity, const char* text, const char* pnr, int32_t date, int32_t errNr, const char* func,
                      int32_t kind, int* exitCode = nullptr) {

@@ -47,11 +47,6 @@ class LuallSqlTest : public test::DbTest {
     tm.tm_isdst = -1;
     platform::SetFixedTime(std::mktime(&tm));
   }
-  void TearDown() override {
-    platform::ResetClock();
-    DbTest::TearDown();
-  }
-
   // Minutes of the row of a key, "" when there is none.
   std::string Std(const char* zkt, const char* kst = "KST1", int32_t ztr = 3) {
     db::Db().Commit();

@@ -40,13 +40,6 @@ class SqlHlpTest : public test::DbTest {
     if (IsSkipped()) return;
     platform::SetFixedTime(LocalStamp(2024, 3, 5, 14, 30, 15));
   }
-  void TearDown() override {
-    platform::ResetClock();
-    SQLReleaseSession();
-    ResetRunState();
-    DbTest::TearDown();
-  }
-
   void Prm(int32_t num, int32_t lfd, const char* sch, const char* usr, Param dat, const char* pnr = "00000001",
            Param dvo = std::nullopt, Param dbi = std::nullopt, Param inh = std::nullopt) {
     tdb->Exec("NEKBASIS",
@@ -183,8 +176,10 @@ TEST_F(SqlHlpTest, LogRowTakesTheErrorTextOfItsNumber) {
                     Stamp(20240305, 14, 30, 15)};
   // An empty text may come back as empty or NULL, depending on the backend.
   auto text = [](const std::optional<std::string>& v) { return v.value_or(""); };
-  for (std::size_t i = 0; i < want.size(); ++i)
-    if (i != 9) EXPECT_EQ(rows[0][i], want[i]) << i;
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if (i == 9) continue;
+    EXPECT_EQ(rows[0][i], want[i]) << i;
+  }
   EXPECT_EQ(text(rows[0][9]), "");
   EXPECT_EQ(text(rows[1][9]), "Anmeldung");
   EXPECT_EQ(*rows[1][8], "1000");

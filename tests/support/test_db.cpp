@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "common/civil_date.h"
+#include "support/process_state.h"
 
 namespace fs = std::filesystem;
 
@@ -320,12 +321,16 @@ db::Session& TestDb::Connect(const std::string& schema) {
 }
 
 void DbTest::SetUp() {
+  ResetProcessState();
   std::string why;
   tdb = TestDb::Create(Clients(), why);
   if (!tdb) GTEST_SKIP() << why;
   s = &tdb->Connect(Clients().front());
 }
 
-void DbTest::TearDown() { tdb.reset(); }
+void DbTest::TearDown() {
+  ResetProcessState();
+  tdb.reset();
+}
 
 }  // namespace qel::test

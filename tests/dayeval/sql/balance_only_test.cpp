@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/session.h"
+#include "support/process_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -23,9 +24,7 @@ class BalanceOnlySqlTest : public test::DbTest {
                            "from Nek320Sal where SalPnr = ?1",
                            {pnr});
     if (rows.empty()) return "none";
-    std::string out;
-    for (const auto& c : rows[0]) out += (out.empty() ? "" : " ") + (c ? *c : std::string("-"));
-    return out;
+    return test::RowText(rows[0], " ");
   }
 
   static BchSatz Booking(const char* pnr, int32_t day, const char* uhr) {

@@ -25,11 +25,6 @@ class BookingsTest : public test::DbTest {
     for (const char* c : {"K", "U"}) tdb->Exec("MANDANT1", "insert into Nek131Fcd (FcdNum) values (?1)", {c});
     platform::SetFixedTime(LocalStamp(20240310, 9, 45));
   }
-  void TearDown() override {
-    platform::ResetClock();
-    DbTest::TearDown();
-  }
-
   // A booking at day/hh:mi; dat orders bookings of the same time.
   void Add(const char* pnr, int32_t day, int hh, int mi, int fkt, const char* fcd, int dat = 0) {
     tdb->Exec("MANDANT1",

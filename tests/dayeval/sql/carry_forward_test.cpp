@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/session.h"
+#include "support/process_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -57,9 +58,7 @@ class CarryForwardTest : public test::DbTest {
                            "where QelDtm = ?1 and QelZtr = cast(?2 as integer)",
                            {Stamp(day), std::to_string(ztr)});
     if (rows.empty()) return "none";
-    std::string s;
-    for (const auto& c : rows[0]) s += (s.empty() ? "" : " ") + (c ? *c : std::string("-"));
-    return s;
+    return test::RowText(rows[0], " ");
   }
 };
 

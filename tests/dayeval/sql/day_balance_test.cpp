@@ -28,11 +28,6 @@ class DayBalanceTest : public test::DbTest {
     now.tm_isdst = -1;
     platform::SetFixedTime(std::mktime(&now));
   }
-  void TearDown() override {
-    platform::ResetClock();
-    DbTest::TearDown();
-  }
-
   void AddZtg(int32_t day, const char* pnr = "00000001") {
     tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon) values (?1, ?2)", {pnr, Stamp(day)});
   }

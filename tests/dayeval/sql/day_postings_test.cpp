@@ -8,6 +8,7 @@
 #include "db/runtime.h"
 #include "db/session.h"
 #include "platform/clock.h"
+#include "support/process_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -18,13 +19,7 @@ using test::Stamp;
 
 using test::LocalStamp;
 
-std::string Text(const std::optional<std::string>& v) { return v ? *v : "-"; }
-
-std::string Join(const Row& r) {
-  std::string s;
-  for (const auto& c : r) s += (s.empty() ? "" : "|") + Text(c);
-  return s;
-}
+std::string Join(const Row& r) { return test::RowText(r); }
 
 ZkbSatz Posting(const char* zkt, int32_t std, const char* kst = "K1") {
   ZkbSatz z;
@@ -54,12 +49,6 @@ class DayPostingsTest : public test::DbTest {
     if (IsSkipped()) return;
     platform::SetFixedTime(LocalStamp(20240310, 9, 45));
   }
-  void TearDown() override {
-    platform::ResetClock();
-    db::SetOverlongHandler(nullptr);
-    DbTest::TearDown();
-  }
-
   std::vector<std::string> Zkb(const char* cols = "ZkbZkt, ZkbKst, ZkbStd") {
     std::vector<std::string> out;
     for (const Row& r : tdb->Query("MANDANT1", std::string("select ") + cols +

@@ -25,11 +25,6 @@ class DayRecordTest : public test::DbTest {
     now.tm_isdst = -1;
     platform::SetFixedTime(std::mktime(&now));
   }
-  void TearDown() override {
-    platform::ResetClock();
-    DbTest::TearDown();
-  }
-
   void AddTag(const std::string& schema, int32_t day) {
     tdb->Exec(schema, "insert into Nek327Tag (TagPnr, TagTag) values ('00000001', ?1)", {Stamp(day)});
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/session.h"
+#include "support/process_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -14,8 +15,6 @@ namespace {
 using test::Param;
 using test::Row;
 using test::Stamp;
-
-std::string Text(const std::optional<std::string>& v) { return v ? *v : "-"; }
 
 class TransferRulesTest : public test::DbTest {
  protected:
@@ -39,11 +38,8 @@ class TransferRulesTest : public test::DbTest {
     std::vector<std::string> out;
     for (const Row& r : tdb->Query("MANDANT1",
                                    "select ZkbZkt, ZkbKst, ZkbKtr, ZkbStd, ZkbSta, ZkbDat, ZkbSto from Nek331Zkb "
-                                   "order by ZkbZkt, ZkbKst")) {
-      std::string s;
-      for (const auto& c : r) s += (s.empty() ? "" : " ") + Text(c);
-      out.push_back(s);
-    }
+                                   "order by ZkbZkt, ZkbKst"))
+      out.push_back(test::RowText(r, " "));
     return out;
   }
 

@@ -32,10 +32,6 @@ std::time_t At(int32_t d, int hh, int mi) {
 
 class YearWorkingTimeTest : public test::DbTest {
  protected:
-  void TearDown() override {
-    platform::ResetClock();
-    DbTest::TearDown();
-  }
 };
 
 TEST_F(YearWorkingTimeTest, ModelRowValidOnADate) {

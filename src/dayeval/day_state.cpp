@@ -1,0 +1,25 @@
+#include "dayeval/day_state.h"
+
+#include <string>
+
+#include "platform/process.h"
+#include "shared/error_log.h"
+#include "shared/run_state.h"
+
+namespace qel {
+
+namespace {
+DayState g_day;
+}
+
+DayState& Day() { return g_day; }
+
+void ClearDayState() { g_day = DayState{}; }
+
+void ReportOutOfMemory(const char* name, bool growth, const char* routine) {
+  std::string text = std::string("out of memory: ") + name + (growth ? " realloc" : " malloc");
+  WriteErrorLog(1, text.c_str(), Run().szPnr.c_str(), Run().lDatum, growth ? 3 : 2, routine, kLogTypNone);
+  platform::Exit(1);  // not reached: the report is fatal
+}
+
+}  // namespace qel

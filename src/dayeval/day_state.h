@@ -1,0 +1,78 @@
+#pragma once
+// The day in evaluation: its records and work arrays. One instance, reached
+// through Day(); the day loop clears it at the start of every day, and the
+// inner day loop and the components work on it in place.
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#include "dayeval/day_records.h"
+#include "dayeval/sql/accounting_model.h"
+#include "dayeval/sql/booking_pairs.h"
+#include "dayeval/sql/bookings.h"
+#include "dayeval/sql/day_assignment.h"
+#include "dayeval/sql/day_balance.h"
+#include "dayeval/sql/day_record.h"
+#include "dayeval/sql/day_rules.h"
+#include "dayeval/sql/employment.h"
+#include "dayeval/sql/function_codes.h"
+#include "dayeval/sql/shifts.h"
+#include "dayeval/sql/year_working_time.h"
+
+namespace qel {
+
+struct DayState {
+  // The day's records.
+  ZtgSatz aktZtgSatz;
+  TagSatz aktTagSatz;
+  QelSatz aktQelSatz;
+  BsdSatz aktBsdSatz;
+  AzvSatz aktAzvSatz;
+  AzpSatz aktAzpSatz;
+  PsmSatz aktPsmSatz;
+  Vr1Satz aktVr1Satz;
+  BsvSatz aktBsvSatz;
+  JazSatz aktJazSatz;
+  AbrSatz aktAbrSatz;
+  FcdSatz aktFcdSatz;
+
+  // The day's work arrays; their sizes are the counts.
+  std::vector<Bs1Satz> vNek150Bs1;  // hour limits, ascending Bs1Std
+  std::vector<PseSatz> vNek143Pse;  // break segments, personal corrections applied
+  std::vector<GpsSatz> vNek323Gps;  // personal break corrections
+  std::vector<BchSatz> vNek321Bch;  // bookings of the accounting day
+  std::vector<BupSatz> vNek328Bup;  // booking pairs
+  std::vector<BupBerSatz> vBupBer;  // typed intervals
+  std::vector<BupSumSatz> vBupSum;  // named sums
+
+  // Further per-day fields are added below by the steps that own them.
+};
+
+DayState& Day();
+
+// A fresh day: every record cleared and every array emptied (their memory
+// freed).
+void ClearDayState();
+
+// Appends one element to a day array or list. An allocation failure is fatal:
+// "out of memory: <name> malloc" (error number 2) for the first element,
+// "out of memory: <name> realloc" (3) for a growth, reported for the routine.
+template <class T>
+T& AppendDayElement(std::vector<T>& v, const char* name, const char* routine);
+
+// Reports a failed allocation of a day array or list; ends the process.
+[[noreturn]] void ReportOutOfMemory(const char* name, bool growth, const char* routine);
+
+template <class T>
+T& AppendDayElement(std::vector<T>& v, const char* name, const char* routine) {
+  const bool growth = !v.empty();
+  try {
+    v.emplace_back();
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory(name, growth, routine);
+  }
+  return v.back();
+}
+
+}  // namespace qel

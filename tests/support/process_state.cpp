@@ -1,0 +1,35 @@
+#include "support/process_state.h"
+
+#include "dayeval/day_state.h"
+#include "db/runtime.h"
+#include "driver/request_intake.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
+
+namespace qel::test {
+
+void ResetProcessState() {
+  platform::SetExitHook(nullptr);
+  platform::SetSleepHook(nullptr);
+  platform::ResetClock();
+  db::SetOverlongHandler(nullptr);
+  SQLReleaseSession();
+  ResetIntake();
+  ResetRunState();
+  ClearDayState();
+}
+
+std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
+  std::string s;
+  bool first = true;
+  for (const auto& c : row) {
+    if (!first) s += sep;
+    first = false;
+    s += c ? *c : std::string("-");
+  }
+  return s;
+}
+
+}  // namespace qel::test
