@@ -288,6 +288,18 @@ int32_t SQLReadNek133BakNextWeek(int32_t date, int32_t* next) {
   return 1;
 }
 
+int32_t SQLReadNek329ZtgKstSB(const char* pnr, int32_t von, int32_t bis, char* kst, char* ktr) {
+  Fixed<30> k;
+  Fixed<6> t;
+  int32_t rc = Sql("select ZtgKst, ZtgKtr from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3 "
+                   "and ZtgKst is not null and ZtgKst <> '' order by ZtgVon limit 1")
+                   .in(pnr).inDate(von).inDate(AddDays(bis, 1)).out(k).out(t).one();
+  if (rc != db::kOk) return 0;
+  std::memcpy(kst, k.s, k.size() + 1);
+  std::memcpy(ktr, t.s, t.size() + 1);
+  return 1;
+}
+
 int32_t SQLReadO1001AbrKreisSB(const char* akr, int32_t* azr, int32_t* tag) {
   *azr = 0;
   *tag = 0;

@@ -93,6 +93,9 @@ int32_t SQLReadNek130ZktZzSB(const char* zkt, char* zz1, char* zz2, char* zz3, c
 int32_t SQLReadNek153Sa1KmxKmn(const char* num, int32_t snr, char* kmx, char* kmn);
 // The Monday after the date's week.
 int32_t SQLReadNek133BakNextWeek(int32_t date, int32_t* next);
+// Cost object (31 bytes) and cost unit (7) of the person's first day
+// assignment in [von, bis] that has a cost object.
+int32_t SQLReadNek329ZtgKstSB(const char* pnr, int32_t von, int32_t bis, char* kst, char* ktr);
 // Period kind and fixed day of a circle, both 0 first; NULL reads 0.
 int32_t SQLReadO1001AbrKreisSB(const char* akr, int32_t* azr, int32_t* tag);
 // The date one month on plus one day, or one month on (month-end rule).
