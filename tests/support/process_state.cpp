@@ -1,5 +1,7 @@
 #include "support/process_state.h"
 
+#include "balance/balance_cleanup.h"
+#include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
 #include "db/runtime.h"
 #include "driver/request_intake.h"
@@ -19,6 +21,8 @@ void ResetProcessState() {
   ResetIntake();
   ResetRunState();
   ClearDayState();
+  ResetPeriodCache();
+  ResetCleanupState();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
