@@ -1,12 +1,12 @@
 #include "db/sql.h"
 
-
 #include <cctype>
 #include <cstring>
 
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>  // brings sqlite3.h inside namespace sqlite_api
 
+#include "common/civil_date.h"
 #include "db/prepared.h"
 
 namespace qel::db {
@@ -144,6 +144,7 @@ Sql& Sql::in(std::string_view s) {
   return *this;
 }
 Sql& Sql::inDate(int32_t d) { Value x; x.kind = Kind::Date; x.tm = MidnightOf(d); ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::inDays(int32_t first, int32_t last) { return inDate(first).inDate(AddDays(last, 1)); }
 Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; ins_.push_back(std::move(x)); return *this; }
 Sql& Sql::inStamp(std::time_t t) {
   std::tm tm{};
@@ -252,8 +253,8 @@ int32_t Sql::run(int mode, Cursor* cur) {
 }
 
 int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
-  if (failed_) return kInvalidCursor;
-  if (!open_ || ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (failed_ || !open_) return kInvalidCursor;
+  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
   int32_t status = kOk;
   std::size_t i = 0;
   for (const Dest& d : dests) {
@@ -266,8 +267,8 @@ int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
 }
 
 int32_t Cursor::fetch(const std::vector<Dest>& dests) {
-  if (failed_) return kInvalidCursor;
-  if (!open_ || ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (failed_ || !open_) return kInvalidCursor;
+  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
   int32_t status = kOk;
   for (std::size_t i = 0; i < dests.size() && i < ncols_; ++i)
     if (!Deliver(cells_[pos_ + i], dests[i])) status = kNullWithoutIndicator;

@@ -68,6 +68,10 @@ class Sql {
   template <std::size_t N>
   Sql& in(const Fixed<N>& f) { return in(f.view()); }
   Sql& inDate(int32_t yyyymmdd);      // a date as a timestamp at midnight
+  // The whole day, as two binds for "col >= :n and col < :n+1": midnight of
+  // the day and of the next, so a date column's index serves.
+  Sql& inDay(int32_t yyyymmdd) { return inDays(yyyymmdd, yyyymmdd); }
+  Sql& inDays(int32_t first, int32_t last);  // [first, last] likewise
   Sql& inStamp(const std::tm& tm);    // a date with its time of day
   Sql& inStamp(std::time_t t);        // local time of the process clock
   Sql& inNow() { return inStamp(Sysdate()); }
@@ -104,9 +108,10 @@ class Cursor {
  public:
   bool isOpen() const { return open_; }
   std::size_t rows() const { return ncols_ ? cells_.size() / ncols_ : 0; }
-  // Next row into the destinations (by position): 0, 1403 at the end (also
-  // when not open), -1405 when a NULL meets a destination without indicator,
-  // -1001 when the last open failed (a failed open is no empty result).
+  // Next row into the destinations (by position): 0, 1403 at the end, -1405
+  // when a NULL meets a destination without indicator, -1001 when the cursor
+  // is not open (never opened, closed, or its last open failed: no empty
+  // result).
   int32_t fetch(std::initializer_list<Dest> dests);
   int32_t fetch(const std::vector<Dest>& dests);
   void close();

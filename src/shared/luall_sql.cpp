@@ -6,6 +6,7 @@
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -26,7 +27,7 @@ int32_t DateStatus(int32_t date) {
 
 db::Cursor curZkt;
 
-int32_t Truth(int32_t rc) { return rc == db::kOk ? 1 : 0; }
+int32_t Truth(int32_t rc) { return db::Truth(rc); }
 
 template <std::size_t N>
 void CopyOut(const Fixed<N>& f, char* out) {
@@ -42,7 +43,7 @@ void CopyOut(const Fixed<N>& f, char* out) {
 int32_t UpdateZkb(const char* text, const ZkbSatz* zkb) {
   return Sql(text)
       .in(zkb->Std).inNow()
-      .in(zkb->Pnr).in(zkb->Ztr).inDate(zkb->Dtm).inDate(AddDays(zkb->Dtm, 1))
+      .in(zkb->Pnr).in(zkb->Ztr).inDay(zkb->Dtm)
       .in(zkb->Kst).in(zkb->Ktr).in(zkb->Krt).in(zkb->Zkt)
       .exec();
 }
@@ -81,7 +82,7 @@ int32_t SQLInsertNek331Zkb(const ZkbSatz* zkb) {
 
 int32_t SQLDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr) {
   int32_t rc = Sql("delete from Nek331Zkb where ZkbPnr = :1 and ZkbZtr = :2 and ZkbDtm >= :3 and ZkbDtm < :4")
-                   .in(pnr).in(ztr).inDate(date).inDate(AddDays(date, 1))
+                   .in(pnr).in(ztr).inDay(date)
                    .exec();
   return rc == db::kOk || rc == db::kNoData ? 1 : 0;
 }
@@ -120,7 +121,7 @@ int32_t SQLFetchNek130Zkt(char* zkt) {
     CopyOut(z, zkt);
     return 0;
   }
-  return rc == db::kNoData ? db::kNoData : -9999;
+  return rc == db::kNoData ? db::kNoData : db::kFailed;
 }
 
 int32_t SQLCloseNek130Zkt() {
@@ -176,7 +177,7 @@ int32_t SQLGetSollStd(int32_t* sum, const char* pnr, int32_t from, int32_t to) {
   int32_t s = 0;
   int32_t rc = Sql("select coalesce(sum(QelSol), 0) from Nek320Qel "
                    "where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3")
-                   .in(pnr).inDate(from).inDate(AddDays(to, 1)).out(s)
+                   .in(pnr).inDays(from, to).out(s)
                    .one();
   if (rc == db::kOk) *sum = s;
   return rc;
@@ -207,8 +208,8 @@ int32_t SQLUpdateNek320QelVt(const char* pnr, int32_t date, int32_t ztr, int32_t
                                         QEL_VT("5"), QEL_VT("6"), QEL_VT("7")};
 #undef QEL_VT
   if (n < 1 || n > 7) return 0;
-  int32_t rc = Sql(kText[n - 1]).in(value).in(pnr).in(ztr).inDate(date).inDate(AddDays(date, 1)).exec();
-  return rc == db::kOk ? 1 : 0;
+  int32_t rc = Sql(kText[n - 1]).in(value).in(pnr).in(ztr).inDay(date).exec();
+  return db::Truth(rc);
 }
 
 int32_t SQLReadProduktVersion(const char* pattern, double* version) {

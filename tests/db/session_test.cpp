@@ -132,7 +132,7 @@ TEST_F(LayerTest, CursorsSurviveCommitsAndRunSideBySide) {
   EXPECT_EQ(Sql("select RNix from TRow").out(k).open(bad), kUnknownColumn);
   EXPECT_EQ(bad.fetch({To(k)}), kInvalidCursor);
   bad.close();
-  EXPECT_EQ(bad.fetch({To(k)}), kNoData);
+  EXPECT_EQ(bad.fetch({To(k)}), kInvalidCursor);  // nor does a closed one
   // An empty cursor ends at once.
   Cursor e;
   ASSERT_EQ(Sql("select RKey from TRow where RKey > :1").in(int32_t{9}).out(k).open(e), kOk);

@@ -101,7 +101,7 @@ TEST_F(SqlHlpTest, ParameterCursorDeliversTheKeysRowsInOrderAndTheirDayInWork) {
   EXPECT_EQ(SQLFetchNek001Prm(&p), 1403);
   EXPECT_EQ(p.PrmLfd, 2);
   EXPECT_EQ(SQLCloseNek001Prm(), 0);
-  EXPECT_EQ(SQLFetchNek001Prm(&p), 1403);
+  EXPECT_EQ(SQLFetchNek001Prm(&p), db::kInvalidCursor);
   EXPECT_EQ(SQLCloseNek001Prm(), 0);  // also when not open
 
   EXPECT_EQ(SQLUpdateNek001PrmAdt(42, 2, 20240305), 0);

@@ -1,6 +1,7 @@
 #include "dayeval/sql/accounting_model.h"
 
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -21,13 +22,10 @@ int32_t Open(const char* text, const char* bsd, const char* ttp, db::Cursor& c) 
                    .out(r.Bs1Zkz).out(r.Bs1Prz).out(r.Bs1Sum).out(r.Bs1Abg).out(r.Bs1Agt).out(r.Bs1Kzs)
                    .out(r.Bs1Qel).out(r.Bs1Glt).out(r.Bs1Vhs).out(r.Bs1Ztr)
                    .open(c);
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t Fetch(db::Cursor& c, Bs1Satz* rec) {
-  // A cursor whose open failed (or that was closed) has no rows to give: that
-  // is an error, not the end of the list.
-  if (!c.isOpen()) return -9999;
   Bs1Satz r;
   const Ind w = Ind::Without;
   int32_t rc = c.fetch({db::To(r.Bs1Num, w), db::To(r.Bs1Ttp, w), db::To(r.Bs1Std, w), db::To(r.Bs1Zsn, w),
@@ -35,7 +33,7 @@ int32_t Fetch(db::Cursor& c, Bs1Satz* rec) {
                         db::To(r.Bs1Sum, w), db::To(r.Bs1Abg, w), db::To(r.Bs1Agt, w), db::To(r.Bs1Kzs, w),
                         db::To(r.Bs1Qel, w), db::To(r.Bs1Glt, w), db::To(r.Bs1Vhs, w), db::To(r.Bs1Ztr, w)});
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return -9999;
+  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return db::kFailed;
   *rec = r;
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "dayeval/sql/balance_slot.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -32,7 +33,7 @@ int32_t SQLUpdateNek320QelSo2(const char* pnr, int32_t day) {
                    .exec();
   if (rc == db::kOk || rc == db::kNullWithoutIndicator) return 0;
   if (rc == db::kNoData) return db::kNoData;
-  return -9999;
+  return db::kFailed;
 }
 
 int32_t SQLInsertNek320Sal(const BchSatz* bch) {

@@ -4,6 +4,7 @@
 
 #include "common/civil_date.h"
 #include "dayeval/sql/read_window.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -102,7 +103,7 @@ int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup) {
                    .in(OnDay(day, bup->BupUhr))
                    .in(bup->BupFkt)
                    .exec();
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLWriteNek328Bup(int32_t day, const BupSatz* bup) {
@@ -145,8 +146,7 @@ int32_t CancelNoteBooking(const char* pnr, int32_t day, int32_t part, const char
              "where BchPnr = :2 and BchVon >= :3 and BchVon < :4 and BchFkt = :5 and BchFcd = :6")
       .inNow()
       .in(pnr)
-      .inDate(day)
-      .inDate(AddDays(day, 1))
+      .inDay(day)
       .in(part)
       .in(fcd)
       .exec();
@@ -188,7 +188,7 @@ int32_t SQLTgmHTmStorno(const char* pnr, int32_t day, int32_t part, const char* 
     rc = CancelNoteBooking(pnr, day, part, fcd);
   }
   if (rc != db::kOk || part < 1 || part > 3) return rc;
-  return Sql(kClearNote[part - 1]).inNow().in(pnr).inDate(day).inDate(AddDays(day, 1)).exec();
+  return Sql(kClearNote[part - 1]).inNow().in(pnr).inDay(day).exec();
 }
 
 }  // namespace qel

@@ -6,6 +6,7 @@
 #include "common/civil_date.h"
 #include "common/time_text.h"
 #include "dayeval/sql/read_window.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -14,9 +15,6 @@ namespace {
 using db::Sql;
 
 db::Cursor curBch;
-// The layer reports a cursor whose open failed as simply ended; the caller
-// must see a failed read instead of a day without bookings.
-bool curBchFailed = false;
 
 // A booking's date and time as one text, compared with the window's bounds.
 // The statements add the range of days those bounds imply, so the key's
@@ -38,13 +36,12 @@ int32_t SQLDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, cons
   int32_t rc = Sql("delete from Nek321Bch where BchPnr = :1 and BchVon >= :2 and BchVon < :3 and " BCH_KEY
                    " > :4 and " BCH_KEY " < :5 and BchFkt = 29")
                    .in(pnr)
-                   .inDate(w.fromDay)
-                   .inDate(AddDays(w.toDay, 1))
+                   .inDays(w.fromDay, w.toDay)
                    .in(w.lower)
                    .in(w.upper)
                    .exec();
   if (rc == db::kOk || rc == db::kNoData || rc == db::kNullWithoutIndicator) return 0;
-  return -9999;
+  return db::kFailed;
 }
 
 int32_t SQLOpenNek321Bch(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
@@ -58,22 +55,16 @@ int32_t SQLOpenNek321Bch(const char* pnr, int32_t day, int32_t nVorTag, const ch
       "where BchPnr = :1 and BchVon >= :2 and BchVon < :3 and " BCH_KEY " >= :4 and " BCH_KEY
       " <= :5 and BchFkt in (0, 21, 22, 23, 24, 25, 29, 30) "
       "order by to_char(BchVon, 'yyyymmdd'), to_char(BchUhr, 'hh24mi'), BchDat NULLS LAST");
-  q.in(pnr).inDate(w.fromDay).inDate(AddDays(w.toDay, 1)).in(w.lower).in(w.upper);
+  q.in(pnr).inDays(w.fromDay, w.toDay).in(w.lower).in(w.upper);
   for (const db::Dest& d : BchDests(kinds)) q.out(d);
-  int32_t rc = q.open(curBch);
-  curBchFailed = rc != db::kOk;
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(q.open(curBch));
 }
 
 int32_t SQLFetchNek321BchNek131Fcd(BchSatz* bch) {
-  if (curBchFailed) return -9999;
   BchSatz b;
-  int32_t rc = curBch.fetch(BchDests(b));
-  if (rc == db::kOk || rc == db::kNullWithoutIndicator) {
-    *bch = b;
-    return 0;
-  }
-  return rc == db::kNoData ? db::kNoData : -9999;
+  int32_t rc = db::FetchResult(curBch.fetch(BchDests(b)));
+  if (rc == db::kOk) *bch = b;
+  return rc;
 }
 
 int32_t SQLCloseNek321Bch() {
@@ -104,8 +95,7 @@ int32_t SQLUpdateNek321BchFkt(const BchSatz* bch, int32_t fkt) {
       .in(fkt)
       .inNow()
       .in(bch->BchPnr)
-      .inDate(bch->BchVon)
-      .inDate(AddDays(bch->BchVon, 1))
+      .inDay(bch->BchVon)
       .in(bch->BchUhr)
       .in(bch->BchFkt)
       .in(bch->BchFcd)
@@ -116,8 +106,7 @@ int32_t SQLDeleteNek321Bch(const char* pnr, int32_t day, const char* uhr, int32_
   return Sql("delete from Nek321Bch where BchPnr = :1 and BchVon >= :2 and BchVon < :3 "
              "and to_char(BchUhr, 'hh24mi') = :4 and BchFkt = :5")
       .in(pnr)
-      .inDate(day)
-      .inDate(AddDays(day, 1))
+      .inDay(day)
       .in(uhr)
       .in(fkt)
       .exec();
@@ -133,7 +122,7 @@ int32_t SQLInsertNek321Bch29(const char* pnr, int32_t day, int32_t dayOffset, co
                    .in(YmdText(von) + (uhr ? uhr : ""))
                    .inNow()
                    .exec();
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLUpdateNek321BchUhr(const BchSatz* bch, const char* uhr) {
@@ -142,8 +131,7 @@ int32_t SQLUpdateNek321BchUhr(const BchSatz* bch, const char* uhr) {
                    "and BchFkt = :6 and BchFcd = :7")
                    .in(YmdText(bch->BchVon) + (uhr ? uhr : ""))
                    .in(bch->BchPnr)
-                   .inDate(bch->BchVon)
-                   .inDate(AddDays(bch->BchVon, 1))
+                   .inDay(bch->BchVon)
                    .in(bch->BchUhr)
                    .in(bch->BchFkt)
                    .in(bch->BchFcd)

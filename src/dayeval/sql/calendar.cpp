@@ -1,6 +1,7 @@
 #include "dayeval/sql/calendar.h"
 
 #include "common/civil_date.h"
+#include "db/families.h"
 #include "db/sql.h"
 #include "platform/clock.h"
 
@@ -13,7 +14,7 @@ using db::Sql;
 db::Cursor curDtm;
 
 // Status of a read in the truth family.
-int32_t Truth(int32_t rc) { return rc == db::kOk ? 1 : 0; }
+int32_t Truth(int32_t rc) { return db::Truth(rc); }
 
 // The weekday searches read a minimum or maximum without indicator: no
 // qualifying row is -1405 and counts as failure.
@@ -134,7 +135,7 @@ int32_t SQLFetchNek133Bak(int32_t* day) {
     return 0;
   }
   if (rc == db::kNoData || rc == db::kFetchOutOfSequence) return db::kNoData;
-  return -9999;
+  return db::kFailed;
 }
 
 int32_t SQLCloseNek133Bak() {

@@ -23,8 +23,7 @@ int32_t ReadManual(const char* text, const char* pnr, int32_t date, SvtSatz* svt
   SvtSatz r = *svt;
   int32_t rc = Sql(text)
                    .in(pnr)
-                   .inDate(date)
-                   .inDate(AddDays(date, 1))
+                   .inDay(date)
                    .out(r.Vt1)
                    .out(r.Vt2)
                    .out(r.Vt3)
@@ -51,7 +50,7 @@ int32_t SQLReadNek320QelVtSa(const char* pnr, int32_t date, QelVtSaSatz* qel) {
   Sql q("select QelPnr, QelZtr, QelDtm, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, "
         "QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7 from Nek320Qel "
         "where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3");
-  q.in(pnr).inDate(date).inDate(AddDays(date, 1));
+  q.in(pnr).inDay(date);
   q.out(r.Pnr, Ind::Without).out(r.Ztr, Ind::Without).outDate(r.Dtm, Ind::Without);
   OutVt(q, r)
       .out(r.Sa1, Ind::Without)
@@ -70,7 +69,7 @@ int32_t SQLReadNek320QelVt(const char* pnr, int32_t date, int32_t ztr, QelVtSaSa
   QelVtSaSatz r = *qel;
   Sql q("select QelZtr, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, 0, 0, 0, 0, 0, 0, 0 "
         "from Nek320Qel where QelPnr = :1 and QelDtm >= :2 and QelDtm < :3 and QelZtr = :4");
-  q.in(pnr).inDate(date).inDate(AddDays(date, 1)).in(ztr);
+  q.in(pnr).inDay(date).in(ztr);
   q.out(r.Ztr, Ind::Without);
   OutVt(q, r)
       .out(r.Sa1, Ind::Without)
@@ -114,8 +113,7 @@ int32_t SQLUpdateNek320QelVtNext(const QelVtSaSatz* qel) {
       .in(qel->Vt7 + qel->Sa7)
       .in(qel->Pnr)
       .in(qel->Ztr)
-      .inDate(next)
-      .inDate(AddDays(next, 1))
+      .inDay(next)
       .exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -45,9 +46,9 @@ int32_t SQLReadNek329Ztg(const char* pnr, int32_t day, ZtgSatz* rec) {
 int32_t SQLUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, const char* bsd, const char* vra) {
   int32_t rc = Sql("update Nek329Ztg set ZtgAzt = :1, ZtgBsd = :2, ZtgVra = :3 "
                    "where ZtgPnr = :4 and ZtgVon >= :5 and ZtgVon < :6")
-                   .in(azt).in(bsd).in(vra).in(pnr).inDate(day).inDate(AddDays(day, 1))
+                   .in(azt).in(bsd).in(vra).in(pnr).inDay(day)
                    .exec();
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLReadNek330Abr(const char* akr, int32_t day, AbrSatz* rec) {

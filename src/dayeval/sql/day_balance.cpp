@@ -1,6 +1,7 @@
 #include "dayeval/sql/day_balance.h"
 
 #include "common/civil_date.h"
+#include "db/families.h"
 #include "db/sql.h"
 #include "platform/clock.h"
 
@@ -22,11 +23,11 @@ int32_t SQLUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr) {
                    "QelGva = 0, QelGna = 0, QelGzr = 0, QelRzt = 0, QelNrm = 0, QelZkt = '0', QelSta = 0, "
                    "QelDat = :1, QelErf = 'QUORVAL' "
                    "where QelPnr = :2 and QelDtm >= :3 and QelDtm < :4 and QelZtr = :5")
-                   .inNow().in(pnr).inDate(day).inDate(AddDays(day, 1)).in(ztr)
+                   .inNow().in(pnr).inDay(day).in(ztr)
                    .exec();
   if (rc == db::kOk || rc == db::kNullWithoutIndicator) return 0;
   if (rc == db::kNoData) return db::kNoData;
-  return -9999;
+  return db::kFailed;
 }
 
 int32_t SQLInsertNek320Qel(const char* pnr, int32_t day, int32_t ztr) {
@@ -35,7 +36,7 @@ int32_t SQLInsertNek320Qel(const char* pnr, int32_t day, int32_t ztr) {
                    "values (:1, :2, :3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :4, 'QUORVAL')")
                    .in(pnr).in(ztr).inDate(day).inNow()
                    .exec();
-  return rc == db::kOk ? 0 : -9999;
+  return rc == db::kOk ? 0 : db::kFailed;
 }
 
 int32_t SQLReadNek320Qel(const char* pnr, int32_t day, int32_t ztr, QelSatz* rec) {
@@ -45,7 +46,7 @@ int32_t SQLReadNek320Qel(const char* pnr, int32_t day, int32_t ztr, QelSatz* rec
                    "QelSa6, QelSa7, QelPse, QelPbz, QelZst, QelZpr, QelZkt, QelFzt, QelAbg, QelMax, QelSoi, QelGva, "
                    "QelGna, QelGzr, QelRzt, QelNrm, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7 "
                    "from Nek320Qel where QelPnr = :1 and QelDtm >= :2 and QelDtm < :3 and QelZtr = :4")
-                   .in(pnr).inDate(day).inDate(AddDays(day, 1)).in(ztr)
+                   .in(pnr).inDay(day).in(ztr)
                    .out(r.QelPnr).out(r.QelZtr).outDate(r.QelDtm).out(r.QelVab).out(r.QelVtk).out(r.QelNae)
                    .out(r.QelNtk).out(r.QelMab).out(r.QelMtk).out(r.QelSol).out(r.QelVhs).out(r.QelBez)
                    .out(r.QelUnb).out(r.QelFhz).out(r.QelVhi).out(r.QelZgs).out(r.QelZsd).out(r.QelNvz)
@@ -68,9 +69,9 @@ int32_t SQLUpdateNek320Qel(const char* pnr, int32_t day, int32_t ztr, const QelS
                    .in(r.QelVab).in(r.QelVtk).in(r.QelNae).in(r.QelNtk).in(r.QelMab).in(r.QelMtk).in(r.QelSol)
                    .in(r.QelFhz).in(r.QelZgs).in(r.QelZsd).in(r.QelPse).in(r.QelPbz).in(r.QelMax).in(r.QelSoi)
                    .in(r.QelBez).in(r.QelUnb).in(sta).inNow()
-                   .in(pnr).inDate(day).inDate(AddDays(day, 1)).in(ztr)
+                   .in(pnr).inDay(day).in(ztr)
                    .exec();
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLReadNek320QelMaxDtm(const char* pnr, int32_t* day) {
@@ -103,15 +104,15 @@ int32_t SQLUpdateNek320QelSta0(const char* pnr, int32_t first) {
                    "and QelDtm <= :3")
                    .in(pnr).inDate(first).inStamp(limit)
                    .exec();
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLUpdateNek320QelSa2(const char* pnr, int32_t day, int32_t ztr, int32_t minutes) {
   int32_t rc = Sql("update Nek320Qel set QelSa2 = QelSa2 + :1 "
                    "where QelPnr = :2 and QelDtm >= :3 and QelDtm < :4 and QelZtr = :5")
-                   .in(minutes).in(pnr).inDate(day).inDate(AddDays(day, 1)).in(ztr)
+                   .in(minutes).in(pnr).inDay(day).in(ztr)
                    .exec();
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 }  // namespace qel

@@ -7,6 +7,7 @@
 #include "common/civil_date.h"
 #include "dayeval/sql/balance_slot.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -48,7 +49,7 @@ int32_t WriteSlice(const char* text, const ZkaWchMonSatz* z) {
 }
 
 int32_t ErrorCodeOfDelete(int32_t rc) {
-  return rc == db::kOk || rc == db::kNoData || rc == db::kNullWithoutIndicator ? 0 : -9999;
+  return rc == db::kOk || rc == db::kNoData || rc == db::kNullWithoutIndicator ? 0 : db::kFailed;
 }
 
 // The balance-slot update, one fixed text per slot.
@@ -88,7 +89,7 @@ int32_t SQLWriteNek331Zkb(const ZkbSatz* zkb) {
                    .inNow()
                    .in(zkb->Sto)
                    .exec();
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLWriteNek331Zka(const ZkaWchMonSatz* zka) {
@@ -114,23 +115,21 @@ int32_t SQLUpdateNek320QelSld(const char* pnr, int32_t date, int32_t ztr, int32_
   if (!ToBalanceSlot(saldoNr, &slot)) return 0;
   const std::string& text = SldText(slot);
   if (!db::CheckRuntimeLength(text, "SQLUpdateNek320QelSld")) return 0;
-  int32_t rc = Sql(text.c_str()).in(minutes).in(pnr).in(ztr).inDate(date).inDate(AddDays(date, 1)).exec();
-  return rc == db::kOk ? 1 : 0;
+  int32_t rc = Sql(text.c_str()).in(minutes).in(pnr).in(ztr).inDay(date).exec();
+  return db::Truth(rc);
 }
 
 int32_t SQLDeleteNek331Zka(const char* pnr, int32_t date) {
   return ErrorCodeOfDelete(Sql("delete from Nek331Zka where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3")
                                .in(pnr)
-                               .inDate(date)
-                               .inDate(AddDays(date, 1))
+                               .inDay(date)
                                .exec());
 }
 
 int32_t SQLDeleteNek331Zkn(const char* pnr, int32_t date) {
   return ErrorCodeOfDelete(Sql("delete from Nek331Zkn where ZknPnr = :1 and ZknDtm >= :2 and ZknDtm < :3")
                                .in(pnr)
-                               .inDate(date)
-                               .inDate(AddDays(date, 1))
+                               .inDay(date)
                                .exec());
 }
 
@@ -148,7 +147,7 @@ int32_t SQLDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const
   if (!db::CheckRuntimeLength(text, "SQLDeleteNek331ZkbNull")) return 0;
 
   Sql q(std::move(text));
-  q.in(pnr).inDate(date).inDate(AddDays(date, 1)).in(ztr);
+  q.in(pnr).inDay(date).in(ztr);
   for (std::string_view a : accounts) q.in(a);
   int32_t rc = q.exec();
   return rc == db::kOk || rc == db::kNoData ? 1 : 0;
@@ -175,8 +174,7 @@ int32_t SQLReadNek331ZkbStd(const ZkbSatz* zkb, int32_t ztr, int32_t* minutes) {
   int32_t rc = Sql("select ZkbStd from Nek331Zkb where ZkbPnr = :1 and ZkbDtm >= :2 and ZkbDtm < :3 "
                    "and ZkbKst = :4 and ZkbKtr = :5 and ZkbKrt = :6 and ZkbZkt = :7 and ZkbZtr = :8")
                    .in(zkb->Pnr)
-                   .inDate(zkb->Dtm)
-                   .inDate(AddDays(zkb->Dtm, 1))
+                   .inDay(zkb->Dtm)
                    .in(zkb->Kst)
                    .in(zkb->Ktr)
                    .in(zkb->Krt)
@@ -207,8 +205,7 @@ int32_t SQLCountNek331Zkb(const char* pnr, const char* zkt, int32_t from, int32_
   int32_t rc = Sql("select count(*) from Nek331Zkb where ZkbPnr = :1 and ZkbDtm >= :2 and ZkbDtm < :3 "
                    "and ZkbZtr = :4 and ZkbZkt = :5")
                    .in(pnr)
-                   .inDate(from)
-                   .inDate(AddDays(to, 1))
+                   .inDays(from, to)
                    .in(ztr)
                    .in(zkt)
                    .out(n)

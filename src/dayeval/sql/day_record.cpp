@@ -6,6 +6,7 @@
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -99,7 +100,7 @@ int32_t SQLUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const 
         "TagErf = 'QUORVAL' where TagPnr = :6 and TagTag >= :7 and TagTag < :8");
   q.inDate(f.von);
   BindTime(q, f.uhr).inDate(f.bis);
-  BindTime(q, f.end).inNow().in(pnr).inDate(day).inDate(AddDays(day, 1));
+  BindTime(q, f.end).inNow().in(pnr).inDay(day);
   return q.exec() == db::kOk ? 1 : 0;
 }
 
@@ -130,7 +131,7 @@ int32_t SQLUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const c
     q.in(pnr).inDate(day).inDate(next);
     return q.exec();
   });
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn column, int32_t minutes) {
@@ -146,8 +147,8 @@ int32_t SQLUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn colum
   text += code;
   text += " = :1 where TagPnr = :2 and TagTag >= :3 and TagTag < :4";
   if (!db::CheckRuntimeLength(text, "SQLUpdateNek327TagSoll")) return 0;
-  int32_t rc = Sql(std::move(text)).in(minutes).in(pnr).inDate(day).inDate(AddDays(day, 1)).exec();
-  return rc == db::kOk ? 1 : 0;
+  int32_t rc = Sql(std::move(text)).in(minutes).in(pnr).inDay(day).exec();
+  return db::Truth(rc);
 }
 
 int32_t SQLUpdateNek327TagLta(const char* pnr, int32_t day) {

@@ -4,6 +4,7 @@
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -12,8 +13,6 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-constexpr int32_t kFailed = -9999;
-constexpr int32_t kCursorNotOpen = -1001;
 
 #define AZP_BASE                                                                                               \
   "AzpNum, AzpMin, AzpVor, AzpNac, AzpVer, AzpTkt, AzpTok, AzpTog, AzpMtk, AzpMax, AzpWeg, AzpWkt, AzpVhm, AzpVht, " \
@@ -147,15 +146,14 @@ int32_t SQLOpenNek143Pse(const char* psm) {
     for (const db::Dest& d : PseDests(shape, level)) q.out(d);
     return q.open(curPse);
   });
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLFetchNek143Pse(PseSatz* rec) {
-  if (!curPse.isOpen()) return kFailed;  // a cursor that did not open
   PseSatz row;
   int32_t rc = curPse.fetch(PseDests(row, pseLevel));
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return kFailed;
+  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return db::kFailed;
   *rec = row;
   return db::kOk;
 }
@@ -171,17 +169,16 @@ int32_t SQLOpenNek323Gps(const char* pnr, int32_t datum) {
   GpsSatz shape;
   Sql q("select GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin, GpsMax, GpsInt, GpsPse from Nek323Gps"
         " where GpsPnr = :1 and GpsDtm >= :2 and GpsDtm < :3 order by GpsLfd nulls last");
-  q.in(pnr).inDate(datum).inDate(AddDays(datum, 1));
+  q.in(pnr).inDay(datum);
   for (const db::Dest& d : GpsDests(shape)) q.out(d);
   return q.open(curPseKor) == db::kOk ? 1 : 0;
 }
 
 int32_t SQLFetchNek323Gps(GpsSatz* rec) {
-  if (!curPseKor.isOpen()) return kFailed;
   GpsSatz row;
   int32_t rc = curPseKor.fetch(GpsDests(row));
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return kFailed;
+  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return db::kFailed;
   *rec = row;
   return db::kOk;
 }
@@ -213,7 +210,6 @@ int32_t SQLOpenNek143Pse2(const char* psm) {
 
 int32_t SQLFetchNek143Pse2(int32_t* lfd, int32_t* bez, int32_t* von, int32_t* bis, int32_t* intervall,
                            int32_t* pse) {
-  if (!curPse2.isOpen()) return kCursorNotOpen;
   int32_t v[6] = {};
   int32_t rc = curPse2.fetch({db::To(v[0]), db::To(v[1]), db::To(v[2]), db::To(v[3]), db::To(v[4]), db::To(v[5])});
   if (rc != db::kOk) return rc;

@@ -4,6 +4,7 @@
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -29,7 +30,7 @@ Sql& OutBase(Sql& q, BsvSatz& r) {
 // Result of a first-row read in the fetch family; the record on success only.
 int32_t Deliver(int32_t rc, const BsvSatz& r, BsvSatz* bsv) {
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return -9999;
+  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return db::kFailed;
   *bsv = r;
   return 0;
 }

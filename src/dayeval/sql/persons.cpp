@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/civil_date.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -13,7 +14,7 @@ using db::Sql;
 db::Cursor curPnr;
 db::Cursor curPnrVS;
 
-int32_t Truth(int32_t rc) { return rc == db::kOk ? 1 : 0; }
+int32_t Truth(int32_t rc) { return db::Truth(rc); }
 
 template <std::size_t N>
 void CopyOut(const Fixed<N>& f, char* out) {
@@ -36,7 +37,7 @@ int32_t SQLFetchNek300Pnr(char* pnr) {
     return 0;
   }
   if (rc == db::kNoData || rc == db::kFetchOutOfSequence) return db::kNoData;
-  return -9999;
+  return db::kFailed;
 }
 
 int32_t SQLCloseNek300Pnr() {
@@ -119,7 +120,7 @@ int32_t SQLReadO1001AbrKreis(const char* akr, int32_t* rule, int32_t* dayOfMonth
 int32_t SQLExistsNek329Ztg(const char* pnr, int32_t* date) {
   int32_t n = 0;
   int32_t rc = Sql("select count(*) from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-                   .in(pnr).inDate(*date).inDate(AddDays(*date, 1)).out(n).one();
+                   .in(pnr).inDay(*date).out(n).one();
   if (rc != db::kOk) return rc;
   return n > 0 ? db::kOk : db::kNoData;
 }

@@ -1,6 +1,7 @@
 #include "dayeval/sql/recalc_marks.h"
 
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -9,7 +10,7 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-int32_t Truth(int32_t rc) { return rc == db::kOk ? 1 : 0; }
+int32_t Truth(int32_t rc) { return db::Truth(rc); }
 
 // Insert-or-lower on one of the two date marks. Only a written mark counts as
 // success: a mark that silently stays unwritten loses days that must be

@@ -4,6 +4,7 @@
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -12,7 +13,6 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-constexpr int32_t kFailed = -9999;
 
 #define AZV_BASE                                                                                                 \
   "AzvNum, AzvGvo, AzvMav, AzvMab, AzvNov, AzvNob, AzvGlv, AzvGlb, AzvKev, AzvKeb, AzvSol, AzvSo2, AzvVhs, AzvHso, " \
@@ -107,7 +107,7 @@ int32_t SQLReadNek140Azv(const char* azv, int32_t datum, AzvSatz* rec) {
     return q.one();
   });
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return kFailed;
+  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return db::kFailed;
   *rec = row;
   return rc;
 }
@@ -117,12 +117,12 @@ int32_t SQLReadNek322Gaz(const char* pnr, int32_t datum, GazSatz* rec) {
   int32_t rc = db::WithFallback("Nek322Gaz", 1, [&](int level) {
     row = GazSatz{};
     Sql q(kGazRead[level]);
-    q.in(pnr).inDate(datum).inDate(AddDays(datum, 1));
+    q.in(pnr).inDay(datum);
     for (const db::Dest& d : GazDests(row, level)) q.out(d);
     return q.one();
   });
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return kFailed;
+  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return db::kFailed;
   *rec = row;
   return db::kOk;
 }
@@ -156,16 +156,15 @@ int32_t SQLOpenNek162Ers(const char* agr, const char* azt) {
     for (const db::Dest& d : ErsDests(shape, level)) q.out(d);
     return q.open(curErs);
   });
-  return rc == db::kOk ? 1 : 0;
+  return db::Truth(rc);
 }
 
 int32_t SQLFetchNek162Ers(ErsSatz* rec) {
   // A cursor that did not open fails, as a fetch on an invalid cursor does.
-  if (!curErs.isOpen()) return kFailed;
   ErsSatz row;
   int32_t rc = curErs.fetch(ErsDests(row, ersLevel));
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return kFailed;
+  if (rc != db::kOk && rc != db::kNullWithoutIndicator) return db::kFailed;
   *rec = row;
   return db::kOk;
 }
@@ -180,8 +179,7 @@ int32_t SQLReadNek321Uzg(const char* pnr, int32_t datum, int32_t ztr, UzgSatz* r
   int32_t rc = Sql("select UzgGvz, UzgGnz, UzgMvz, UzgMnz from Nek321Uzg"
                    " where UzgPnr = :1 and UzgVon >= :2 and UzgVon < :3 and UzgZtr = :4")
                    .in(pnr)
-                   .inDate(datum)
-                   .inDate(AddDays(datum, 1))
+                   .inDay(datum)
                    .in(ztr)
                    .out(row.UzgGvz, Ind::Without)
                    .out(row.UzgGnz, Ind::Without)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/civil_date.h"
+#include "db/families.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -12,8 +13,6 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-constexpr int32_t kFailed = -9999;
-constexpr int32_t kCursorNotOpen = -1001;
 
 db::Cursor curBm1;
 db::Cursor curZs1;
@@ -57,13 +56,12 @@ int32_t SQLOpenNek157Bm1(const char* pnr, int32_t datum) {
         " or (m.Bm1Ttp <> '' and m.Bm1Ttp in"
         " (select z.ZtgTtp from Nek329Ztg z where z.ZtgPnr = b.BrzPnr and z.ZtgVon = b.BrzDtm)))"
         " order by nullif(m.Bm1Ttp, '') desc nulls first, m.Bm1Uvo asc nulls last, m.Bm1Lfd");
-  q.in(pnr).inDate(datum).inDate(AddDays(datum, 1));
+  q.in(pnr).inDay(datum);
   for (const db::Dest& d : Bm1Dests(shape)) q.out(d);
   return q.open(curBm1);
 }
 
 int32_t SQLFetchNek157Bm1(Bm1Satz* rec) {
-  if (!curBm1.isOpen()) return kCursorNotOpen;
   Bm1Satz row;
   int32_t rc = curBm1.fetch(Bm1Dests(row));
   if (rc == db::kOk) *rec = row;
@@ -110,11 +108,10 @@ int32_t SQLOpenNek152Zs1(const char* zs1Num, const char* zpz) {
 }
 
 int32_t SQLFetchNek152Zs1(ZaZuRegel* rec) {
-  if (!curZs1.isOpen()) return kFailed;
   ZaZuRegel row;
   int32_t rc = curZs1.fetch(Zs1Dests(row));
   if (rc == db::kNoData) return db::kNoData;
-  if (rc != db::kOk) return kFailed;
+  if (rc != db::kOk) return db::kFailed;
   *rec = row;
   return db::kOk;
 }

@@ -63,8 +63,7 @@ int32_t SQLSubNek327TagMjs(const char* pnr, int32_t datum, int32_t* minutes) {
                    " left join Nek131Fcd v on v.FcdNum = t.TagHtv left join Nek131Fcd n on n.FcdNum = t.TagHtn"
                    " where t.TagPnr = :1 and t.TagTag >= :2 and t.TagTag < :3")
                    .in(pnr)
-                   .inDate(datum)
-                   .inDate(AddDays(datum, 1))
+                   .inDay(datum)
                    .out(whole)
                    .out(first)
                    .out(second)
@@ -81,8 +80,7 @@ int32_t SQLSumNek331Zkb(const char* pnr, int32_t von, int32_t bis, int32_t ztr, 
                    " where ZkbPnr = :1 and ZkbZtr = :2 and ZkbDtm >= :3 and ZkbDtm < :4 and ZkbZkt = :5")
                    .in(pnr)
                    .in(ztr)
-                   .inDate(von)
-                   .inDate(AddDays(bis, 1))
+                   .inDays(von, bis)
                    .in(zkt)
                    .out(sum)
                    .one();

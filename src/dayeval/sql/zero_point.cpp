@@ -38,7 +38,7 @@ int32_t ReadSlot(const SlotTexts& texts, db::Cursor& cur, const char* routine, c
   const std::string& text = texts[SlotIndex(slot)];
   if (!db::CheckRuntimeLength(text, routine)) return db::kInvalidIdentifier;
   int32_t v = 0;
-  int32_t rc = Sql(text.c_str()).in(pnr).inDate(date).inDate(AddDays(date, 1)).out(v).open(cur);
+  int32_t rc = Sql(text.c_str()).in(pnr).inDay(date).out(v).open(cur);
   if (rc == db::kOk) rc = cur.fetch({db::To(v)});
   cur.close();
   *value = v;
@@ -56,8 +56,7 @@ int32_t SQLReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd) {
                  "BsdNk1, BsdNs1, BsdNk2, BsdNs2, BsdNk3, BsdNs3 from Nek329Ztg join Nek150Bsd on BsdNum = ZtgBsd "
                  "where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
           .in(pnr)
-          .inDate(date)
-          .inDate(AddDays(date, 1))
+          .inDay(date)
           .out(r.Npk)
           .out(r.Npb)
           .out(r.Zkn)
@@ -77,8 +76,7 @@ int32_t SQLReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd) {
     return Sql("select BsdNpk, BsdNpb, BsdZkn, BsdTgn, BsdAmp, BsdGrv, BsdGrb, BsdGev, BsdGeb "
                "from Nek329Ztg join Nek150Bsd on BsdNum = ZtgBsd where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
         .in(pnr)
-        .inDate(date)
-        .inDate(AddDays(date, 1))
+        .inDay(date)
         .out(r.Npk)
         .out(r.Npb)
         .out(r.Zkn)
@@ -100,8 +98,7 @@ int32_t SQLReadNek320QelNaf(const char* pnr, int32_t date, int32_t* count) {
   int32_t rc = Sql("select coalesce(QelNaf, 0) from Nek320Qel where QelPnr = :1 and QelZtr = 1 "
                    "and QelDtm >= :2 and QelDtm < :3")
                    .in(pnr)
-                   .inDate(date)
-                   .inDate(AddDays(date, 1))
+                   .inDay(date)
                    .out(n)
                    .one();
   *count = n;
@@ -115,8 +112,7 @@ int32_t SQLReadNek320SvtNpk(const char* pnr, int32_t date, int32_t* count, int32
   int32_t rc = Sql("select coalesce(SvtNpk, 0), coalesce(SvtUnp, 0) from Nek320Svt where SvtPnr = :1 "
                    "and SvtDtm >= :2 and SvtDtm < :3")
                    .in(pnr)
-                   .inDate(date)
-                   .inDate(AddDays(date, 1))
+                   .inDay(date)
                    .out(n)
                    .out(u)
                    .one();
@@ -154,8 +150,7 @@ int32_t SQLUpdateNek327TagNpkAmp(const char* pnr, int32_t date, int32_t count, i
       .in(count)
       .in(amp)
       .in(pnr)
-      .inDate(date)
-      .inDate(AddDays(date, 1))
+      .inDay(date)
       .exec();
 }
 
