@@ -47,6 +47,13 @@ struct DayState {
   std::vector<BupSumSatz> vBupSum;  // named sums
 
   // Further per-day fields are added below by the steps that own them.
+
+  // Booking pairs, typed intervals and breaks.
+  FcdSatz aktFcdSatzBch;         // code of the day's last booking
+  int32_t lSollFuellVon = 0;     // target-time fill: from the end of the last pair
+  int32_t lSollFuellBis = 0;     // to the generated leave time
+  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
+  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
 };
 
 DayState& Day();
