@@ -7,7 +7,9 @@
 #include <new>
 #include <vector>
 
+#include "common/records.h"
 #include "dayeval/day_records.h"
+#include "dayeval/standby_lines.h"
 #include "dayeval/sql/accounting_model.h"
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/bookings.h"
@@ -47,6 +49,13 @@ struct DayState {
   std::vector<BupSumSatz> vBupSum;  // named sums
 
   // Further per-day fields are added below by the steps that own them.
+
+  // Accounting day and standby: the day's standby record (null without
+  // lines), the function code of the day's last booking and the posting
+  // template of the day.
+  ::qel::PBEREITSCHAFT PBEREITSCHAFT = nullptr;
+  FcdSatz aktFcdSatzBch;
+  ZkbSatz aktZkbSatz;
 };
 
 DayState& Day();
