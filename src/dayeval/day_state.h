@@ -7,7 +7,9 @@
 #include <new>
 #include <vector>
 
+#include "common/records.h"
 #include "dayeval/day_records.h"
+#include "dayeval/standby_lines.h"
 #include "dayeval/sql/accounting_model.h"
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/bookings.h"
@@ -54,10 +56,14 @@ struct DayState {
   ZaZuMeldungsListe* vZaZuMeldungen = nullptr;
   ZaZuKontenListe* vZaZuKonten = nullptr;
 
+  // Accounting day and standby: the day's standby record (null without
+  // lines), the function code of the day's last booking and the posting
+  // template of the day.
+  ::qel::PBEREITSCHAFT PBEREITSCHAFT = nullptr;
+  FcdSatz aktFcdSatzBch;
+  ZkbSatz aktZkbSatz;
+
   // Booking pairs, typed intervals and breaks.
-  FcdSatz aktFcdSatzBch;         // code of the day's last booking
-  int32_t lSollFuellVon = 0;     // target-time fill: from the end of the last pair
-  int32_t lSollFuellBis = 0;     // to the generated leave time
   Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
   std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
 };

@@ -7,6 +7,7 @@
 #include "common/time_text.h"
 #include "dayeval/day_codes.h"
 #include "dayeval/day_state.h"
+#include "dayeval/standby_lines.h"
 #include "dayeval/zazu_lists.h"
 
 namespace qel {
@@ -14,9 +15,6 @@ namespace qel {
 namespace {
 
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
-
-// Weight of a standby interval, in percent.
-int32_t StandbyWeight(int32_t /*von*/, int32_t /*bis*/) { return 100; }
 
 }  // namespace
 
@@ -53,7 +51,7 @@ std::vector<BupBerSatz>& AddBupBer(const char* von, const char* bis, const char*
   std::string_view given = given0;
   if (found && c.FcdFcd == 27) {
     given = "BRS ANW";
-    prozent = StandbyWeight(HHMMToMin(von), HHMMToMin(bis));
+    prozent = GetBereitschaftGewicht(HHMMToMin(von), HHMMToMin(bis), d.PBEREITSCHAFT);
   }
 
   BupBerSatz& b = AppendDayElement(v, "vBupBer", v.empty() ? "malloc" : "realloc");
