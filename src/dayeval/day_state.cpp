@@ -17,6 +17,7 @@ DayState& Day() { return g_day; }
 void ClearDayState() {
   ZaZuFreeMeldungen(g_day.vZaZuMeldungen);
   ZaZuFreeKonten(g_day.vZaZuKonten);
+  FreeBereitschaft(g_day.PBEREITSCHAFT);
   g_day = DayState{};
 }
 

@@ -7,7 +7,9 @@
 #include <new>
 #include <vector>
 
+#include "common/records.h"
 #include "dayeval/day_records.h"
+#include "dayeval/standby_lines.h"
 #include "dayeval/sql/accounting_model.h"
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/bookings.h"
@@ -53,6 +55,17 @@ struct DayState {
   // freed by ClearDayState as well as by the driver at the end of the day).
   ZaZuMeldungsListe* vZaZuMeldungen = nullptr;
   ZaZuKontenListe* vZaZuKonten = nullptr;
+
+  // Accounting day and standby: the day's standby record (null without
+  // lines), the function code of the day's last booking and the posting
+  // template of the day.
+  ::qel::PBEREITSCHAFT PBEREITSCHAFT = nullptr;
+  FcdSatz aktFcdSatzBch;
+  ZkbSatz aktZkbSatz;
+
+  // Booking pairs, typed intervals and breaks.
+  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
+  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
 };
 
 DayState& Day();

@@ -1,6 +1,7 @@
 #include "support/process_state.h"
 
 #include "dayeval/day_state.h"
+#include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
 #include "driver/request_intake.h"
 #include "platform/clock.h"
@@ -19,6 +20,7 @@ void ResetProcessState() {
   ResetIntake();
   ResetRunState();
   ClearDayState();
+  ResetZaZuRules();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
