@@ -65,6 +65,7 @@ void CZkaInfo::ClearAll() {
   }
   m_Work = ZkaTag{};
   m_Frames.clear();
+  m_FramesVon = m_FramesBis = 0;
 }
 
 bool CZkaInfo::AddZeile(int32_t i, const char* ttp, const ZkaZeitscheibe& row) {
@@ -198,6 +199,8 @@ bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* k
 
 bool CZkaInfo::LoadFrames(int32_t von, int32_t bis) {
   if (SQLOpenNek329ZtgFrames(m_Pnr, von, bis) != db::kOk) return false;
+  m_FramesVon = von;
+  m_FramesBis = bis;
   DayFrame f;
   while (SQLFetchNek329ZtgFrames(&f) == db::kOk) m_Frames[f.Dtm] = f;
   SQLCloseNek329ZtgFrames();
@@ -207,10 +210,14 @@ bool CZkaInfo::LoadFrames(int32_t von, int32_t bis) {
 const DayFrame* CZkaInfo::Frame(int32_t date) {
   auto it = m_Frames.find(date);
   if (it == m_Frames.end()) {
-    // A split outside a load: the day alone.
-    LoadFrames(date, date);
+    // A split outside a load reads the day alone.
+    if (date < m_FramesVon || date > m_FramesBis) LoadFrames(date, date);
     it = m_Frames.find(date);
-    if (it == m_Frames.end()) it = m_Frames.emplace(date, DayFrame{date}).first;
+    if (it == m_Frames.end()) {
+      DayFrame none;
+      none.Dtm = date;
+      it = m_Frames.emplace(date, none).first;
+    }
   }
   return &it->second;
 }

@@ -67,6 +67,7 @@ class CZkaInfo {
   std::vector<ZkaTag> m_Slots;
   ZkaTag m_Work;  // the split's work slot, empty between calls
   std::map<int32_t, DayFrame> m_Frames;
+  int32_t m_FramesVon = 0, m_FramesBis = 0;  // range the frames were read for
 };
 
 }  // namespace qel
