@@ -53,3 +53,13 @@ CREATE TABLE Nek150Bs1 (
   Bs1Ztr INTEGER
 );
 CREATE INDEX Nek150Bs1_Ttp ON Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std);
+
+-- A second limit table without day type; kept in the schema, read by nothing.
+CREATE TABLE Nek150Bs2 (
+  Bs2Num VARCHAR(13),
+  Bs2Std INTEGER,
+  Bs2Zkt VARCHAR(5),
+  Bs2Zkm VARCHAR(5),
+  Bs2Zkz VARCHAR(5),
+  Bs2Prz INTEGER
+);

@@ -7,7 +7,9 @@
 #include <new>
 #include <vector>
 
+#include "common/records.h"
 #include "dayeval/day_records.h"
+#include "dayeval/standby_lines.h"
 #include "dayeval/sql/accounting_model.h"
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/bookings.h"
@@ -19,6 +21,7 @@
 #include "dayeval/sql/function_codes.h"
 #include "dayeval/sql/shifts.h"
 #include "dayeval/sql/year_working_time.h"
+#include "dayeval/zazu_lists.h"
 
 namespace qel {
 
@@ -47,6 +50,22 @@ struct DayState {
   std::vector<BupSumSatz> vBupSum;  // named sums
 
   // Further per-day fields are added below by the steps that own them.
+
+  // Supplement lists: the day's intervals and account postings (owned here,
+  // freed by ClearDayState as well as by the driver at the end of the day).
+  ZaZuMeldungsListe* vZaZuMeldungen = nullptr;
+  ZaZuKontenListe* vZaZuKonten = nullptr;
+
+  // Accounting day and standby: the day's standby record (null without
+  // lines), the function code of the day's last booking and the posting
+  // template of the day.
+  ::qel::PBEREITSCHAFT PBEREITSCHAFT = nullptr;
+  FcdSatz aktFcdSatzBch;
+  ZkbSatz aktZkbSatz;
+
+  // Booking pairs, typed intervals and breaks.
+  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
+  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
 };
 
 DayState& Day();

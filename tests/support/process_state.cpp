@@ -3,8 +3,10 @@
 #include "balance/balance_cleanup.h"
 #include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
+#include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
 #include "driver/request_intake.h"
+#include "period/reconciliation_data.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "shared/run_state.h"
@@ -23,6 +25,8 @@ void ResetProcessState() {
   ClearDayState();
   ResetPeriodCache();
   ResetCleanupState();
+  ResetZaZuRules();
+  ResetAbgleichDaten();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {

@@ -57,8 +57,8 @@ class DayRulesTest : public test::DbTest {
 };
 
 TEST_F(DayRulesTest, OffsettingRule) {
-  tdb->Exec("MANDANT1", "insert into Nek151Vr1 values ('VR1', 'AT', 'F1', 'F2', 'FHL', 'ZGS', 'MZP', 'ZZP')");
-  tdb->Exec("MANDANT1", "insert into Nek151Vr1 values ('VR1', 'FT', 'F1', NULL, 'FHL', NULL, 'MZP', NULL)");
+  tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fc1, Vr1Fc2, Vr1Fhl, Vr1Zgs, Vr1Mzp, Vr1Zzp) values ('VR1', 'AT', 'F1', 'F2', 'FHL', 'ZGS', 'MZP', 'ZZP')");
+  tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fc1, Vr1Fc2, Vr1Fhl, Vr1Zgs, Vr1Mzp, Vr1Zzp) values ('VR1', 'FT', 'F1', NULL, 'FHL', NULL, 'MZP', NULL)");
   tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp) values ('VR2', 'AT')");
   tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp) values ('VR2', 'AT')");
   Vr1Satz r;

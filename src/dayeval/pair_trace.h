@@ -1,0 +1,11 @@
+#pragma once
+// Trace dumps of a booking pair and of a shift, printed only with the trace on.
+#include "dayeval/sql/booking_pairs.h"
+#include "dayeval/sql/shifts.h"
+
+namespace qel {
+
+void DumpBup(const char* title, const BupSatz& bup);
+void DumpArbeitszeitmodell(const char* azt, const AzvSatz& azv);
+
+}  // namespace qel
