@@ -79,8 +79,8 @@ TEST_F(ReconciliationSqlTest, PeriodsOfCircles) {
   tdb->AddCalendar(20240101, 20240331);
   for (const char* row : {"insert into Nek330Abr values ('A1', 2, '2024-02-01 00:00:00', '2024-02-29 00:00:00', 0)",
                           "insert into Nek330Abr values ('A1', 1, '2024-02-05 00:00:00', '2024-02-20 00:00:00', 0)",
-                          "insert into O1001ABRKREIS values ('PM', 1, 15)",
-                          "insert into O1001ABRKREIS values ('KM', 31, 0)"})
+                          "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('PM', 1, 15)",
+                          "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KM', 31, 0)"})
     tdb->Exec("MANDANT1", row);
   int32_t v = -1, b = -1;
   EXPECT_EQ(SQLReadNek330AbrPeriode("A1", 20240201, 20240229, &v, &b), 0);
