@@ -14,7 +14,11 @@ DayState g_day;
 
 DayState& Day() { return g_day; }
 
-void ClearDayState() { g_day = DayState{}; }
+void ClearDayState() {
+  ZaZuFreeMeldungen(g_day.vZaZuMeldungen);
+  ZaZuFreeKonten(g_day.vZaZuKonten);
+  g_day = DayState{};
+}
 
 void ReportOutOfMemory(const char* name, bool growth, const char* routine) {
   std::string text = std::string("out of memory: ") + name + (growth ? " realloc" : " malloc");

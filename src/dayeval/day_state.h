@@ -19,6 +19,7 @@
 #include "dayeval/sql/function_codes.h"
 #include "dayeval/sql/shifts.h"
 #include "dayeval/sql/year_working_time.h"
+#include "dayeval/zazu_lists.h"
 
 namespace qel {
 
@@ -47,6 +48,11 @@ struct DayState {
   std::vector<BupSumSatz> vBupSum;  // named sums
 
   // Further per-day fields are added below by the steps that own them.
+
+  // Supplement lists: the day's intervals and account postings (owned here,
+  // freed by ClearDayState as well as by the driver at the end of the day).
+  ZaZuMeldungsListe* vZaZuMeldungen = nullptr;
+  ZaZuKontenListe* vZaZuKonten = nullptr;
 };
 
 DayState& Day();
