@@ -8,7 +8,7 @@
 #include "dayeval/balance_only.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/replacement_list.h"
-#include "posting_fixture.h"
+#include "support/posting_fixture.h"
 
 namespace qel {
 namespace {
