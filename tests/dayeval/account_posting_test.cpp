@@ -335,7 +335,7 @@ TEST_F(AccountPostingTest, MeldungspaarKontenCreditsBreakAccountsOfOvertimeRuns)
     psm.PsmZui = c.zui;
     psm.PsmUzi = c.uzi;
     psm.PsmAnz = c.anz;
-    MeldungspaarKonten(psm, regeln, l);
+    MeldungspaarKonten(psm, regeln.data(), static_cast<int32_t>(regeln.size()), l);
     ZaZuFreeMeldungen(l);
     EXPECT_EQ(PostingTest::Liste(Day().vZaZuKonten), c.expected) << c.what;
   }
