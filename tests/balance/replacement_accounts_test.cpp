@@ -37,7 +37,10 @@ class ReplacementTest : public test::PostingTest {
               "cast(?7 as integer))",
               {zkt, vtp, ezk, wrt, aew, sgr, skl});
   }
+  // Rules and cost assignments are read once per schema and person-day: a
+  // test that changes them starts the copies afresh.
   void Buche(const char* zkt, int32_t minuten, int32_t date = kTag) {
+    ResetErsZktRegeln();
     ZkbSatz z;
     z.Pnr = "P1";
     z.Dtm = date;
@@ -144,6 +147,25 @@ TEST_F(ReplacementTest, PeriodRulesBookWhereTheSourceHasNoPeriodPosting) {
   // Run again: the rows exist, each insert fails as a duplicate and is reported.
   ErsatzZkt("P1", 20240301, "AK1");
   EXPECT_EQ(Reports("ErsatzZkt: INSERT Nek331Zkb", 1003), 3);
+}
+
+TEST_F(ReplacementTest, TheRuleCursorOfOneAccountAtEachColumnLevel) {
+  Regel("SRC", "ER1", "1.25", Param("2"), Param("100"), Param("200"));
+  Regel("SRC", "ERT", "3", {}, {}, {}, Param("1"));  // a period rule
+  Regel("OTH", "ERS", "1");
+  auto read = [] {
+    Strings out;
+    EXPECT_EQ(SQLOpenNek130EzkTag("AK1", "SRC"), 0);
+    EzkSatz r;
+    while (SQLFetchNek130EzkTag(&r) == 0)
+      out.push_back(std::string(r.EzkEzk.c_str()) + "|" + std::to_string(r.EzkWrt) + "|" + std::to_string(r.EzkAew) +
+                    "|" + std::to_string(r.EzkSgr) + "|" + std::to_string(r.EzkSkl));
+    SQLCloseNek130EzkTag();
+    return out;
+  };
+  EXPECT_EQ(read(), (Strings{"ER1|1250000|2|100|200"}));
+  tdb->DropColumns("MANDANT1", "Nek130Ezk", {"EzkSgr", "EzkSkl", "EzkAew"});
+  EXPECT_EQ(read(), (Strings{"ER1|1250000|0|0|0"}));
 }
 
 TEST(EzkWert, DecimalTextsAsMillionths) {

@@ -294,6 +294,15 @@ TEST_F(AccountPostingTest, NegativeMinutesOfTheFirstBalance2AccountArePostedOnNe
   EXPECT_EQ(Zkb("ZkbZkt, ZkbStd"), (Strings{"UST|20"}));
 }
 
+TEST_F(AccountPostingTest, AnUnreadablePriorityIsReportedAndLeavesTheFieldEmpty) {
+  ZaZuKontenListe* l = BuchungsListe({Buchung("NIX", 101, 10, 100), Buchung("ZUS", 102, 5, 100)});
+  AddEditZkb2("P1", kTag, l);
+  ZaZuFreeKonten(l);
+  Commit();
+  EXPECT_EQ(Reports("SQLReadNek130ZktPri", 1002), 1);
+  EXPECT_EQ(Rows("select ZkaLfn, ZkaZkm, ZkaMap, ZkaZus, ZkaZup from Nek331Zka"), (Strings{"2||0|ZUS|5"}));
+}
+
 struct LaufCase {
   const char* what;
   int32_t zui, uzi, anz;
@@ -362,13 +371,13 @@ TEST_F(AccountPostingTest, ATypicalDayCostsOnlyItsWrites) {
   EXPECT_EQ(db::Db().stats().Statements(), 0u);
   AddEditZkb2("P1", kTag, Day().vZaZuKonten);
   // 7 day rows (ANW IST GLZ GLZ2 SNR Z2 UST), 1 supplement row, 1 normal-time
-  // row, 3 balance slots (GLZ GLZ2 UST), the replacement rules of the 7
-  // accounts and the one replacement (cost assignment, insert).
+  // row, 3 balance slots (GLZ GLZ2 UST) and the one replacement (cost
+  // assignment, insert); the replacement rules are read once for the schema.
   const db::Stats& st = db::Db().stats();
   EXPECT_EQ(st.insert, 7u + 1u + 1u + 1u);
   EXPECT_EQ(st.update, 3u);
-  EXPECT_EQ(st.select, 7u + 1u);
-  EXPECT_EQ(st.Statements(), 21u);
+  EXPECT_EQ(st.select, 1u + 1u);
+  EXPECT_EQ(st.Statements(), 15u);
   Commit();
   EXPECT_EQ(Zkb("ZkbZkt, ZkbKst, ZkbStd"), (Strings{"ANW|K1|480", "GLZ|K1|30", "GLZ2|K1|30", "IST|K1|480",
                                                    "SNR|K1|450", "UST|K1|30", "Z2|K1|15", "Z2|KZ|60"}));

@@ -1,5 +1,6 @@
 #include "support/process_state.h"
 
+#include "balance/replacement_accounts.h"
 #include "dayeval/account_master.h"
 #include "dayeval/day_state.h"
 #include "dayeval/individual_balance.h"
@@ -25,6 +26,7 @@ void ResetProcessState() {
   ResetAccountMaster();
   ResetErsZktListe();
   ResetIndividualSal();
+  ResetErsZktRegeln();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
