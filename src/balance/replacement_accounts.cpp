@@ -44,7 +44,7 @@ std::string Schluessel(const char* akr, const char* zkt) {
 // The day rules of the circle and account, from the schema's copy or, when
 // that cannot be read, from the cursor.
 void TagesRegeln(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bool* offen) {
-  const std::string& schema = db::Db().schema();
+  const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
   if (g_cache.schema != schema || (!g_cache.loaded && !g_cache.failed)) {
     g_cache = ErsZktCache{};
     g_cache.schema = schema;
@@ -83,7 +83,7 @@ void TagesRegeln(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bo
 
 // The person's cost assignment on the day, read once per person and day.
 int32_t Kostenzuordnung(const char* pnr, int32_t date, ZkbSatz* z) {
-  const std::string& schema = db::Db().schema();
+  const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
   if (g_cache.zuoSchema != schema || !(g_cache.zuoPnr == pnr) || g_cache.zuoDtm != date) {
     char kst[31] = {}, ktr[7] = {}, krt[5] = {};
     g_cache.zuoRc = SQLReadNek311Zuo(pnr, date, kst, ktr, krt);
