@@ -1,8 +1,12 @@
 #include "support/process_state.h"
 
 #include "balance/balance_cleanup.h"
+#include "balance/replacement_accounts.h"
+#include "dayeval/account_master.h"
 #include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
+#include "dayeval/individual_balance.h"
+#include "dayeval/replacement_list.h"
 #include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
 #include "driver/request_intake.h"
@@ -27,6 +31,10 @@ void ResetProcessState() {
   ResetCleanupState();
   ResetZaZuRules();
   ResetAbgleichDaten();
+  ResetAccountMaster();
+  ResetErsZktListe();
+  ResetIndividualSal();
+  ResetErsZktRegeln();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
