@@ -260,9 +260,12 @@ TEST_F(WeeklyCalcTest, StatementsPerWeek) {
   uint64_t perWeek = two.Statements() - one.Statements();
   uint64_t cursorsPerWeek = two.cursorOpen - one.cursorOpen;
   RecordProperty("statements_per_week", std::to_string(perWeek));
-  std::printf("statements: one week %llu (cursors %llu), a further week %llu (cursors %llu)\n",
-              static_cast<unsigned long long>(one.Statements()), static_cast<unsigned long long>(one.cursorOpen),
-              static_cast<unsigned long long>(perWeek), static_cast<unsigned long long>(cursorsPerWeek));
+  auto u = [](uint64_t v) { return static_cast<unsigned long long>(v); };
+  std::printf("statements: one week %llu (cursors %llu), a further week %llu: cursors %llu, other selects %llu, "
+              "inserts %llu, updates %llu, deletes %llu\n",
+              u(one.Statements()), u(one.cursorOpen), u(perWeek), u(cursorsPerWeek),
+              u(two.select - one.select - cursorsPerWeek), u(two.insert - one.insert), u(two.update - one.update),
+              u(two.del - one.del));
   // Balances, overtime rows and day frames: one cursor each per week.
   EXPECT_EQ(cursorsPerWeek, 3u);
 }
