@@ -128,7 +128,7 @@ bool CZkaInfo::LoadPeriode(const char* pnr, int32_t von, int32_t bis, const char
   for (int32_t i = 0; i <= slot; ++i) {
     if (!HasTimed(m_Slots[static_cast<std::size_t>(i)])) continue;
     if (!framesRead) {
-      LoadFrames(von, bis);
+      LoadFrames(m_Pnr, von, bis);
       framesRead = true;
     }
     SplitTag(i);
@@ -168,6 +168,14 @@ bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* k
   for (int32_t i = 0; day != 0 && day <= bis; ++i) {
     ZkaTag* s = nullptr;
     bool timed = false;
+    // Every day has its slot; a day without rows keeps it without a date.
+    if (static_cast<std::size_t>(i) >= m_Slots.size()) {
+      try {
+        m_Slots.resize(static_cast<std::size_t>(i) + 1);
+      } catch (const std::bad_alloc&) {
+        return false;
+      }
+    }
     auto deal = [&](std::vector<Read>& rows, std::size_t& k, char kind) {
       for (; k < rows.size() && rows[k].row.Dtm <= day; ++k) {
         if (rows[k].row.Dtm < day) continue;
@@ -181,7 +189,7 @@ bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* k
     s = GetSlot(i);
     if (s && s->Anzahl() > 0 && timed) {
       if (!framesRead) {
-        LoadFrames(von, bis);
+        LoadFrames(m_Pnr, von, bis);
         framesRead = true;
       }
       SplitTag(i);
@@ -197,8 +205,8 @@ bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* k
   return true;
 }
 
-bool CZkaInfo::LoadFrames(int32_t von, int32_t bis) {
-  if (SQLOpenNek329ZtgFrames(m_Pnr, von, bis) != db::kOk) return false;
+bool CZkaInfo::LoadFrames(const char* pnr, int32_t von, int32_t bis) {
+  if (SQLOpenNek329ZtgFrames(pnr, von, bis) != db::kOk) return false;
   m_FramesVon = von;
   m_FramesBis = bis;
   DayFrame f;
@@ -207,11 +215,11 @@ bool CZkaInfo::LoadFrames(int32_t von, int32_t bis) {
   return true;
 }
 
-const DayFrame* CZkaInfo::Frame(int32_t date) {
+const DayFrame* CZkaInfo::Frame(int32_t date, const char* pnr) {
   auto it = m_Frames.find(date);
   if (it == m_Frames.end()) {
     // A split outside a load reads the day alone.
-    if (date < m_FramesVon || date > m_FramesBis) LoadFrames(date, date);
+    if (date < m_FramesVon || date > m_FramesBis) LoadFrames(pnr, date, date);
     it = m_Frames.find(date);
     if (it == m_Frames.end()) {
       DayFrame none;
@@ -307,7 +315,7 @@ void CZkaInfo::FillGaps(const ZkaZeitscheibe& row, ZkaTag& slot) {
 bool CZkaInfo::SplitTag(int32_t i) {
   ZkaTag* slot = GetSlot(i);
   if (!slot) return false;
-  const DayFrame* f = Frame(slot->Dtm);
+  const DayFrame* f = Frame(slot->Dtm, slot->Zeilen.empty() ? static_cast<const char*>(m_Pnr) : slot->Zeilen.front().Pnr.c_str());
   if (f->TagRc != db::kOk) {
     m_RC = f->TagRc;
     return false;

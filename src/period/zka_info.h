@@ -56,8 +56,8 @@ class CZkaInfo {
 
  private:
   // The frames of the timed days, read with one cursor.
-  bool LoadFrames(int32_t von, int32_t bis);
-  const DayFrame* Frame(int32_t date);
+  bool LoadFrames(const char* pnr, int32_t von, int32_t bis);
+  const DayFrame* Frame(int32_t date, const char* pnr);
   void AddGaps(int32_t von, int32_t bis, const AzvInfo& azv, const char* pnr, char kind);
   void AddWork(ZkaZeitscheibe row, int32_t dtm);
   void FillGaps(const ZkaZeitscheibe& row, ZkaTag& slot);
