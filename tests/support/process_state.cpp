@@ -1,6 +1,9 @@
 #include "support/process_state.h"
 
+#include "dayeval/account_master.h"
 #include "dayeval/day_state.h"
+#include "dayeval/individual_balance.h"
+#include "dayeval/replacement_list.h"
 #include "db/runtime.h"
 #include "driver/request_intake.h"
 #include "platform/clock.h"
@@ -19,6 +22,9 @@ void ResetProcessState() {
   ResetIntake();
   ResetRunState();
   ClearDayState();
+  ResetAccountMaster();
+  ResetErsZktListe();
+  ResetIndividualSal();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
