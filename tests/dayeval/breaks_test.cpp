@@ -14,8 +14,9 @@
 namespace qel {
 namespace {
 
-BupBerSatz Iv(const char* von, const char* bis, const char* typ = "GLT", char kz = '-') {
+BupBerSatz Iv(const char* von, const char* bis, const char* typ = "GLT", char kz = '-', int32_t fcdTyp = 0) {
   BupBerSatz b;
+  b.FcdTyp = fcdTyp;
   b.Von = von;
   b.Bis = bis;
   b.Typ = typ;
@@ -154,6 +155,12 @@ TEST_F(BreaksTest, WindowRulePlacement) {
        {Iv("0800", "1100"), Iv("1400", "1700")}, Window(720, 780, 30), 0, "",
        // the gap is credited; its parts across the window bounds become breaks too
        "0800-1100:GLT/- 1100-1200:PSE/P 1200-1300:PSE/P 1300-1400:PSE/P 1400-1700:GLT/-", 1},
+      {"what the window and the work after it lack is taken before it",
+       {Iv("0800", "1215")}, Window(720, 735, 30), 0, "",
+       "0800-1145:GLT/- 1145-1200:PSE/P 1200-1215:PSE/P", 1},
+      {"leave without breaks in the window: no break, no spill",
+       {Iv("0800", "1200"), Iv("1200", "1300", "BEZ", '-', 23), Iv("1300", "1700")}, Window(720, 780, 30), 0, "",
+       "0800-1200:GLT/- 1200-1300:BEZ/- 1300-1700:GLT/-"},
       {"a window past midnight",
        {Iv("2000", "3000")}, Window(1380, 60, 30), 0, "",
        "2000-2300:GLT/- 2300-2330:PSE/P 2330-2500:GLT/- 2500-3000:GLT/-"},

@@ -147,6 +147,8 @@ TEST_F(WorkingTimeRulesTest, MissingTargetTakenNearTheFirstTargetInterval) {
       {"0600-0700:G 0700-0800:G 0800-1200:N 1200-1400:M", 270, "0600-0700:G 0700-0730:G 0730-0800:N 0800-1200:N 1200-1400:M"},
       // then flexitime after it, from its start
       {"0800-1200:N 1200-1300:G 1300-1400:M", 210, "0800-1200:N 1200-1300:N 1300-1330:N 1330-1400:M"},
+      // a half-weighted interval gives twice the clock minutes for what is missing
+      {"0700-0900:G%50 0900-1300:N", 280, "0700-0820:G 0820-0900:N 0900-1300:N"},
       // then overtime before it, from its end; then after it
       {"0700-0800:M 0800-1200:N 1200-1400:M", 150, "0700-0800:N 0800-1200:N 1200-1330:N 1330-1400:M"},
   };
