@@ -5,7 +5,7 @@
 #include "dayeval/day_accounts.h"
 #include "dayeval/working_time_rules.h"
 #include "shared/error_log.h"
-#include "shared/luall_sql.h"
+#include "dayeval/account_master.h"
 
 namespace qel {
 
@@ -20,7 +20,7 @@ bool Overtime(char aza) { return aza == 'M' || aza == 'G'; }
 // an account that is no balance account 1 to 7.
 int32_t CutAccountSlot(const AzpSatz& azp) {
   int32_t b = 0;
-  if (!azp.AzpZmt.empty() && SQLGetZktSaldoNr(azp.AzpZmt, &b) != 1) b = 0;
+  if (!azp.AzpZmt.empty() && ZktSaldoNr(azp.AzpZmt, &b) != 1) b = 0;
   return b;
 }
 

@@ -9,7 +9,7 @@
 #include "dayeval/day_state.h"
 #include "dayeval/pair_trace.h"
 #include "shared/error_log.h"
-#include "shared/luall_sql.h"
+#include "dayeval/account_master.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -55,7 +55,7 @@ int32_t PostTravelTime(int32_t w) {
   const AzpSatz& azp = Day().aktAzpSatz;
   if (azp.AzpWkt.empty() || w == 0) return 0;
   int32_t snr = 0;
-  const bool saldo = SQLGetZktSaldoNr(azp.AzpWkt, &snr) == 1 && snr >= 1;
+  const bool saldo = ZktSaldoNr(azp.AzpWkt, &snr) == 1 && snr >= 1;
   AddKonto(azp.AzpWkt, saldo ? -w : w, 1, "");
   return saldo ? w : 0;
 }

@@ -7,6 +7,7 @@
 
 #include "common/time_text.h"
 #include "dayeval/day_state.h"
+#include "dayeval/typed_intervals.h"
 #include "db/session.h"
 #include "shared/run_state.h"
 #include "support/process_state.h"
@@ -196,6 +197,28 @@ TEST_F(PairingTest, EachCodeIsReadOnceADay) {
   Pair(0, 1);
   Pair(2, 3);
   EXPECT_EQ(db::Db().stats().select, 1u);
+}
+
+TEST_F(PairingTest, StatementsOfATypicalDaysPairsAndIntervals) {
+  // Two pairs with a raster and travel time on a plain account, then the
+  // typed intervals of the pairs: one read per code and the account master
+  // once.
+  Day().aktZtgSatz.ZtgKtr = "KTR";
+  Day().aktZtgSatz.ZtgKrt = "KRT";
+  Day().aktAzpSatz.AzpTkt = 15;
+  Day().aktAzpSatz.AzpWeg = 10;
+  Day().aktAzpSatz.AzpWkt = "WEG";
+  Day().vNek321Bch = {Bch(kTag, "0700", 21, "W2"), Bch(kTag, "1200", 22), Bch(kTag, "1230", 21),
+                      Bch(kTag, "1700", 22)};
+  db::Db().ResetStats();
+  Pair(0, 1);
+  Pair(2, 3);
+  AddBupBer("0710", "1200", "W2", "GLT", "", 100);
+  AddBupBer("1230", "1700", "K", "GLT", "", 100);
+  AddBupBer("1200", "1230", "", "PSE", "", 100);
+  const db::Stats& st = db::Db().stats();
+  EXPECT_EQ(st.Statements(), 3u) << "select " << st.select;
+  EXPECT_EQ(Postings(), "WEG:10/999 ");
 }
 
 class ShiftWindowTest : public test::StateTest {};
