@@ -18,9 +18,9 @@ namespace {
 int32_t M(const std::string& hhmm) { return HHMMToMin(hhmm.c_str()); }
 
 // "0700-1700:-" entries separated by blanks; a weight after '%' ("...:-%50").
-ZaZuMeldungsListe* List(const std::string& spec) {
+ZaZuMeldungsListe* List(const std::string& text) {
   ZaZuMeldungsListe* l = nullptr;
-  std::istringstream in(spec);
+  std::istringstream in(text);
   std::string e;
   while (in >> e) {
     const int32_t prozent = e.find('%') == std::string::npos ? 100 : std::stoi(e.substr(e.find('%') + 1));
@@ -58,8 +58,8 @@ struct Day8 {
     p.azv = &azv;
     p.azp = &azp;
   }
-  std::string Run(const std::string& spec) {
-    ZaZuMeldungsListe* l = List(spec);
+  std::string Run(const std::string& text) {
+    ZaZuMeldungsListe* l = List(text);
     PausenParam pp;
     EXPECT_EQ(CheckAzArt(l, &p, &pp), 1);
     std::string s = Shape(l);
