@@ -16,16 +16,16 @@ int32_t Len(const BupBerSatz& b) { return BupBerBis(b) - BupBerVon(b); }
 bool LeaveWithoutBreak(const BupBerSatz& b) { return (b.FcdTyp == 23 || b.FcdTyp == 24) && b.FcdPse == 0; }
 bool LeaveEmpty(const BupBerSatz& b) { return (b.FcdTyp == 23 || b.FcdTyp == 24) && b.Von == b.Bis; }
 
-int32_t Count(const BupBerParam& bp) { return static_cast<int32_t>(bp.bupBer->size()); }
+int32_t Count(const BupBerParam& bp) { return static_cast<int32_t>(bp.ppBupBer->size()); }
 
 // Spill past the window: forward over the intervals after last, then backward
 // over those before first, never into leave without breaks nor beyond the
 // shift's frame.
 int32_t Spill(BupBerParam& bp, int32_t first, int32_t last, int32_t& need, const char* zkt) {
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   int32_t placed = 0;
   for (int32_t k = last + 1; k < Count(bp) && need > 0; ++k) {
-    if (LeaveWithoutBreak(v[k]) || BupBerVon(v[k]) >= bp.azv->AzvMab) continue;
+    if (LeaveWithoutBreak(v[k]) || BupBerVon(v[k]) >= bp.pAzv->AzvMab) continue;
     const int32_t len = Len(v[k]);
     if (len > need) {
       BupBerTeilen(bp, k, BupBerVon(v[k]) + need);
@@ -39,7 +39,7 @@ int32_t Spill(BupBerParam& bp, int32_t first, int32_t last, int32_t& need, const
     }
   }
   for (int32_t k = first - 1; k >= 0 && need > 0; --k) {
-    if (LeaveWithoutBreak(v[k]) || BupBerVon(v[k]) >= bp.azv->AzvMab || BupBerBis(v[k]) <= bp.azv->AzvMav)
+    if (LeaveWithoutBreak(v[k]) || BupBerVon(v[k]) >= bp.pAzv->AzvMab || BupBerBis(v[k]) <= bp.pAzv->AzvMav)
       continue;
     const int32_t len = Len(v[k]);
     if (len > need) {
@@ -80,7 +80,7 @@ void MachePause(BupBerSatz& b, const char* zkt) {
 }
 
 void BupBerAnhaengen(BupBerParam& bp, int32_t i, int32_t von, int32_t bis) {
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   BupBerSatz piece = v[i];
   SetBupBerZeit(piece, von, bis);
   // Directly after its source, so the walks' indexes stay true even where
@@ -94,7 +94,7 @@ void BupBerAnhaengen(BupBerParam& bp, int32_t i, int32_t von, int32_t bis) {
 }
 
 void BupBerTeilen(BupBerParam& bp, int32_t i, int32_t m) {
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   const int32_t von = BupBerVon(v[i]), bis = BupBerBis(v[i]);
   if (!(von < m && m < bis)) return;
   SetBupBerZeit(v[i], von, m);
@@ -103,7 +103,7 @@ void BupBerTeilen(BupBerParam& bp, int32_t i, int32_t m) {
 
 int32_t PauseEinfuegen(BupBerParam& bp, int32_t first, int32_t last, int32_t ws, int32_t we, int32_t need,
                        const char* zkt, int noSpill) {
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   int32_t placed = 0;
   for (int32_t k = first; k <= last && k < Count(bp) && need > 0; ++k) {
     if (SkipInWindow(v[k], noSpill)) continue;
@@ -137,7 +137,7 @@ int32_t PauseEinfuegen(BupBerParam& bp, int32_t first, int32_t last, int32_t ws,
 
 int32_t PauseEinfuegenMirrow(BupBerParam& bp, int32_t first, int32_t last, int32_t ws, int32_t we, int32_t need,
                              const char* zkt, int noSpill) {
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   // Next to a break already there: after it, then before it. Only work
   // intervals are taken, so a break is never counted as placed.
   for (int32_t k = last; k - 1 >= first && need > 0; --k) {

@@ -14,11 +14,11 @@ namespace qel {
 namespace {
 
 int32_t Len(const BupBerSatz& b) { return BupBerBis(b) - BupBerVon(b); }
-int32_t Count(const BupBerParam& bp) { return static_cast<int32_t>(bp.bupBer->size()); }
+int32_t Count(const BupBerParam& bp) { return static_cast<int32_t>(bp.ppBupBer->size()); }
 bool Contains(std::string_view s, std::string_view p) { return s.find(p) != std::string_view::npos; }
 
 // The rules the model has and the array holds.
-int32_t RuleCount(const PausenParam& pp) { return pp.pse == nullptr ? 0 : std::max(0, pp.nPse); }
+int32_t RuleCount(const PausenParam& pp) { return pp.pPse == nullptr ? 0 : std::max(0, pp.nPse); }
 
 // A rule's window; an end before the start lies on the next day.
 void RuleWindow(const PseSatz& r, int32_t& ws, int32_t& we) {
@@ -26,7 +26,7 @@ void RuleWindow(const PseSatz& r, int32_t& ws, int32_t& we) {
   we = r.PseBis < r.PseVon ? r.PseBis + 1440 : r.PseBis;
 }
 
-int32_t& WorkingValue(PausenParam& pp) { return pp.psm->PsmUnt == 0 ? pp.lPsePse : pp.lPseAlle; }
+int32_t& WorkingValue(PausenParam& pp) { return pp.pPsm->PsmUnt == 0 ? pp.lPause : pp.lPauseUnt; }
 
 }  // namespace
 
@@ -40,11 +40,11 @@ int32_t PausenregelArt(const PseSatz& r) {
 }
 
 void PausenLueckenFuellen(BupBerParam& bp, const PsmSatz& psm) {
-  const AzvSatz& azv = *bp.azv;
+  const AzvSatz& azv = *bp.pAzv;
   const int32_t n = Count(bp);
   for (int32_t i = 0; i + 1 < n; ++i) {
-    const BupBerSatz& a = (*bp.bupBer)[i];
-    const int32_t gv = BupBerBis(a), gb = BupBerVon((*bp.bupBer)[i + 1]);
+    const BupBerSatz& a = (*bp.ppBupBer)[i];
+    const int32_t gv = BupBerBis(a), gb = BupBerVon((*bp.ppBupBer)[i + 1]);
     if (gb <= gv || !(gv < azv.AzvMab && gb > azv.AzvMav)) continue;
     char von[kHHMMTextSize], bis[kHHMMTextSize];
     MinToHHMM(std::max(gv, azv.AzvMav), von);
@@ -52,12 +52,12 @@ void PausenLueckenFuellen(BupBerParam& bp, const PsmSatz& psm) {
     const Fixed<30> kst = a.Kst;  // the append may move the array
     AddBupBer(von, bis, "", psm.PsmUnt != 0 ? "PSE" : "BREAK", kst, 100);
   }
-  SortBupBer(*bp.bupBer);
+  SortBupBer(*bp.ppBupBer);
 }
 
 int32_t PausenImFensterSumme(PausenParam& pp, BupBerParam& bp, int32_t& first, int32_t& last, int32_t ws, int32_t we,
                              int32_t& alle, int32_t& pse, int markieren) {
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   int32_t credited = 0;
   for (int32_t k = first; k <= last && k < Count(bp); ++k) {
     if (!IsPauseIntervall(v[k])) continue;
@@ -68,7 +68,7 @@ int32_t PausenImFensterSumme(PausenParam& pp, BupBerParam& bp, int32_t& first, i
       we += 1440;
     }
     if (BupBerVon(v[k]) < ws && ws < BupBerBis(v[k])) {
-      if (pp.psm->PsmUnt == 0) pp.tag->TagPzv = 1;
+      if (pp.pPsm->PsmUnt == 0) pp.pTag->TagPzv = 1;
       BupBerTeilen(bp, k, ws);
       v[k].Typ = "PSE";
       v[k].Kz = 'P';
@@ -77,7 +77,7 @@ int32_t PausenImFensterSumme(PausenParam& pp, BupBerParam& bp, int32_t& first, i
       continue;  // the part from ws on is next
     }
     if (BupBerVon(v[k]) < we && we < BupBerBis(v[k])) {
-      if (pp.psm->PsmUnt == 0) pp.tag->TagPzv = 1;
+      if (pp.pPsm->PsmUnt == 0) pp.pTag->TagPzv = 1;
       BupBerTeilen(bp, k, we);
       v[k + 1].Typ = "PSE";
       v[k + 1].Kz = 'P';
@@ -93,8 +93,8 @@ int32_t PausenImFensterSumme(PausenParam& pp, BupBerParam& bp, int32_t& first, i
 }
 
 void PauseImFenster(PausenParam& pp, int32_t r, BupBerParam& bp) {
-  const PseSatz& rule = pp.pse[r];
-  PsmSatz& psm = *pp.psm;
+  const PseSatz& rule = pp.pPse[r];
+  PsmSatz& psm = *pp.pPsm;
   const bool mirrow = Run().aktMndSatz.MndSto == "47190";
   if (mirrow) Trace("Pausenberechnung Mirrow\n");
 
@@ -108,7 +108,7 @@ void PauseImFenster(PausenParam& pp, int32_t r, BupBerParam& bp) {
   int32_t first = -1, last = -1;
   bool moved = false;
   for (int32_t k = 0; k < Count(bp); ++k) {
-    const int32_t f = BupBerVon((*bp.bupBer)[k]), t = BupBerBis((*bp.bupBer)[k]);
+    const int32_t f = BupBerVon((*bp.ppBupBer)[k]), t = BupBerBis((*bp.ppBupBer)[k]);
     if (!moved && we <= 1440 && (f > 1439 || t > 1439) && f > we && f < we + 1440 && t > ws + 1440) {
       ws += 1440;
       we += 1440;
@@ -135,7 +135,7 @@ void PauseImFenster(PausenParam& pp, int32_t r, BupBerParam& bp) {
 
   if (mirrow && credited > 0) psm.PsmOps = psm.PsmAnt = 0;
 
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   if (psm.PsmOps != 0 || psm.PsmAnt != 0) {
     int32_t fw = -1, lw = -1;
     for (int32_t k = 0; k < Count(bp); ++k) {
@@ -172,11 +172,11 @@ void PauseImFenster(PausenParam& pp, int32_t r, BupBerParam& bp) {
 }
 
 void PauseAusRegelKennung(PausenParam& pp, int32_t r, BupBerParam& bp) {
-  const PseSatz& rule = pp.pse[r];
-  if (pp.psm->PsmZui != 0 || pp.psm->PsmUzi != 0 || rule.PseZkt.empty()) return;
+  const PseSatz& rule = pp.pPse[r];
+  if (pp.pPsm->PsmZui != 0 || pp.pPsm->PsmUzi != 0 || rule.PseZkt.empty()) return;
   int32_t ws, we;
   RuleWindow(rule, ws, we);
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
   int32_t rest = rule.PseMin;
   for (int32_t k = 0; k < Count(bp) && rest >= 1; ++k) {
     if (v[k].Kz != 'P' || !(BupBerVon(v[k]) < we && BupBerBis(v[k]) > ws)) continue;
@@ -214,10 +214,10 @@ void PauseAusRegelKennung(PausenParam& pp, int32_t r, BupBerParam& bp) {
 }
 
 void PauseNachAnwesenheit(PausenParam& pp, int32_t r, BupBerParam& bp) {
-  const PseSatz& rule = pp.pse[r];
-  const PsmSatz& psm = *pp.psm;
-  const AzvSatz& azv = *bp.azv;
-  std::vector<BupBerSatz>& v = *bp.bupBer;
+  const PseSatz& rule = pp.pPse[r];
+  const PsmSatz& psm = *pp.pPsm;
+  const AzvSatz& azv = *bp.pAzv;
+  std::vector<BupBerSatz>& v = *bp.ppBupBer;
 
   int32_t need = rule.PsePse;
   int32_t& wv = WorkingValue(pp);
@@ -275,44 +275,44 @@ void PausenPruefen(PausenParam& pp, BupBerParam& bp) {
   const int32_t n = RuleCount(pp);
   int32_t usable = 0;
   for (int32_t r = 0; r < n; ++r) {
-    const int32_t art = PausenregelArt(pp.pse[r]);
+    const int32_t art = PausenregelArt(pp.pPse[r]);
     if (art == kPauseUnbrauchbar) continue;
     if (art != kPauseFenster) return;
     ++usable;
   }
   if (usable == 0) return;  // no window to be outside of
-  for (const BupBerSatz& b : *bp.bupBer) {
+  for (const BupBerSatz& b : *bp.ppBupBer) {
     if (b.Typ != "PSE") continue;
     const int32_t f = BupBerVon(b), t = BupBerBis(b);
     bool inside = false;
     for (int32_t r = 0; r < n && !inside; ++r) {
-      if (PausenregelArt(pp.pse[r]) == kPauseUnbrauchbar) continue;
+      if (PausenregelArt(pp.pPse[r]) == kPauseUnbrauchbar) continue;
       int32_t ws, we;
-      RuleWindow(pp.pse[r], ws, we);
+      RuleWindow(pp.pPse[r], ws, we);
       // After midnight the window counts on the next day, as where it is placed.
       inside = (f >= ws && t <= we) || (f >= ws + 1440 && t <= we + 1440);
     }
-    if (!inside) pp.tag->TagPzv = 1;
+    if (!inside) pp.pTag->TagPzv = 1;
   }
 }
 
 int32_t Pausenberechnung(PausenParam& pp, BupBerParam& bp) {
-  PausenLueckenFuellen(bp, *pp.psm);
+  PausenLueckenFuellen(bp, *pp.pPsm);
 
-  pp.lPseAlle = pp.lPsePse = 0;
+  pp.lPauseUnt = pp.lPause = 0;
   if (Count(bp) > 0) {
     int32_t first = 0, last = Count(bp) - 1, alle = 0, pse = 0;
-    PausenImFensterSumme(pp, bp, first, last, BupBerVon(bp.bupBer->front()), BupBerBis(bp.bupBer->back()), alle,
+    PausenImFensterSumme(pp, bp, first, last, BupBerVon(bp.ppBupBer->front()), BupBerBis(bp.ppBupBer->back()), alle,
                          pse, 0);
-    if (pp.psm->PsmUnt == 0)
-      pp.lPsePse = pse;
+    if (pp.pPsm->PsmUnt == 0)
+      pp.lPause = pse;
     else
-      pp.lPseAlle = alle;
+      pp.lPauseUnt = alle;
   }
 
   const int32_t n = RuleCount(pp);
   for (int32_t r = 0; r < n; ++r) {
-    switch (PausenregelArt(pp.pse[r])) {
+    switch (PausenregelArt(pp.pPse[r])) {
       case kPauseFenster:
         PauseImFenster(pp, r, bp);
         PauseAusRegelKennung(pp, r, bp);
@@ -325,7 +325,7 @@ int32_t Pausenberechnung(PausenParam& pp, BupBerParam& bp) {
     }
   }
   PausenPruefen(pp, bp);
-  SortBupBer(*bp.bupBer);
+  SortBupBer(*bp.ppBupBer);
   return 0;
 }
 

@@ -15,18 +15,19 @@ namespace qel {
 struct PausenParam {
   int32_t nPse = 0;   // number of break rules
   int32_t nPse2 = 0;  // the same once more
-  PsmSatz* psm = nullptr;
-  PseSatz* pse = nullptr;  // the rules, nPse of them
-  TagSatz* tag = nullptr;  // gets TagPzv
-  int32_t lSollFuellVon = 0;
-  int32_t lSollFuellBis = 0;
-  int32_t lPseAlle = 0;  // breaks taken, all break texts (used with PsmUnt set)
-  int32_t lPsePse = 0;   // breaks taken, "PSE" only (used with PsmUnt 0)
+  PsmSatz* pPsm = nullptr;
+  PseSatz* pPse = nullptr;  // the rules, nPse of them
+  TagSatz* pTag = nullptr;  // gets TagPzv
+  int32_t lFuellVon = 0;    // target-time fill window
+  int32_t lFuellBis = 0;
+  int32_t lPauseUnt = 0;  // breaks taken, all break texts (used with PsmUnt set)
+  int32_t lPause = 0;     // breaks taken, "PSE" only (used with PsmUnt 0)
 };
 
+// The vector carries its count, so no count references are needed.
 struct BupBerParam {
-  std::vector<BupBerSatz>* bupBer = nullptr;  // the day's vBupBer
-  AzvSatz* azv = nullptr;                     // its frame bounds the calculation
+  std::vector<BupBerSatz>* ppBupBer = nullptr;  // the day's vBupBer
+  AzvSatz* pAzv = nullptr;                      // its frame bounds the calculation
 };
 
 // Rule kinds.

@@ -69,9 +69,9 @@ class BreaksTest : public test::StateTest {
     d.vNek143Pse = std::move(rules);
     PausenParam pp;
     pp.nPse = pp.nPse2 = static_cast<int32_t>(d.vNek143Pse.size());
-    pp.psm = &d.aktPsmSatz;
-    pp.pse = d.vNek143Pse.data();
-    pp.tag = &d.aktTagSatz;
+    pp.pPsm = &d.aktPsmSatz;
+    pp.pPse = d.vNek143Pse.data();
+    pp.pTag = &d.aktTagSatz;
     BupBerParam bp{&d.vBupBer, &d.aktAzvSatz};
     EXPECT_EQ(Pausenberechnung(pp, bp), 0);
     return pp;
@@ -122,7 +122,7 @@ TEST_F(BreaksTest, GapsInsideTheFrameAreFilled) {
     std::string want = c.shape;
     want.replace(want.find("0800-1200"), 0, std::string("0600-0800:") + (c.unt ? "PSE/P " : "BREAK/0 "));
     EXPECT_EQ(Shape(Day().vBupBer), want) << "PsmUnt " << c.unt;
-    EXPECT_EQ(c.unt ? pp.lPseAlle : pp.lPsePse, c.unt ? 140 : 0);
+    EXPECT_EQ(c.unt ? pp.lPauseUnt : pp.lPause, c.unt ? 140 : 0);
   }
 }
 
