@@ -26,7 +26,8 @@ void Sammeln(const char* konto, const char* kst, int32_t nummer, int32_t minuten
   k.Minuten = minuten;
   k.Inhalt = minuten;
   k.Erweitert = minuten;  // the links follow here; a link's own links are not posted
-  k.Verknuepft = verknuepft ? minuten : 0;
+  // A link whose code moves no balance moves its balance when it is written.
+  k.Verknuepft = verknuepft && !BewegtSaldo(nummer) ? minuten : 0;
   if (!ZaZuAddKonto(&Day().vZaZuKonten, k)) *voll = true;
 }
 

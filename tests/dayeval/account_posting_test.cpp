@@ -184,6 +184,32 @@ TEST_F(AccountPostingTest, PostedMinutesEqualWrittenMinutesLinkedAccountsInclude
   EXPECT_EQ(Qel(), "30|0|105");
 }
 
+TEST_F(AccountPostingTest, MergedPostingsOfDifferentCodesMoveTheBalanceByTheirOwnCodes) {
+  // GLZ is balance 1; Z1, a link of X, balance 3. Either order gives the same.
+  for (int order = 0; order < 2; ++order) {
+    tdb->Exec("MANDANT1", "delete from Nek331Zkb");
+    tdb->Exec("MANDANT1", "update Nek320Qel set QelSa1 = 0, QelSa2 = 0, QelSa3 = 0");
+    Day().vZaZuKonten = ZaZuFreeKonten(Day().vZaZuKonten);
+    if (order == 0) {
+      AddKonto("GLZ", 30, 0);
+      AddKonto("GLZ", 20, 1);
+      AddKonto("X", 10, 0);
+      AddKonto("X", 5, 1);
+    } else {
+      AddKonto("GLZ", 20, 1);
+      AddKonto("GLZ", 30, 0);
+      AddKonto("X", 5, 1);
+      AddKonto("X", 10, 0);
+    }
+    ASSERT_EQ(Day().vZaZuKonten->count(), 4);  // GLZ, X, Z1, Z2: merged across codes
+    AddEditZkb2("P1", kTag, Day().vZaZuKonten);
+    Commit();
+    EXPECT_EQ(Zkb("ZkbZkt, ZkbStd"), (Strings{"GLZ|50", "X|15", "Z1|15", "Z2|15"})) << order;
+    // Only the plain day posting moves GLZ's balance; Z1 moves by both links once.
+    EXPECT_EQ(Qel(), "20|0|15") << order;
+  }
+}
+
 TEST_F(AccountPostingTest, BalanceOnlyDayWritesNothingAndRedirectsTheBalanceChanges) {
   ASSERT_EQ(ClearNurSaldo("P1"), 0);
   Commit();
