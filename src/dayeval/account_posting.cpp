@@ -73,15 +73,6 @@ void LfnBasis(const char* pnr, int32_t date, int32_t** zka, int32_t** zkn) {
   *zkn = &d.lfnZkn;
 }
 
-bool AendertSaldo(int32_t code) {
-  switch (code) {
-    case 101: case 201: case 401: case 102: case 202: case 402: case kKontoVerknuepft: case kKontoDirekt:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
   DayState& d = Day();
   const bool nurSaldo = Run().bNurSaldo != 0;
@@ -105,8 +96,8 @@ void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     if (!nurSaldo && !SQLWriteNek331Zkb(&z)) Melde("AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
     AddErsZkt(z);
     // A linked account collected as code 0 moves its balance here, as its
-    // expansion would have; 998 and 999 move theirs with the balances below.
-    if (k.Verknuepft != 0 && !AendertSaldo(k.Nummer) && ZktSaldoNr(k.Konto, &snr))
+    // expansion would have; 998 moves its own with the balances below.
+    if (k.Verknuepft != 0 && ZktSaldoNr(k.Konto, &snr))
       Saldo(pnr, date, snr, k.Verknuepft, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     // Only minutes whose linked accounts are not entries of the list already.
     const int32_t offen = k.Inhalt - k.Erweitert;
@@ -259,7 +250,8 @@ void AddEditZkb2(const char* pnr, int32_t date, const ZaZuKontenListe* liste) {
   NormalzeitZeilen(pnr, date, *liste, lfnZkn);
   for (const ZaZuKonto& k : liste->entries) {
     int32_t snr = 0;
-    if (AendertSaldo(k.Nummer) && ZktSaldoNr(k.Konto, &snr)) Saldo(pnr, date, snr, k.Inhalt, "SQLUpdateNek320QelSld");
+    if (k.SaldoMinuten != 0 && ZktSaldoNr(k.Konto, &snr))
+      Saldo(pnr, date, snr, k.SaldoMinuten, "SQLUpdateNek320QelSld");
   }
   if (Run().bNurSaldo)
     VerwerfeErsZktListe();

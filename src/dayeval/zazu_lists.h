@@ -63,7 +63,8 @@ struct ZaZuKonto {
   // Kept by the day posting so that merged entries post every linked account
   // exactly once; both add up on a merge, and 0 suits every other producer.
   int32_t Erweitert = 0;   // minutes whose linked accounts are entries already
-  int32_t Verknuepft = 0;  // minutes that are themselves a linked account's posting
+  int32_t Verknuepft = 0;  // minutes of a linked account's posting of a code that moves no balance
+  int32_t SaldoMinuten = 0;  // minutes whose own code moves a balance slot (set on append)
 };
 
 struct ZaZuKontenListe {
@@ -76,6 +77,9 @@ struct ZaZuKontenListe {
 // Posting codes with a meaning of their own in the day posting.
 inline constexpr int32_t kKontoVerknuepft = 998;  // linked account of a plain day posting
 inline constexpr int32_t kKontoDirekt = 999;      // plain day posting, standby postings
+
+// Codes whose postings move the balance slot of a balance account.
+bool BewegtSaldo(int32_t nummer);
 
 // Minutes of [von, bis]; with a percentage, clock minutes weighted (mode not
 // 0) or weighted minutes back to clock minutes (mode 0, percentage 0 counts as
@@ -100,7 +104,9 @@ int32_t ZaZuSplitMeldung(ZaZuMeldungsListe* liste, int32_t i, int32_t at, int32_
 ZaZuMeldungsListe* ZaZuFreeMeldungen(ZaZuMeldungsListe* liste);
 
 // Merges the posting into an entry of equal account, cost object, Zabh, Von
-// and Stdgr (minutes added, Marb taken over), or appends it. 1, or 0 when
+// and Stdgr (minutes added, Marb taken over), or appends it. The minutes that
+// move a balance are counted by the posting's own code, so a merge of codes
+// changes no balance. 1, or 0 when
 // memory runs out (the list unchanged).
 int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k);
 
