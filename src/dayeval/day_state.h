@@ -65,7 +65,7 @@ struct DayState {
   FcdSatz aktFcdSatzBch;
 
   // Posting of the day's accounts.
-  // aktZkbSatz (above) is the posting template: the last row handed to the writer.
+  ZkbSatz aktZkbSatz;            // posting template: the last row handed to the writer
   int32_t bNullBuchung = 0;      // while 1, AddKonto keeps empty accounts and 0 minutes
   int32_t bDirektBuchung = 0;    // one-shot: the next addEditSysZkt posts as a plain day posting
   int32_t bOhneKostenGemeldet = 0;  // the day's missing cost unit or type was reported
@@ -81,19 +81,6 @@ struct DayState {
   // Booking pairs, typed intervals and breaks.
   Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
   std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
-  // Posting of the day's accounts.
-  ZkbSatz aktZkbSatz;            // posting template: the last row handed to the writer
-  int32_t bNullBuchung = 0;      // while 1, AddKonto keeps empty accounts and 0 minutes
-  int32_t bDirektBuchung = 0;    // one-shot: the next addEditSysZkt posts as a plain day posting
-  int32_t bOhneKostenGemeldet = 0;  // the day's missing cost unit or type was reported
-  Fixed<8> lfnPnr;               // overtime and normal-time rows written so far for
-  int32_t lfnDtm = 0;            // this person and day (running numbers continue after them)
-  int32_t lfnZka = 0, lfnZkn = 0;
-  Fixed<8> salPnr;               // the individual balance credit was given for this person and day
-  int32_t salDtm = 0;
-
-  // Absence-code target: the target minutes the day notes credit, per part.
-  FcdSollTeile AbwTeile;
 };
 
 DayState& Day();

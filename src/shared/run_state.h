@@ -68,8 +68,6 @@ struct RunState {
   // Shared by the day's postings, the target-time fill, the reconciliation
   // and the balance clean-up.
   int32_t lAbgleichBis = 0;    // last day of the latest weekly reconciliation
-  int32_t bNullBuchung = 0;    // 1: empty accounts and 0 minutes are posted too
-  int32_t bDirektBuchung = 0;  // one shot: the next system posting carries 999 and 998
   int32_t lSollFuellVon = 0, lSollFuellBis = 0;  // target-time fill window, minutes
   std::string UKonten;         // transfer accounts the clean-up has handled in this pass
 };
