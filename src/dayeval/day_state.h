@@ -22,6 +22,8 @@
 #include "dayeval/sql/shifts.h"
 #include "dayeval/sql/year_working_time.h"
 #include "dayeval/zazu_lists.h"
+#include "common/records.h"
+#include "dayeval/absence_target.h"
 
 namespace qel {
 
@@ -57,15 +59,28 @@ struct DayState {
   ZaZuKontenListe* vZaZuKonten = nullptr;
 
   // Accounting day and standby: the day's standby record (null without
-  // lines), the function code of the day's last booking and the posting
-  // template of the day.
+  // lines), the function code of the day's last booking (the posting
+  // template is the posting step's, below).
   ::qel::PBEREITSCHAFT PBEREITSCHAFT = nullptr;
   FcdSatz aktFcdSatzBch;
-  ZkbSatz aktZkbSatz;
 
   // Booking pairs, typed intervals and breaks.
   Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
   std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
+
+  // Posting of the day's accounts.
+  ZkbSatz aktZkbSatz;            // posting template: the last row handed to the writer
+  int32_t bNullBuchung = 0;      // while 1, AddKonto keeps empty accounts and 0 minutes
+  int32_t bDirektBuchung = 0;    // one-shot: the next addEditSysZkt posts as a plain day posting
+  int32_t bOhneKostenGemeldet = 0;  // the day's missing cost unit or type was reported
+  Fixed<8> lfnPnr;               // overtime and normal-time rows written so far for
+  int32_t lfnDtm = 0;            // this person and day (running numbers continue after them)
+  int32_t lfnZka = 0, lfnZkn = 0;
+  Fixed<8> salPnr;               // the individual balance credit was given for this person and day
+  int32_t salDtm = 0;
+
+  // Absence-code target: the target minutes the day notes credit, per part.
+  FcdSollTeile AbwTeile;
 };
 
 DayState& Day();

@@ -160,6 +160,8 @@ int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k) {
       e.MinMarb += k.MinMarb;
       e.Inhalt += k.Inhalt;
       e.Marb = k.Marb;
+      e.Erweitert += k.Erweitert;
+      e.Verknuepft += k.Verknuepft;
       return 1;
     }
     if (!MakeRoom(l)) return 0;

@@ -60,6 +60,10 @@ struct ZaZuKonto {
   int32_t Stdgr = 0;
   int32_t Von = 0;
   int32_t Bis = 0;
+  // Kept by the day posting so that merged entries post every linked account
+  // exactly once; both add up on a merge, and 0 suits every other producer.
+  int32_t Erweitert = 0;   // minutes whose linked accounts are entries already
+  int32_t Verknuepft = 0;  // minutes that are themselves a linked account's posting
 };
 
 struct ZaZuKontenListe {

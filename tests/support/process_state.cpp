@@ -1,7 +1,10 @@
 #include "support/process_state.h"
 
+#include "dayeval/account_master.h"
 #include "dayeval/day_state.h"
 #include "dayeval/supplement_rules.h"
+#include "dayeval/individual_balance.h"
+#include "dayeval/replacement_list.h"
 #include "db/runtime.h"
 #include "driver/request_intake.h"
 #include "platform/clock.h"
@@ -21,6 +24,9 @@ void ResetProcessState() {
   ResetRunState();
   ClearDayState();
   ResetZaZuRules();
+  ResetAccountMaster();
+  ResetErsZktListe();
+  ResetIndividualSal();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
