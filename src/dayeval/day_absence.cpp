@@ -2,10 +2,25 @@
 
 namespace qel {
 
-TagesAbwesenheit AbwesenheitAusParam(const ZaZuTagParam& p, bool /*vhs*/) {
+TagesAbwesenheit Abwesenheit(const FcdSollTeile* teile, const AzvSatz* azv, const AzpSatz* azp, bool vhs) {
   TagesAbwesenheit a;
-  if (!p.AzArt) return a;
+  if (teile) {
+    for (int k = 0; k < 3; ++k) {
+      const FcdSollTeil& t = teile->Teil[k];
+      if (t.Anw == 1 || t.Bez != 1) continue;
+      a.Basis += teile->Aka[k] ? -t.Min : t.Min;
+      if (vhs) a.Basis += t.Vhs;
+    }
+    a.Zwt1 = teile->Zwt[0];
+  }
+  if (azv) a.AzvVhs = azv->AzvVhs;
+  if (azp) a.AzpZgs = azp->AzpZgs;
   return a;
+}
+
+TagesAbwesenheit AbwesenheitAusParam(const ZaZuTagParam& p, bool vhs) {
+  if (!p.AzArt) return TagesAbwesenheit{};
+  return Abwesenheit(nullptr, nullptr, nullptr, vhs);
 }
 
 }  // namespace qel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dayeval/supplement_rules.h"
+#include "db/session.h"
 #include "shared/run_state.h"
 #include "support/test_db.h"
 
@@ -93,7 +94,9 @@ TEST_F(HourLimitsTest, ADayThatCrossesTwoLimitsWithTheBandsSupplementModels) {
   rows = {Row(540, "UA", "", 0, "NORM", "UE25"), Row(600, "UB", "", 0, "NORM", "UE50")};
   Add(300, 780, 'N');
   Add(900, 1080, 'M');
+  s->ResetStats();
   ASSERT_EQ(ZaZuStundengrenzen(p, liste, &konten), kStdgrBewertet);
+  EXPECT_EQ(s->stats().Statements(), 3u);  // one rule read per model the day's bands use
   EXPECT_EQ(Entries(), (Strings{"300-780 N 540 NORM", "900-960 M 540 UE25", "960-1020 M 600 UE50", "1020-1080 M 0"}));
   EXPECT_EQ(Postings(), (Strings{"NACHT:1:60:60:0@540", "Z25:1:60:15:25@540", "UA:301:60:60:0@540",
                                  "Z50:1:60:30:50@600", "UB:301:60:60:0@600"}));
