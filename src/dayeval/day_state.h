@@ -59,17 +59,14 @@ struct DayState {
   ZaZuKontenListe* vZaZuKonten = nullptr;
 
   // Accounting day and standby: the day's standby record (null without
-  // lines), the function code of the day's last booking (the posting
-  // template is the posting step's, below).
+  // lines), the function code of the day's last booking and the posting
+  // template of the day.
   ::qel::PBEREITSCHAFT PBEREITSCHAFT = nullptr;
   FcdSatz aktFcdSatzBch;
-
-  // Booking pairs, typed intervals and breaks.
-  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
-  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
+  ZkbSatz aktZkbSatz;
 
   // Posting of the day's accounts.
-  ZkbSatz aktZkbSatz;            // posting template: the last row handed to the writer
+  // aktZkbSatz (above) is the posting template: the last row handed to the writer.
   int32_t bNullBuchung = 0;      // while 1, AddKonto keeps empty accounts and 0 minutes
   int32_t bDirektBuchung = 0;    // one-shot: the next addEditSysZkt posts as a plain day posting
   int32_t bOhneKostenGemeldet = 0;  // the day's missing cost unit or type was reported
@@ -81,6 +78,10 @@ struct DayState {
 
   // Absence-code target: the target minutes the day notes credit, per part.
   FcdSollTeile AbwTeile;
+
+  // Booking pairs, typed intervals and breaks.
+  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
+  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
 };
 
 DayState& Day();
