@@ -1,5 +1,7 @@
 #include "dayeval/day_absence.h"
 
+#include "dayeval/working_time_rules.h"
+
 namespace qel {
 
 TagesAbwesenheit Abwesenheit(const FcdSollTeile* teile, const AzvSatz* azv, const AzpSatz* azp, bool vhs) {
@@ -20,7 +22,7 @@ TagesAbwesenheit Abwesenheit(const FcdSollTeile* teile, const AzvSatz* azv, cons
 
 TagesAbwesenheit AbwesenheitAusParam(const ZaZuTagParam& p, bool vhs) {
   if (!p.AzArt) return TagesAbwesenheit{};
-  return Abwesenheit(nullptr, nullptr, nullptr, vhs);
+  return Abwesenheit(p.AzArt->absence, p.AzArt->azv, p.AzArt->azp, vhs);
 }
 
 }  // namespace qel

@@ -11,11 +11,10 @@
 #include "dayeval/sql/accounting_model.h"
 #include "dayeval/sql/day_balance.h"
 #include "dayeval/sql/day_rules.h"
+#include "dayeval/working_time_rules.h"
 #include "dayeval/zazu_lists.h"
 
 namespace qel {
-
-struct CheckAzArtParam;
 
 struct ZaZuTagParam {
   Fixed<30> Kst;

@@ -139,6 +139,67 @@ TEST_F(HourLimitsTest, LimitsFromTheTargetAndWeightedSplits) {
   EXPECT_EQ(ZaZuStundengrenzen(p, liste, &konten), kStdgrKeine);
 }
 
+TEST_F(HourLimitsTest, AbsencePartsStartTheBase) {
+  FcdSollTeile teile;
+  AzvSatz azv;
+  AzpSatz azp;
+  CheckAzArtParam az;
+  az.absence = &teile;
+  az.azv = &azv;
+  az.azp = &azp;
+  p.AzArt = &az;
+  struct Case {
+    const char* what;
+    int32_t tagSoll;
+    FcdSollTeil teil1, teil2;
+    int32_t zwt1, aka2;
+    int32_t bs1Vhs, azvVhs;
+    std::vector<int32_t> limits;
+    int32_t result;
+    Strings expected;
+  };
+  auto T = [](int32_t anw, int32_t bez, int32_t min, int32_t vhs) {
+    FcdSollTeil t;
+    t.Anw = anw;
+    t.Bez = bez;
+    t.Min = min;
+    t.Vhs = vhs;
+    return t;
+  };
+  const std::vector<Case> cases = {
+      {"whole-day absence", 480, T(0, 1, 480, 0), {}, 0, 0, 0, 0, {480, 600}, 1, {"UE:301:120:120:0@600"}},
+      {"a part that is presence or unpaid counts nothing", 480, T(1, 1, 480, 0), T(0, 0, 240, 0), 0, 0, 0, 0,
+       {600}, 1, {}},
+      {"a part with Aka takes its minutes off", 480, T(0, 1, 480, 0), T(0, 1, 60, 0), 0, 1, 0, 0, {480, 600}, 1,
+       {"UE:301:60:60:0@600"}},
+      {"value type 2 lifts the lower limit to the base", 300, T(0, 1, 480, 0), {}, 2, 0, 0, 0, {400, 600}, 1,
+       {"UE:301:120:120:0@600"}},
+      {"without it the skipped limit is the lower one", 300, T(0, 1, 480, 0), {}, 1, 0, 0, 0, {400, 600}, 1,
+       {"UE:301:200:200:0@600"}},
+      {"the Vhs switch counts Vhs minutes and raises the lower limit", 480, T(0, 1, 420, 60), {}, 0, 0, 1, 30,
+       {480, 720}, 1, {"UE:301:90:90:0@720"}},
+      {"every limit at or below the absence", 480, T(0, 1, 480, 0), {}, 0, 0, 0, 0, {300, 480}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    liste = ZaZuFreeMeldungen(liste);
+    konten = ZaZuFreeKonten(konten);
+    teile = FcdSollTeile{};
+    teile.Teil[0] = c.teil1;
+    teile.Teil[1] = c.teil2;
+    teile.Zwt[0] = c.zwt1;
+    teile.Aka[1] = c.aka2;
+    azv.AzvVhs = c.azvVhs;
+    p.TagSoll = c.tagSoll;
+    rows.clear();
+    for (int32_t l : c.limits) rows.push_back(Row(l, "UE"));
+    rows[0].Bs1Vhs = c.bs1Vhs;
+    Add(900, 1020, 'M');
+    EXPECT_EQ(ZaZuStundengrenzen(p, liste, &konten), c.result);
+    EXPECT_EQ(Postings(), c.expected);
+  }
+}
+
 TEST_F(HourLimitsTest, SplitsAtALimitEndWithConsistentPiecesForEveryWeight) {
   p.TagSoll = 0;
   rows = {Row(600), Row(605), Row(612)};

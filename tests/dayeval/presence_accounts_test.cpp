@@ -96,6 +96,19 @@ TEST_F(PresenceAccountsTest, FillUpOfTheMissingTarget) {
     EXPECT_EQ(Postings(), expected) << c.fhl << c.placeholder;
     ph = ZaZuFreeMeldungen(ph);
   }
+  // A rule with Zgs 1440 fills up on any account.
+  AzpSatz azp;
+  azp.AzpZgs = 1440;
+  CheckAzArtParam az;
+  az.azp = &azp;
+  p.AzArt = &az;
+  konten = ZaZuFreeKonten(konten);
+  vr1.Vr1Fhl = "FH8";
+  ASSERT_EQ(FuelleStdKonten(p, y, &konten), 1);
+  Strings expected = day;
+  expected.push_back("FH8:TAG:0:120");
+  EXPECT_EQ(Postings(), expected);
+  p.AzArt = nullptr;
   y = ZaZuFreeMeldungen(y);
 
   // An account without master row: reported, and no fill-up.
