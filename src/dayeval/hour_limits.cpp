@@ -48,6 +48,7 @@ class Baender {
         const bool mine = (liste_->entries[static_cast<std::size_t>(i)].Aza == 'M') == (pass == 2);
         bool again = false;
         if (mine && !Intervall(i, again)) return kStdgrFehler;
+        if (done_) break;
         if (again) continue;  // the band closed before the interval: the same one in the next band
         const bool last = i == liste_->count() - 1;
         if (basis_ >= limit_ || full_ || (pass == 2 && last)) Schliessen();

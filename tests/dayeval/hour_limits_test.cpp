@@ -102,6 +102,20 @@ TEST_F(HourLimitsTest, ADayThatCrossesTwoLimitsWithTheBandsSupplementModels) {
                                  "Z50:1:60:30:50@600", "UB:301:60:60:0@600"}));
 }
 
+TEST_F(HourLimitsTest, AFailedRuleReadIsReported) {
+  rows = {Row(540, "UA", "", 0, "", "UE25"), Row(600, "UB", "", 0, "", "UE25")};
+  Add(420, 900, 'N');
+  Add(900, 1080, 'M');
+  tdb->Exec("MANDANT1", "drop table Nek152Zs1");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ZaZuStundengrenzen(p, liste, &konten), kStdgrFehler);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("ZaZuRegeln lesen"), std::string::npos) << out;
+  EXPECT_NE(out.find("ZaZuStundengrenzen"), std::string::npos) << out;
+  EXPECT_EQ(Postings(), Strings{});
+  EXPECT_EQ(ZaZuRules().vZaZuRegeln, nullptr);
+}
+
 TEST_F(HourLimitsTest, OvertimeTheRulesValuedIsNotBookedAgain) {
   Rule("MA", 0, 1440, "", 0, "MKT");
   rows = {Row(600, "UE", "", 0, "", "MA")};
