@@ -81,7 +81,7 @@ class Baender {
     Trace("Basis (1) = %d, GltZulage = %d\n", basis_, At(i).GltZulage);
     if (basis_ > limit_) {
       // Cut where the weighted minutes reach the limit; the rest is the next
-      // piece and falls into the next band.
+      // span and falls into the next band.
       const ZaZuMeldung& m = At(i);
       const int32_t at = SplitPunkt(m.Von, m.Bis, m.Prozent, limit_ - keptBasis);
       basis_ = keptBasis;

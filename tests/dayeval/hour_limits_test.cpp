@@ -214,7 +214,7 @@ TEST_F(HourLimitsTest, AbsencePartsStartTheBase) {
   }
 }
 
-TEST_F(HourLimitsTest, SplitsAtALimitEndWithConsistentPiecesForEveryWeight) {
+TEST_F(HourLimitsTest, SplitsAtALimitEndWithConsistentSpansForEveryWeight) {
   p.TagSoll = 0;
   rows = {Row(600), Row(605), Row(612)};
   for (int32_t w : {25, 50, 75, 90, 100, 110, 125, 150}) {
@@ -229,7 +229,7 @@ TEST_F(HourLimitsTest, SplitsAtALimitEndWithConsistentPiecesForEveryWeight) {
         Add(von, bis, 'M', w);
         ASSERT_EQ(ZaZuStundengrenzen(p, liste, &konten), kStdgrBewertet);
         ASSERT_LE(liste->count(), 2 + 3);
-        // The pieces cover the interval once, each at least a minute long.
+        // The spans cover the interval once, each at least a minute long.
         int32_t at = von, basis = 600 - gap;
         std::vector<int32_t> perBand(3, 0);
         for (int32_t i = 1; i < liste->count(); ++i) {

@@ -103,7 +103,7 @@ TEST_F(StandbyEvaluationTest, CallOutsInsideAcrossAndAroundTheStandby) {
        Line(1, 1080, 1320, 50, 150, 0),
        {"1700-1800 ARB/- 100 60", "1800-1900 BRS ANW/- 150 S 90", "1900-2200 BRS UNB/B 50 S O 90"},
        "UST=-60 BRS=90 "},
-      // Covering the standby: three pieces, the last one as the pair was.
+      // Covering the standby: three spans, the last one as the pair was.
       {{{"1700", "2300"}},
        Line(1, 1080, 1320, 50, 100, 1),
        {"1700-1800 ARB/- 100 60", "1800-2200 BRS ANW/- 100 S 240", "2200-2300 ARB/- 100 60"},
