@@ -13,8 +13,14 @@ CREATE TABLE O1002ABTEILUNG (
 
 CREATE TABLE O1001ABRKREIS (
   AkrNum VARCHAR(5) NOT NULL PRIMARY KEY,
+  AkrVws VARCHAR(5),
+  AkrEbn INTEGER,
   AkrAzr INTEGER,
-  AkrTag INTEGER
+  AkrTag INTEGER,
+  AkrRrm INTEGER,
+  AkrLug VARCHAR(5),
+  AkrTxt VARCHAR(30),
+  AkrKtx VARCHAR(10)
 );
 
 -- No key: periods of one person may overlap, and the readers must choose

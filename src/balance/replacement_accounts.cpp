@@ -9,6 +9,7 @@
 #include "dayeval/sql/day_postings.h"
 #include "dayeval/sql/standby.h"
 #include "db/families.h"
+#include "db/session.h"
 #include "db/status.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
@@ -31,6 +32,72 @@ void Umrechnen(int64_t wert, int32_t aew, int32_t tage, ZkbSatz* z) {
   }
 }
 
+ErsZktCache g_cache;
+
+std::string Schluessel(const char* akr, const char* zkt) {
+  std::string k(akr ? akr : "");
+  k.push_back('\x1f');
+  k.append(zkt ? zkt : "");
+  return k;
+}
+
+// The day rules of the circle and account, from the schema's copy or, when
+// that cannot be read, from the cursor.
+void TagesRegeln(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bool* offen) {
+  const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
+  if (g_cache.schema != schema || (!g_cache.loaded && !g_cache.failed)) {
+    g_cache = ErsZktCache{};
+    g_cache.schema = schema;
+    if (SQLReadNek130EzkTagAlle(&g_cache.regeln) == db::kOk) {
+      g_cache.loaded = true;
+      for (std::size_t i = 0; i < g_cache.regeln.size();) {
+        std::size_t j = i;
+        while (j < g_cache.regeln.size() && g_cache.regeln[j].EzkAkr == g_cache.regeln[i].EzkAkr &&
+               g_cache.regeln[j].EzkZkt == g_cache.regeln[i].EzkZkt)
+          ++j;
+        g_cache.bereich.emplace(Schluessel(g_cache.regeln[i].EzkAkr, g_cache.regeln[i].EzkZkt), std::make_pair(i, j));
+        i = j;
+      }
+    } else {
+      g_cache.regeln.clear();
+      g_cache.failed = true;
+    }
+  }
+  *offen = true;
+  if (g_cache.loaded) {
+    auto it = g_cache.bereich.find(Schluessel(akr, zkt));
+    if (it != g_cache.bereich.end())
+      out->assign(g_cache.regeln.begin() + static_cast<std::ptrdiff_t>(it->second.first),
+                  g_cache.regeln.begin() + static_cast<std::ptrdiff_t>(it->second.second));
+    return;
+  }
+  if (SQLOpenNek130EzkTag(akr, zkt) != db::kOk) {
+    SQLCloseNek130EzkTag();
+    *offen = false;
+    return;
+  }
+  EzkSatz r;
+  while (SQLFetchNek130EzkTag(&r) == db::kOk) out->push_back(r);
+  SQLCloseNek130EzkTag();
+}
+
+// The person's cost assignment on the day, read once per person and day.
+int32_t Kostenzuordnung(const char* pnr, int32_t date, ZkbSatz* z) {
+  const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
+  if (g_cache.zuoSchema != schema || !(g_cache.zuoPnr == pnr) || g_cache.zuoDtm != date) {
+    char kst[31] = {}, ktr[7] = {}, krt[5] = {};
+    g_cache.zuoRc = SQLReadNek311Zuo(pnr, date, kst, ktr, krt);
+    g_cache.zuoSchema = schema;
+    g_cache.zuoPnr = pnr;
+    g_cache.zuoDtm = date;
+    g_cache.zuoKst = kst;
+    g_cache.zuoKtr = ktr;
+  }
+  z->Kst = g_cache.zuoKst;
+  z->Ktr = g_cache.zuoKtr;
+  return g_cache.zuoRc;
+}
+
 // The circle of the person's day: the day in evaluation answers from memory.
 int32_t Abrechnungskreis(const char* pnr, int32_t date, char* akr) {
   const ZtgSatz& ztg = Day().aktZtgSatz;
@@ -43,6 +110,9 @@ int32_t Abrechnungskreis(const char* pnr, int32_t date, char* akr) {
 
 }  // namespace
 
+ErsZktCache& ErsZktRegeln() { return g_cache; }
+void ResetErsZktRegeln() { g_cache = ErsZktCache{}; }
+
 int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
   const char* pnr = zkb->Pnr;
   const int32_t date = zkb->Dtm;
@@ -51,14 +121,12 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     Melde("Nek329Ztg, Lesen Abrkreis in ErsatzZkt!", 1041, "WriteErsatzZkt: SELECT Nek329Ztg");
     return 0;
   }
-  int32_t rc = SQLOpenNek130EzkTag(akr, zkb->Zkt);
-  if (rc != db::kOk) {
-    SQLCloseNek130EzkTag();
-    return 0;
-  }
+  std::vector<EzkSatz> regeln;
+  bool offen = false;
+  TagesRegeln(akr, zkb->Zkt, &regeln, &offen);
+  if (!offen) return 0;
   const int32_t minuten = zkb->Std;
-  EzkSatz r;
-  while (SQLFetchNek130EzkTag(&r) == db::kOk) {
+  for (const EzkSatz& r : regeln) {
     int32_t tage = 0;
     if (!ZktTgeLesen(r.EzkEzk, &tage)) {
       Melde("Nek130Zkb, Lesen Ersatzzeitkonto im Stamm", 1039, "WriteErsatzZkt: SELECT Nek130Zkt");
@@ -85,16 +153,12 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     Umrechnen(wert, aew, tage, &z);
     if (z.Std == 0 && z.Tge == 0) continue;
 
-    char kst[31] = {}, ktr[7] = {}, krt[5] = {};
-    if (SQLReadNek311Zuo(pnr, date, kst, ktr, krt) != db::kOk) {
+    if (Kostenzuordnung(pnr, date, &z) != db::kOk) {
       Melde("Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "WriteErsatzZkt: SELECT Nek311Zuo");
       continue;
     }
-    z.Kst = kst;
-    z.Ktr = ktr;
-
     // Only a booked row moves the balance and earns the individual credit.
-    rc = SQLInsertNek331ZkbErs(&z);
+    const int32_t rc = SQLInsertNek331ZkbErs(&z);
     if (rc == db::kDuplicateKey) {
       if (SQLUpdateNek331ZkbErsAdd(&z) != db::kOk) {
         Melde("Nek331Zkb, Update Zkb-ErsatzZkt!", 1042, "WriteErsatzZkt: UPDATE Nek331Zkb");
@@ -110,7 +174,6 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
                     kLogTypDb);
     writeIndividualSal(Run().szPnr, Run().lDatum, z.Zkt);
   }
-  SQLCloseNek130EzkTag();
   return 1;
 }
 

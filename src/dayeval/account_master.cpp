@@ -16,6 +16,7 @@ std::array<std::vector<const ZktSatz*>, 7> g_slots;  // built with the copy
 
 // The copy of the current schema, read on first use; null when unavailable.
 const AccountMasterCache* Current() {
+  if (!db::HasDb()) return nullptr;
   const std::string& schema = db::Db().schema();
   if (g_master.schema != schema || (!g_master.loaded && !g_master.failed)) {
     ResetAccountMaster();

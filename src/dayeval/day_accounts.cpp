@@ -109,11 +109,12 @@ int32_t addEditSysZkt(int32_t minuten, int32_t saldoNr, int32_t modus) {
   return 1;
 }
 
-void MeldungspaarKonten(const PsmSatz& psm, const std::vector<PseSatz>& regeln, const ZaZuMeldungsListe* liste) {
+void MeldungspaarKonten(const PsmSatz& psm, const PseSatz* regeln, int32_t anzahlRegeln,
+                        const ZaZuMeldungsListe* liste) {
   if (!psm.PsmZui && !psm.PsmUzi) return;
-  const std::size_t n = std::min(static_cast<std::size_t>(std::max(psm.PsmAnz, 0)), regeln.size());
+  const int32_t n = regeln ? std::max(0, std::min(psm.PsmAnz, anzahlRegeln)) : 0;
   auto gutschreiben = [&](int32_t minuten) {
-    for (std::size_t r = 0; r < n; ++r)
+    for (int32_t r = 0; r < n; ++r)
       if (regeln[r].PseBpu > 0 && regeln[r].PseAfu <= minuten) AddKonto(regeln[r].PseZkt, regeln[r].PseBpu, 0);
   };
   int32_t gesamt = 0, lauf = 0;

@@ -22,7 +22,8 @@ int32_t addEditSysZkt(int32_t minuten, int32_t saldoNr, int32_t modus);
 // Break credits of overtime runs: the break model's rules (at most as many as
 // it counts and as are loaded) whose threshold a run of M intervals (PsmZui)
 // or the day's overtime (PsmUzi) reaches.
-void MeldungspaarKonten(const PsmSatz& psm, const std::vector<PseSatz>& regeln, const ZaZuMeldungsListe* liste);
+void MeldungspaarKonten(const PsmSatz& psm, const PseSatz* regeln, int32_t anzahlRegeln,
+                        const ZaZuMeldungsListe* liste);
 
 // The day's negative minutes on the first balance-2 account go to "NEG" and
 // are written at once; both day lists are freed.

@@ -63,10 +63,12 @@ struct DayState {
   // template of the day.
   ::qel::PBEREITSCHAFT PBEREITSCHAFT = nullptr;
   FcdSatz aktFcdSatzBch;
-  ZkbSatz aktZkbSatz;
 
+  // Booking pairs, typed intervals and breaks.
+  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
+  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
   // Posting of the day's accounts.
-  // aktZkbSatz (above) is the posting template: the last row handed to the writer.
+  ZkbSatz aktZkbSatz;            // posting template: the last row handed to the writer
   int32_t bNullBuchung = 0;      // while 1, AddKonto keeps empty accounts and 0 minutes
   int32_t bDirektBuchung = 0;    // one-shot: the next addEditSysZkt posts as a plain day posting
   int32_t bOhneKostenGemeldet = 0;  // the day's missing cost unit or type was reported
@@ -78,10 +80,6 @@ struct DayState {
 
   // Absence-code target: the target minutes the day notes credit, per part.
   FcdSollTeile AbwTeile;
-
-  // Booking pairs, typed intervals and breaks.
-  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
-  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
 };
 
 DayState& Day();

@@ -17,7 +17,7 @@ namespace {
 IndividualSalState g_sal;
 
 const MndSatz& Mandant() {
-  const std::string& schema = db::Db().schema();
+  const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
   if (!g_sal.read || g_sal.schema != schema) {
     g_sal = IndividualSalState{};
     g_sal.schema = schema;

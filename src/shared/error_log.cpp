@@ -13,6 +13,7 @@
 #include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "platform/rotating_log.h"
 
 namespace qel {
 
@@ -163,20 +164,10 @@ void WriteLog(const char* text) {
   char day[16], time[16];
   std::strftime(day, sizeof day, "%Y%m%d", &tm);
   std::strftime(time, sizeof time, "%H:%M:%S", &tm);
-  std::FILE* f = std::fopen(r.szLogDatei.c_str(), "ab");
-  if (!f) return;
+  std::string line = std::string(day) + " " + time + " => " + (text ? text : "") + "\n";
   // Rotation is checked before the line, so the line that finds the file too
   // big starts the new one.
-  std::fseek(f, 0, SEEK_END);
-  if (std::ftell(f) > kLogDateiMax) {
-    std::fclose(f);
-    std::remove(r.szLogDateiAlt.c_str());
-    std::rename(r.szLogDatei.c_str(), r.szLogDateiAlt.c_str());
-    f = std::fopen(r.szLogDatei.c_str(), "ab");
-    if (!f) return;
-  }
-  std::fprintf(f, "%s %s => %s\n", day, time, text ? text : "");
-  std::fclose(f);
+  platform::AppendRotatingLog(r.szLogDatei, r.szLogDateiAlt, kLogDateiMax, line);
 }
 
 bool LoopGuard(int32_t& counter, const char* loopName) {

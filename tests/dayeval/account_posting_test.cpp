@@ -8,7 +8,7 @@
 #include "dayeval/balance_only.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/replacement_list.h"
-#include "posting_fixture.h"
+#include "support/posting_fixture.h"
 
 namespace qel {
 namespace {
@@ -294,6 +294,62 @@ TEST_F(AccountPostingTest, NegativeMinutesOfTheFirstBalance2AccountArePostedOnNe
   EXPECT_EQ(Zkb("ZkbZkt, ZkbStd"), (Strings{"UST|20"}));
 }
 
+TEST_F(AccountPostingTest, AnUnreadablePriorityIsReportedAndLeavesTheFieldEmpty) {
+  ZaZuKontenListe* l = BuchungsListe({Buchung("NIX", 101, 10, 100), Buchung("ZUS", 102, 5, 100)});
+  AddEditZkb2("P1", kTag, l);
+  ZaZuFreeKonten(l);
+  Commit();
+  EXPECT_EQ(Reports("SQLReadNek130ZktPri", 1002), 1);
+  EXPECT_EQ(Rows("select ZkaLfn, ZkaZkm, ZkaMap, ZkaZus, ZkaZup from Nek331Zka"), (Strings{"2||0|ZUS|5"}));
+}
+
+struct LaufCase {
+  const char* what;
+  int32_t zui, uzi, anz;
+  std::vector<std::pair<char, int32_t>> intervalle;  // letter and length, back to back
+  Strings expected;
+};
+
+TEST_F(AccountPostingTest, MeldungspaarKontenCreditsBreakAccountsOfOvertimeRuns) {
+  std::vector<PseSatz> regeln(3);
+  regeln[0].PseAfu = 60;
+  regeln[0].PseBpu = 15;
+  regeln[0].PseZkt = "Z2";
+  regeln[1].PseAfu = 120;
+  regeln[1].PseBpu = 30;
+  regeln[1].PseZkt = "UNP";
+  regeln[2].PseAfu = 0;  // grants nothing
+  regeln[2].PseZkt = "ZUS";
+  const std::vector<LaufCase> cases = {
+      {"one run ending the day", 1, 0, 3, {{'N', 480}, {'M', 60}}, {"Z2:0:15"}},
+      {"a break inside overtime keeps the run", 1, 0, 3, {{'M', 90}, {'P', 30}, {'M', 40}, {'N', 10}},
+       {"Z2:0:15", "UNP:0:30"}},
+      {"a break at the end ends the run", 1, 0, 3, {{'M', 70}, {'P', 30}}, {"Z2:0:15"}},
+      {"two runs, each on its own", 1, 0, 3, {{'M', 50}, {'N', 60}, {'M', 70}}, {"Z2:0:15"}},
+      {"runs of 60 twice", 1, 0, 3, {{'M', 60}, {'G', 5}, {'M', 60}}, {"Z2:0:30"}},
+      {"the day's overtime", 0, 1, 3, {{'M', 50}, {'N', 60}, {'M', 80}}, {"Z2:0:15", "UNP:0:30"}},
+      {"only the model's first rules", 1, 0, 1, {{'M', 150}}, {"Z2:0:15"}},
+      {"more rules counted than read", 1, 0, 9, {{'M', 150}}, {"Z2:0:15", "UNP:0:30"}},
+      {"neither switch", 0, 0, 3, {{'M', 150}}, {}},
+  };
+  for (const LaufCase& c : cases) {
+    Day().vZaZuKonten = ZaZuFreeKonten(Day().vZaZuKonten);
+    ZaZuMeldungsListe* l = nullptr;
+    int32_t t = 360;
+    for (const auto& [aza, len] : c.intervalle) {
+      AddMldInfo(&l, t, t + len, "", "", "", "", aza, "", 0, 0, 100, "", 1);
+      t += len;
+    }
+    PsmSatz psm;
+    psm.PsmZui = c.zui;
+    psm.PsmUzi = c.uzi;
+    psm.PsmAnz = c.anz;
+    MeldungspaarKonten(psm, regeln.data(), static_cast<int32_t>(regeln.size()), l);
+    ZaZuFreeMeldungen(l);
+    EXPECT_EQ(PostingTest::Liste(Day().vZaZuKonten), c.expected) << c.what;
+  }
+}
+
 TEST_F(AccountPostingTest, ATypicalDayCostsOnlyItsWrites) {
   tdb->Exec("MANDANT1", "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt) "
                         "values ('AK1', 'ANW', 0, 'Z2', 1)");
@@ -315,13 +371,13 @@ TEST_F(AccountPostingTest, ATypicalDayCostsOnlyItsWrites) {
   EXPECT_EQ(db::Db().stats().Statements(), 0u);
   AddEditZkb2("P1", kTag, Day().vZaZuKonten);
   // 7 day rows (ANW IST GLZ GLZ2 SNR Z2 UST), 1 supplement row, 1 normal-time
-  // row, 3 balance slots (GLZ GLZ2 UST), the replacement rules of the 7
-  // accounts and the one replacement (cost assignment, insert).
+  // row, 3 balance slots (GLZ GLZ2 UST) and the one replacement (cost
+  // assignment, insert); the replacement rules are read once for the schema.
   const db::Stats& st = db::Db().stats();
   EXPECT_EQ(st.insert, 7u + 1u + 1u + 1u);
   EXPECT_EQ(st.update, 3u);
-  EXPECT_EQ(st.select, 7u + 1u);
-  EXPECT_EQ(st.Statements(), 21u);
+  EXPECT_EQ(st.select, 1u + 1u);
+  EXPECT_EQ(st.Statements(), 15u);
   Commit();
   EXPECT_EQ(Zkb("ZkbZkt, ZkbKst, ZkbStd"), (Strings{"ANW|K1|480", "GLZ|K1|30", "GLZ2|K1|30", "IST|K1|480",
                                                    "SNR|K1|450", "UST|K1|30", "Z2|K1|15", "Z2|KZ|60"}));

@@ -1,12 +1,16 @@
 #include "support/process_state.h"
 
+#include "balance/balance_cleanup.h"
+#include "balance/replacement_accounts.h"
 #include "dayeval/account_master.h"
+#include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
-#include "dayeval/supplement_rules.h"
 #include "dayeval/individual_balance.h"
 #include "dayeval/replacement_list.h"
+#include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
 #include "driver/request_intake.h"
+#include "period/reconciliation_data.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "shared/run_state.h"
@@ -23,10 +27,14 @@ void ResetProcessState() {
   ResetIntake();
   ResetRunState();
   ClearDayState();
+  ResetPeriodCache();
+  ResetCleanupState();
   ResetZaZuRules();
+  ResetAbgleichDaten();
   ResetAccountMaster();
   ResetErsZktListe();
   ResetIndividualSal();
+  ResetErsZktRegeln();
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "db/families.h"
@@ -83,6 +84,52 @@ int32_t SQLFetchNek130EzkTag(EzkSatz* rec) {
 }
 
 void SQLCloseNek130EzkTag() { curEzkTag.close(); }
+
+int32_t SQLReadNek130EzkTagAlle(std::vector<EzkSatz>* rows) {
+  db::Cursor cur;
+  Roh r;
+  Fixed<5> akr, zkt;
+  int level = 2;
+  int32_t rc = db::WithFallback("Nek130Ezk.tag", 2, [&](int lv) {
+    level = lv;
+    std::string cols = "EzkAkr, EzkZkt, EzkEzk, cast(EzkWrt as varchar(40))";
+    if (lv >= 1) cols += ", coalesce(EzkAew, 0)";
+    if (lv >= 2) cols += ", coalesce(EzkSgr, 0), coalesce(EzkSkl, 0)";
+    Sql q("select " + cols + " from Nek130Ezk where EzkVtp <= 0 or EzkVtp is null order by EzkAkr, EzkZkt, EzkEzk");
+    q.out(akr).out(zkt).out(r.ezk).out(r.wrt);
+    if (lv >= 1) q.out(r.aew);
+    if (lv >= 2) q.out(r.sgr).out(r.skl);
+    return q.open(cur);
+  });
+  if (rc != db::kOk) return rc;
+  std::vector<EzkSatz> out;
+  try {
+    for (;;) {
+      r = Roh{};
+      akr.clear();
+      zkt.clear();
+      if (level >= 2)
+        rc = cur.fetch({db::To(akr), db::To(zkt), db::To(r.ezk), db::To(r.wrt), db::To(r.aew), db::To(r.sgr),
+                        db::To(r.skl)});
+      else if (level == 1)
+        rc = cur.fetch({db::To(akr), db::To(zkt), db::To(r.ezk), db::To(r.wrt), db::To(r.aew)});
+      else
+        rc = cur.fetch({db::To(akr), db::To(zkt), db::To(r.ezk), db::To(r.wrt)});
+      if (rc != db::kOk) break;
+      EzkSatz e;
+      Uebernehmen(r, &e);
+      e.EzkAkr = akr;
+      e.EzkZkt = zkt;
+      out.push_back(e);
+    }
+  } catch (const std::bad_alloc&) {
+    rc = db::kFailed;
+  }
+  cur.close();
+  if (rc != db::kNoData) return rc == db::kOk ? db::kFailed : rc;
+  *rows = std::move(out);
+  return db::kOk;
+}
 
 int32_t SQLOpenNek130EzkPer(const char* akr) {
   rohPer = Roh{};

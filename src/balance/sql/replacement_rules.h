@@ -3,6 +3,7 @@
 // of a circle, the circle of a day assignment, the period row of a source
 // account and the replacement rows of Nek331Zkb (days and minutes).
 #include <cstdint>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/records.h"
@@ -13,7 +14,8 @@ namespace qel {
 inline constexpr int64_t kEzkWrtEins = 1000000;
 
 struct EzkSatz {
-  Fixed<5> EzkZkt;   // source account (period rules)
+  Fixed<5> EzkAkr;   // circle (the read of all day rules)
+  Fixed<5> EzkZkt;   // source account (period rules, the read of all day rules)
   Fixed<5> EzkEzk;   // replacement account
   int64_t EzkWrt = 0;
   int32_t EzkAew = 0;  // 2: the value is in minutes
@@ -29,6 +31,10 @@ int64_t EzkWertAusText(const char* text);
 int32_t SQLOpenNek130EzkTag(const char* akr, const char* zkt);  // status
 int32_t SQLFetchNek130EzkTag(EzkSatz* rec);                     // 0, 1403, negative; rec cleared first
 void SQLCloseNek130EzkTag();
+
+// Every day rule of the schema, ordered by circle, source and replacement
+// account; the same column levels. Status family; rows written on 0 only.
+int32_t SQLReadNek130EzkTagAlle(std::vector<EzkSatz>* rows);
 
 // Period rules (EzkVtp 1) of a circle; column levels with and without EzkAew.
 int32_t SQLOpenNek130EzkPer(const char* akr);  // status

@@ -1,0 +1,34 @@
+#pragma once
+// Balance clean-up and capping: the balance rules of the employment period
+// (Nek153Sa1) applied to the time accounts of a day, a week or an accounting
+// period, with the resulting carry-forward for what follows.
+#include <cstdint>
+#include <string>
+
+#include "dayeval/sql/employment.h"
+
+namespace qel {
+
+// salZtr: rule period (2 day, 4 week, 3 or 5 period, 6 quarter, 7 half year,
+// 8 year); zkbZtr: period type of the booking rows; uKonten: the accounts
+// handled in this sequence, each followed by a blank (appended to; empty in
+// the first call); folgePeriode 1 books the cappings of period rows into the
+// following period.
+void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t zkbZtr, std::string& uKonten,
+                       const BsvSatz* bsv, int32_t folgePeriode);
+
+// What the clean-up keeps between calls: the amounts booked into balance
+// slots (kept across the quarter, half-year and year calls after a period's
+// call) and the last day of the week part the week sums hand over.
+struct CleanupState {
+  int32_t A[8] = {};
+  int32_t lWochenEnde = 0;
+};
+CleanupState& Cleanup();
+void ResetCleanupState();
+
+// The slot accumulators.
+void SlotsLoeschen(int32_t* slots);
+int32_t SlotAddieren(int32_t* slots, int32_t n, int32_t value);
+
+}  // namespace qel

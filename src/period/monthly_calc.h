@@ -1,0 +1,72 @@
+#pragma once
+// The monthly overtime calculation of one person and one complete settlement
+// period: the period's overtime and normal-time rows, day by day, run up a
+// total that is cut at the month target and at the model's monthly hour
+// limits; each piece between two cuts is booked anew under the limit line
+// that bounds it. Every step goes to the calculation log "log#monber.txt" in
+// the working directory; nothing is reported otherwise and nothing committed.
+#include <cstdint>
+
+#include "common/ctext.h"
+#include "common/records.h"
+#include "dayeval/sql/day_rules.h"
+#include "period/hour_limit_list.h"
+#include "period/qel_infos.h"
+#include "period/zka_info.h"
+
+namespace qel {
+
+inline constexpr long kMonBerLogMax = 10000000;  // bytes before the log is rotated
+
+class CMonatsberechnung {
+ public:
+  CMonatsberechnung(const char* pnr, int32_t von, int32_t bis);
+  virtual ~CMonatsberechnung() = default;
+
+  void Berechnen();
+
+  bool LeseAbrKalender();
+  bool LeseWochenInfo();
+  bool LeseTagestypAbr();
+  bool LeseSaldenkonten();
+  bool LeseQelInfos(int32_t von, int32_t bis);
+  bool LeseZkaInfo(int32_t von, int32_t bis);
+
+  // Appends the text as it stands.
+  void SchreibeLog(const CText& text);
+
+  // Postings of one piece of a row, and of a timed row's minutes that no
+  // longer stand in it.
+  void VerbucheMehrarbeit(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten, char art);
+  void VerbucheNormalzeit(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten);
+  void SchreibeKontoZeitscheibe(const ZkbSatz& zkb, bool mitZuschlag);
+  void SchreibeSaldenkontoZuschlag(const ZkbSatz& zkb, int32_t vorzeichen);
+
+  int32_t GetMonatsSoll() const { return m_MonSoll; }
+
+ private:
+  void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  void CutDay(const ZkaTag& slot, int32_t& total, int32_t& cut, int32_t firstCut);
+  ZkbSatz Buchung(const ZkaZeitscheibe& row, const char* konto, int32_t minuten) const;
+  // One interval of the row valued by the supplement rules of the model;
+  // the accounts the rules name, in list order. False when the valuation
+  // failed (nothing further is booked then).
+  bool Zulagen(const ZkaZeitscheibe& row, const char* zs1Num, int32_t minuten, char art, const Vr1Satz& vr1,
+               bool meldeFehler, bool* limitAccountsOn);
+
+  int32_t m_SoS = 0;
+  int32_t m_Woa = 0;
+  int32_t m_Von = 0, m_Bis = 0;
+  int32_t m_Ist = 0, m_Neg = 0;
+  int32_t m_MonSoll = 0;
+  int32_t m_MonSollDurchschnitt = 0;
+  CBs1List m_Bs1;
+  CText m_Abr, m_Kal, m_LogDatei, m_LogDateiAlt, m_Nrm, m_Pnr;
+  CText m_Saldo[7];
+  CQelInfos m_QelInfos;
+  CZkaInfo m_ZkaInfo;
+};
+
+void MonatsberechnungStarten(const char* pnr, int32_t von, int32_t bis);
+
+}  // namespace qel
