@@ -20,11 +20,11 @@ inline constexpr int32_t kNext = 20240306;
 inline std::string S(int32_t v) { return std::to_string(v); }
 
 class AbrTagDbTest : public DbTest {
- protected:
+ public:
   void SetUp() override {
     DbTest::SetUp();
     if (IsSkipped()) return;
-    Run().AusgabeModus = 4;  // reports go to the tables, where the tests read them
+    qel::Run().AusgabeModus = 4;  // reports go to the tables, where the tests read them
     for (const char* c : {"K", "G", "BR"}) tdb->Exec("MANDANT1", "insert into Nek131Fcd (FcdNum) values (?1)", {c});
     tdb->Exec("MANDANT1", "update Nek131Fcd set FcdFcd = 27 where FcdNum = 'BR'");
   }
