@@ -166,6 +166,15 @@ class CAbrTag {
     AzvSatz azv;
   };
   std::vector<AzvCacheEntry> m_AzvCache;
+  // Replacement rows of a plan group and shift: the next day often has the
+  // day's own.
+  struct ErsCacheEntry {
+    Fixed<13> agr;
+    Fixed<5> azt;
+    int32_t rc = 0;
+    std::vector<ErsSatz> rows;
+  };
+  std::vector<ErsCacheEntry> m_ErsCache;
   struct FcdCacheEntry {
     Fixed<3> code;
     bool standby = false;

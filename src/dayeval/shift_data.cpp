@@ -79,19 +79,39 @@ void CAbrTag::NormAzv(AzvSatz* azv) {
 }
 
 int CAbrTag::ReadErsSchichten(const char* agr, const char* azt) {
-  if (SQLOpenNek162Ers(agr, azt) != 1) return -9999;
-  int32_t rc;
-  for (;;) {
-    ErsSatz ers;
-    rc = SQLFetchNek162Ers(&ers);
-    if (rc != 0) break;
+  const ErsCacheEntry* hit = nullptr;
+  for (const ErsCacheEntry& e : m_ErsCache) {
+    if (e.agr == agr && e.azt == azt) {
+      hit = &e;
+      break;
+    }
+  }
+  if (!hit) {
+    ErsCacheEntry e;
+    e.agr = agr;
+    e.azt = azt;
+    if (SQLOpenNek162Ers(agr, azt) != 1) {
+      e.rc = -9999;
+    } else {
+      for (;;) {
+        ErsSatz ers;
+        e.rc = SQLFetchNek162Ers(&ers);
+        if (e.rc != 0) break;
+        e.rows.push_back(ers);
+      }
+      SQLCloseNek162Ers();
+      if (e.rc == db::kNoData) e.rc = 0;
+    }
+    m_ErsCache.push_back(std::move(e));
+    hit = &m_ErsCache.back();
+  }
+  for (const ErsSatz& ers : hit->rows) {
     AzvSatz azv;
     if (!ReadAzv(ers.ErsAze, &azv)) continue;  // no version valid on the day
     NormAzv(&azv);
     AddErs(ers, azv);
   }
-  SQLCloseNek162Ers();
-  return rc == db::kNoData ? 0 : rc;
+  return hit->rc;
 }
 
 bool CAbrTag::AddErs(const ErsSatz& ers, const AzvSatz& azv) {

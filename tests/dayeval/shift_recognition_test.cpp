@@ -275,6 +275,31 @@ TEST_F(ShiftRecognitionTest, ShiftWithoutVersionKeepsTheAssignedCode) {
   }
 }
 
+TEST_F(ShiftRecognitionTest, EdgeDaySkipWithoutRecognition) {
+  Shifts();
+  Ztg(kD, "F");
+  Ztg(kNext, "F");
+  Bch(kD, 6, 0, 21);
+  ZtgSatz z;
+  ASSERT_EQ(SQLReadNek329Ztg("P1", kD, &z), 1);
+  AbrTagParam p;
+  p.pszPnr = "P1";
+  p.lTag = p.lLaufVon = kD;
+  p.lLaufBis = kNext;
+  p.bRandSkip = 1;
+  p.bAuswerten = 1;
+  p.pZtg = &z;
+  p.pAzv = &azv;
+  AbrTagSchichterkennung(&p);
+  EXPECT_EQ(p.bAuswerten, 0);
+  EXPECT_EQ(p.nBch, 0);
+  // The day loop passes 0: the day is evaluated.
+  p.bRandSkip = 0;
+  AbrTagSchichterkennung(&p);
+  EXPECT_EQ(p.bAuswerten, 1);
+  EXPECT_EQ(p.nBch, 1);
+}
+
 TEST_F(ShiftRecognitionTest, StandbyWidensTheOvertimeFrameHandedBack) {
   Shifts();
   Ztg(kD, "F");
