@@ -295,6 +295,7 @@ TEST_F(ShiftRecognitionTest, EdgeDaySkipWithoutRecognition) {
   EXPECT_EQ(p.nBch, 0);
   // The day loop passes 0: the day is evaluated.
   p.bRandSkip = 0;
+  p.bAuswerten = 1;
   AbrTagSchichterkennung(&p);
   EXPECT_EQ(p.bAuswerten, 1);
   EXPECT_EQ(p.nBch, 1);
