@@ -6,7 +6,7 @@
 
 #include "common/time_text.h"
 #include "dayeval/abr_tag.h"
-#include "db/status.h"
+#include "db/families.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -91,7 +91,7 @@ int CAbrTag::ReadErsSchichten(const char* agr, const char* azt) {
     e.agr = agr;
     e.azt = azt;
     if (SQLOpenNek162Ers(agr, azt) != 1) {
-      e.rc = -9999;
+      e.rc = db::kFailed;
     } else {
       for (;;) {
         ErsSatz ers;
