@@ -332,6 +332,8 @@ void CAbrTag::CheckLastBch(int mode) {
 
   if (mode == 2) {
     Trace("Prüfung ob 1. Buchung bereits zur nächsten Schicht gehört.\n");
+    Trace("SchErk = %d, iDiff = %d, BchFkt = %ld\n", mode, BchDiffZeit(m_Bch[0], sDat, sUhr),
+          static_cast<long>(m_Bch[0].BchFkt));
     if (CmpBch(m_Bch[0], sDat, sUhr) > 0 && m_Bch[0].BchFkt == 21) {
       Trace("CheckLastBch - DeleteBch(1): DatumBis - %d, UhrBis - %d\n", eDat, eUhr);
       DeleteBch(0, static_cast<int32_t>(m_Bch.size()));
@@ -355,11 +357,18 @@ void CAbrTag::CheckLastBch(int mode) {
         Trace("Einzige Buchung = Gehen-Buchung am aktuellen Tag\n");
         break;
       }
+      bool naechsteSchicht = false;
       if (b.BchFkt == 30 && k > 0) {
+        const BchSatz& v = m_Bch[k - 1];
+        Trace("Vorherige Buchung:\nFkt = %ld, Sch = %d, %ld %ld\n", static_cast<long>(v.BchFkt), v.InSchicht,
+              static_cast<long>(v.BchVon), static_cast<long>(Uhr(v)));
+        Trace("Aktuelle Buchung:\nFkt = %ld, Sch = %d, %ld %ld\n", static_cast<long>(b.BchFkt), b.InSchicht,
+              static_cast<long>(b.BchVon), static_cast<long>(Uhr(b)));
+        Trace("Schichtrahmen - Von: %d, %d, Bis: %d, %d\n", m_VonBis.m_SchDatVon, m_VonBis.m_SchUhrVon, eDat, eUhr);
         if (b.BchVon > m_Tag) {
           remove = true;
         } else if (CmpBch(b, eDat, eUhr) <= 0) {
-          remove = CmpBch(b, s120Dat, s120Uhr) >= 0;
+          remove = naechsteSchicht = CmpBch(b, s120Dat, s120Uhr) >= 0;
           if (!remove) Trace("Gehen-Buchung passt in eine Schicht zum aktuellen Tag\n");
         } else {
           remove = true;
@@ -368,7 +377,12 @@ void CAbrTag::CheckLastBch(int mode) {
         remove = true;
       }
       if (!remove) break;
-      Trace("CheckLastBch - DeleteBch(2): DatumBis - %d, UhrBis - %d\n", eDat, eUhr);
+      if (naechsteSchicht) {
+        Trace("CheckLastBch - DeleteBch(Buchung gehoert zur naechsten Schicht):DatumBis - %d, UhrBis - %d\n", eDat,
+              eUhr);
+      } else {
+        Trace("CheckLastBch - DeleteBch(2): DatumBis - %d, UhrBis - %d\n", eDat, eUhr);
+      }
     } else if (BchDiff(m_Bch[0], b) > 1200) {
       if (b.BchVon == m_Tag) {
         Trace("Buchung gehoert zum aktuellen Tag\n");

@@ -195,6 +195,30 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
   }
 }
 
+TEST_F(ShiftRecognitionTest, TraceOfTheScores) {
+  Shifts();
+  Ztg(kD, "F");
+  Ztg(kNext, "F");
+  Wpl("G1", 1, "F", 3);
+  Ers("G1", "F", "S");
+  tdb->AddCalendar(20240301, 20240331);
+  tdb->Exec("MANDANT1", "insert into Nek324Brz values ('P1', ?1, 'BM1')", {Stamp(kD)});
+  tdb->Exec("MANDANT1", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
+                        "values ('BM1', 1, ?1, -9, 1200, 1380)",
+            {Stamp(20240101)});
+  Bch(kD, 5, 55, 0);
+  Bch(kD, 14, 5, 0);
+  qel::Run().bDebug = 1;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(LoadBereitschaft("P1", kD, &standby), 1);
+  Run1(kD);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Schicht (Original): F, Diff: 5\n"), std::string::npos);
+  EXPECT_NE(out.find("Schicht (Ersatz): S, Diff: 485\n"), std::string::npos);
+  EXPECT_NE(out.find("Bereitschaftszeiten Datum: 20240305"), std::string::npos);
+  EXPECT_NE(out.find("Mab nach Bereitschaft: 1380\n"), std::string::npos);
+}
+
 TEST_F(ShiftRecognitionTest, ReplacementLosingAllItsBookingsFallsBackToTheOwnShift) {
   Shifts();
   Ztg(kD, "N");
