@@ -152,6 +152,15 @@ TEST_F(DayBookingsTest, StandbyCallBookingsAreFlagged) {
   EXPECT_EQ(standby->cut, 1);
 }
 
+TEST_F(DayBookingsTest, AFailedReadIsReportedAndTheDayGoesOn) {
+  Bch(kD, 8, 0, 21);
+  tdb->DropColumns("MANDANT1", "Nek321Bch", {"BchTxt"});
+  qel::Run().szPnr = "P1";
+  qel::Run().lDatum = kD;
+  EXPECT_EQ(Read(), std::vector<std::string>{});
+  EXPECT_EQ(LogRows("SQLFetchNek321BchNek131Fcd"), std::vector<std::string>{"1001 CAbrTag::ReadNek321Bch"});
+}
+
 TEST_F(DayBookingsTest, BalanceOnlyBookingOfTheCurrentMoment) {
   Bch(kD, 8, 0, 21);
   platform::SetFixedTime(LocalStamp(kD, 9, 45));

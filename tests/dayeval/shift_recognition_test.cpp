@@ -149,6 +149,23 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 15, 0, 30);
        },
        "M", "VRA0 BSD0", 1, 0, {"20240305 0700 21", "20240305 1500 30"}},
+      {"scoring, type 5: of two overlaps the smaller wins",
+       [](ShiftRecognitionTest& f) {
+         f.Shift("M", 480, 960);
+         f.Wpl("G1", 1, "F", 5);
+         f.Ers("G1", "F", "M");
+         f.Bch(kD, 6, 0, 21);
+         f.Bch(kD, 15, 0, 30);
+       },
+       "M", "VRA0 BSD0", 1, 0, {"20240305 0600 21", "20240305 1500 30"}},
+      {"scoring: a replacement score of 720 or more never wins",
+       [](ShiftRecognitionTest& f) {
+         f.Wpl("G1", 1, "F", 3);
+         f.Ers("G1", "F", "N", "EV", "EB", 10, 0);  // the own shift out by its tolerance
+         f.Bch(kD, 6, 30, 21);
+         f.Bch(kD, 14, 30, 30);
+       },
+       "F", "VRA0 BSD0", 0, 0, {"20240305 0630 21", "20240305 1430 30"}},
       // Kept to the early shift, the go at 22:05 lies past its frame and
       // past noon: it is trimmed.
       {"personal working time: the shift is fixed",
