@@ -376,20 +376,32 @@ TEST_F(ShiftRecognitionTest, ConsecutiveDaysSeeAllTheirBookings) {
        {"20240306 2150 21", "20240307 0610 30"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    Shifts();
-    for (int32_t day : {kPrev, kD, kNext, int32_t{20240307}}) {
-      Ztg(day, c.shift);
-      Tag(day);  // day records without a stored frame
+    for (bool records : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (records ? ", records without frames" : ", no records"));
+      TearDown();
+      SetUp();
+      Shifts();
+      for (int32_t day : {kPrev, kD, kNext, int32_t{20240307}}) {
+        Ztg(day, c.shift);
+        if (records) Tag(day);
+      }
+      for (auto [day, h, m, fkt] : c.bookings) Bch(day, h, m, fkt);
+      AbrTagParam p1 = Run1(kD);
+      EXPECT_EQ(List(p1), c.first);
+      // The day loop stores the day's frame: first to last booking of its
+      // pairs; without a record nothing is stored.
+      if (records) StoreDayFrame(kD, p1);
+      AbrTagParam p2 = Run1(kNext);
+      if (records) {
+        EXPECT_EQ(List(p2), c.second);
+      } else {
+        // The window starts at noon of the day before: the next day's list
+        // holds its own bookings after what it reads of that afternoon.
+        Strings got = List(p2);
+        ASSERT_GE(got.size(), c.second.size());
+        EXPECT_EQ(Strings(got.end() - c.second.size(), got.end()), c.second);
+      }
     }
-    for (auto [day, h, m, fkt] : c.bookings) Bch(day, h, m, fkt);
-    AbrTagParam p1 = Run1(kD);
-    EXPECT_EQ(List(p1), c.first);
-    StoreDayFrame(kD, p1);
-    AbrTagParam p2 = Run1(kNext);
-    EXPECT_EQ(List(p2), c.second);
   }
 }
 
