@@ -195,17 +195,4 @@ void CAbrTag::SetDatum(int32_t day) {
   m_AzvCache.clear();  // versions are those valid on the day
 }
 
-void AbrTagSchichterkennung(AbrTagParam* p) {
-  CAbrTag tag;
-  tag.Init(p);
-  tag.CalcAbrTag();
-}
-
-int GetAbrZeitraum(const char* pnr, int32_t day, int32_t* von, int32_t* bis) {
-  CAbrTag tag;
-  tag.SetPnr(pnr);
-  tag.SetDatum(day);
-  return tag.CalcAbrZeitraum(von, bis);
-}
-
 }  // namespace qel

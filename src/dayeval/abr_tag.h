@@ -183,19 +183,12 @@ class CAbrTag {
   bool m_bAzvOhneVersion = false;  // the day's shift has no version valid on the day
 };
 
-// Entry points of the day loop.
-void AbrTagSchichterkennung(AbrTagParam* p);
-int GetAbrZeitraum(const char* pnr, int32_t day, int32_t* von, int32_t* bis);
-
 // Date and time routines of the module.
 int32_t AddDatum(int32_t date, int32_t days, int32_t months);
 int32_t StrHHMMToMin(const char* text);
 char* MinToStrHHMM(int32_t minutes, char* out);  // out: 5 bytes
 int32_t BchDiff(const BchSatz& a, const BchSatz& b);
 int32_t BchDiffZeit(const BchSatz& a, int32_t date, int32_t minutes);
-
-// Fills the minutes since the previous and to the next booking.
-void BuchungsAbstaende(BchSatz* bch, int32_t count);
 
 // Moment helpers: compare (<0, 0, >0) and bring the minutes back into 0..1440.
 int CmpMoment(int32_t datA, int32_t uhrA, int32_t datB, int32_t uhrB);

@@ -8,7 +8,7 @@
 
 #include "common/civil_date.h"
 #include "common/time_text.h"
-#include "dayeval/abr_tag.h"
+#include "dayeval/day_bookings.h"
 #include "dayeval/sql/function_codes.h"
 #include "db/status.h"
 #include "platform/clock.h"

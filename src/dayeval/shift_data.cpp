@@ -5,7 +5,7 @@
 #include <new>
 
 #include "common/time_text.h"
-#include "dayeval/abr_tag.h"
+#include "dayeval/shift_data.h"
 #include "db/families.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
@@ -241,6 +241,13 @@ void CAbrTag::ReadInfoNextDay() {
   m_ErsAzv.clear();
   m_ErsRahmen.clear();
   Trace("...Ende Schichtrahmen naechster Tag\n\n");
+}
+
+int GetAbrZeitraum(const char* pnr, int32_t day, int32_t* von, int32_t* bis) {
+  CAbrTag tag;
+  tag.SetPnr(pnr);
+  tag.SetDatum(day);
+  return tag.CalcAbrZeitraum(von, bis);
 }
 
 int CAbrTag::CalcAbrZeitraum(int32_t* von, int32_t* bis) {

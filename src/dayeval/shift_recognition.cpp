@@ -7,7 +7,7 @@
 
 #include "common/civil_date.h"
 #include "common/time_text.h"
-#include "dayeval/abr_tag.h"
+#include "dayeval/shift_recognition.h"
 #include "dayeval/sql/day_record.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
@@ -20,6 +20,12 @@ namespace {
 bool AbrTagEndeGesetzt(const AzvSatz& azv) { return azv.AzvAtb != 1440 && !(azv.AzvAtv == 0 && azv.AzvAtb == 0); }
 
 }  // namespace
+
+void AbrTagSchichterkennung(AbrTagParam* p) {
+  CAbrTag tag;
+  tag.Init(p);
+  tag.CalcAbrTag();
+}
 
 bool CAbrTag::CalcAbrTag() {
   if (!m_bInit) return false;

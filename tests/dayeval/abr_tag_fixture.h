@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "dayeval/abr_tag.h"
+#include "dayeval/shift_data.h"
+#include "dayeval/shift_recognition.h"
 #include "db/session.h"
 #include "shared/run_state.h"
 #include "support/test_db.h"

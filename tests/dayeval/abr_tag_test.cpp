@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dayeval/day_bookings.h"
 #include "support/process_state.h"
 
 namespace qel {
