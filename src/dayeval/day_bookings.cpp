@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 #include "common/civil_date.h"
@@ -159,7 +160,7 @@ bool CAbrTag::IsBchInLesebereich(const BchSatz& b, int32_t vorTag, const char* v
 
 bool CAbrTag::CheckDoppelteBch() {
   if (m_Bch.empty() || m_MndBiv <= 0) return true;
-  static const std::initializer_list<int32_t> kClock = {0, 21, 22, 23, 24, 30};
+  auto clock = [](int32_t f) { return IsOneOf(f, {0, 21, 22, 23, 24, 30}); };
   std::size_t i = 0;
   while (i < m_Bch.size()) {
     if (m_Bch[i].BchFcd == "**S") {
@@ -172,7 +173,7 @@ bool CAbrTag::CheckDoppelteBch() {
       if (bj.BchFcd == "**S") continue;
       if (bj.BchVon != m_Bch[i].BchVon) break;
       if (Uhr(bj) - Uhr(m_Bch[i]) >= m_MndBiv) break;
-      if (!IsOneOf(m_Bch[i].BchFkt, kClock) || !IsOneOf(bj.BchFkt, kClock)) continue;
+      if (!clock(m_Bch[i].BchFkt) || !clock(bj.BchFkt)) continue;
       if (StornoBch(static_cast<int32_t>(i))) {
         char text[160];
         std::snprintf(text, sizeof text, "Buchung: Pnr %s Datum %ld Uhrzeit %s Fcd %s Fkt %ld!", bj.BchPnr.c_str(),
