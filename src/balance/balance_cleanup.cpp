@@ -44,8 +44,9 @@ int32_t SlotOfAccount(const char* zkt) {
   return SQLGetZktSaldoNr(zkt, &n) == 1 ? n : 0;
 }
 
-// Months in which a rule of a period above the accounting period runs.
-bool MonthMatches(int32_t salZtr, int32_t beg, int32_t month) {
+}  // namespace
+
+bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month) {
   auto wrap = [](int32_t m) { return m > 12 ? m - 12 : m; };
   switch (salZtr) {
     case 8:
@@ -58,6 +59,8 @@ bool MonthMatches(int32_t salZtr, int32_t beg, int32_t month) {
       return true;
   }
 }
+
+namespace {
 
 struct Bereinigung {
   Bereinigung(const char* p, int32_t d, int32_t k, int32_t z, std::string& u, const BsvSatz* b, int32_t f)
@@ -232,6 +235,9 @@ struct Bereinigung {
       w.Dtm = datum;
       aktMonth = 0;
     }
+    // From the row's date as handled: a row of an earlier month must not
+    // carry into the period the rule is closing.
+    naechsterVortrag = NextVortragDate();
     V = S = 0;
     if (InSlot(n)) {
       SQLReadNek320QelVtSaSB(pnr, w.Dtm, salZtr, n, &V, &S);
@@ -301,7 +307,7 @@ struct Bereinigung {
   void Rule() {
     int32_t von = datum, bis = datum;
     if (salZtr > 5) {
-      if (!MonthMatches(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
+      if (!SalMonatPasst(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
       von = AddMonths(datum, salZtr == 8 ? -11 : salZtr == 7 ? -5 : -2);
     }
     if (salZtr == 4) bis = gState.lWochenEnde;
@@ -319,7 +325,6 @@ struct Bereinigung {
         n = InSlot(snr) ? snr : 0;
       }
       first = false;
-      naechsterVortrag = NextVortragDate();
       Row();
       if (salZtr > 5) break;
     }
