@@ -158,6 +158,20 @@ TEST_F(CleanupTest, EmptyModelOrNoRulesDoNothingButTheFloatingDelete) {
   EXPECT_EQ(Std(kTag, 1, "KAP"), "none");
 }
 
+TEST_F(CleanupTest, AccountWithoutBalanceSlotIsCappedWithoutFloatingRow) {
+  Account("OHN", std::nullopt);
+  Rule(2, 1, "OHN", 600, "KAP", 0);
+  Zkb(kTag, 1, "OHN", 500);
+  Zkb(kTag, 1, "OHN", 300, "K2");
+  Daily();
+  EXPECT_EQ(One("select count(*) from Nek320Sv2"), "0");
+  // The day's sum of 800 is capped; each row gives up to its own minutes.
+  EXPECT_EQ(Std(kTag, 1, "OHN"), "300");
+  EXPECT_EQ(Std(kTag, 1, "OHN", "K2"), "300");
+  EXPECT_EQ(Std(kTag, 1, "KAP"), "200");
+  EXPECT_EQ(Reports(), "");
+}
+
 TEST(SalMonatPasstTest, MonthsOfQuarterHalfYearAndYearRules) {
   struct Case {
     int32_t ztr, beg;
@@ -182,9 +196,9 @@ TEST_F(CleanupTest, QuarterRuleTakesTheNewestRowAndPassesOverOtherMonths) {
   Zkb(20240105, 3, "GL3", 700);
   Rule(6, 1, "GL3", 0, nullptr, 0, nullptr, 0, nullptr, 1);  // January quarters: not March
   Rule(6, 2, "GL3", 500, "KAP", 0, nullptr, 0, nullptr, 3);  // March quarters
-  std::string konten;
+  std::string konten = "XGL3 ";  // a longer account name holds no other
   Saldenbereinigung("P1", 20240301, 6, 3, konten, &bsv, 0);
-  EXPECT_EQ(konten, "GL3 ");
+  EXPECT_EQ(konten, "XGL3 GL3 ");
   // The row of 15 February is treated as dated 1 March and is not lowered.
   EXPECT_EQ(Std(20240215, 3, "GL3"), "100");
   EXPECT_EQ(Std(20240105, 3, "GL3"), "700");
