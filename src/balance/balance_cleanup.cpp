@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "balance/balance_state.h"
 #include "balance/sql/accounting_circle.h"
 #include "balance/sql/balance_cleanup_sql.h"
 #include "common/civil_date.h"
@@ -16,8 +17,6 @@
 
 namespace qel {
 namespace {
-
-CleanupState gState;
 
 bool InSlot(int32_t n) { return n >= 1 && n <= 7; }
 
@@ -134,7 +133,7 @@ struct Bereinigung {
       if (!SQLWriteNek331ZkbSB(&w, acct, amount)) Report(1046, "Nek331ZkbIns", "SQLWriteNek331ZkbSB");
       int32_t m = SlotOfAccount(acct);
       if (!InSlot(m)) continue;
-      SlotAddieren(gState.A, m, amount);
+      SlotAddieren(Balance().A, m, amount);
       if (naechsterVortrag != 0)
         SQLUpdateNek320QelVt(pnr, naechsterVortrag, w.Ztr == 4 ? 3 : w.Ztr, m, amount);
     }
@@ -241,7 +240,7 @@ struct Bereinigung {
     V = S = 0;
     if (InSlot(n)) {
       SQLReadNek320QelVtSaSB(pnr, w.Dtm, salZtr, n, &V, &S);
-      S = S + gState.A[n] - L[n];
+      S = S + Balance().A[n] - L[n];
     } else {
       SQLSumNek331ZkbDaySB(pnr, zkbZtr, w.Dtm, w.Zkt.c_str(), &S);
       n = 0;
@@ -310,7 +309,7 @@ struct Bereinigung {
       if (!SalMonatPasst(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
       von = AddMonths(datum, salZtr == 8 ? -11 : salZtr == 7 ? -5 : -2);
     }
-    if (salZtr == 4) bis = gState.lWochenEnde;
+    if (salZtr == 4) bis = Balance().lWochenEnde;
     SQLOpenNek331ZkbRangeSB(pnr, zkbZtr, von, bis, r.Zkt.c_str());
     bool first = true;
     aktMonth = 1;
@@ -334,9 +333,6 @@ struct Bereinigung {
 
 }  // namespace
 
-CleanupState& Cleanup() { return gState; }
-void ResetCleanupState() { gState = CleanupState(); }
-
 void SlotsLoeschen(int32_t* slots) { std::memset(slots, 0, 8 * sizeof(int32_t)); }
 
 int32_t SlotAddieren(int32_t* slots, int32_t n, int32_t value) {
@@ -351,7 +347,7 @@ void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t z
     WriteErrorLog(0, "320Sv2_DelNextDay", pnr, datum, 1047, "SQLDeleteNEk320Sv2", kLogTypDb);
   if (bsv->Abr.empty()) return;
   if (uKonten.empty() && folgePeriode == 1 && zkbZtr == 3) SQLDeleteNek331ZkbAll(pnr, AddMonths(datum, 1), 4);
-  if (salZtr < 6) SlotsLoeschen(gState.A);
+  if (salZtr < 6) SlotsLoeschen(Balance().A);
 
   Bereinigung b(pnr, datum, salZtr, zkbZtr, uKonten, bsv, folgePeriode);
   if (!SQLOpenNek153Sa1(bsv->Sal.c_str(), salZtr)) return;

@@ -173,6 +173,10 @@ int32_t CheckMonatsAbschluss(const ZtgSatz* ztg, int32_t datum) {
   return abr.AbrSts == 1 ? 0 : 1;
 }
 
+int32_t CheckMonatsAbschluss(const char*, const ZtgSatz* ztg, int32_t datum, int32_t) {
+  return CheckMonatsAbschluss(ztg, datum);
+}
+
 int32_t GetRestStunden(const char* pnr, int32_t datum, const BsvSatz* bsv, int32_t* rest) {
   *rest = 0;
   if (bsv->Agm == 0) return 1;

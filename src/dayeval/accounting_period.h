@@ -25,6 +25,8 @@ int32_t GetAbrPeriodeCached(const char* pnr, int32_t datum, int32_t* von, int32_
 int32_t GetFolgePeriode(const char* pnr, int32_t datum, int32_t* von, int32_t* bis);
 
 int32_t CheckMonatsAbschluss(const ZtgSatz* ztg, int32_t datum);
+// The day loop's form; the person and the last day play no part.
+int32_t CheckMonatsAbschluss(const char* pnr, const ZtgSatz* ztg, int32_t datum, int32_t bis);
 
 int32_t GetRestStunden(const char* pnr, int32_t datum, const BsvSatz* bsv, int32_t* rest);
 int32_t SysZktMonatsgrenze(const char* pnr, int32_t datum, const BsvSatz* bsv);

@@ -1,4 +1,5 @@
 #include "balance/balance_cleanup.h"
+#include "balance/balance_state.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST_F(CleanupTest, LaterRulesSeeWhatEarlierOnesBooked) {
   EXPECT_EQ(One("select Sv2Vt2 from Nek320Sv2 where Sv2Uma = 1"), "100");
   EXPECT_EQ(Std(kTag, 1, "GL2"), "100");  // 200 capped in, 100 capped out again
   EXPECT_EQ(Std(kTag, 1, "KAP"), "100");
-  EXPECT_EQ(Cleanup().A[2], 200);
+  EXPECT_EQ(Balance().A[2], 200);
 }
 
 TEST_F(CleanupTest, EmptyModelOrNoRulesDoNothingButTheFloatingDelete) {

@@ -160,6 +160,7 @@ TEST_F(AccountingPeriodTest, ClosedPeriodCheck) {
     ztg.ZtgBsd = c.bsd;
     ztg.ZtgAkr = c.akr;
     EXPECT_EQ(CheckMonatsAbschluss(&ztg, c.date), c.rc) << c.bsd << " " << c.akr << " " << c.date;
+    EXPECT_EQ(CheckMonatsAbschluss("P1", &ztg, c.date, 0), c.rc);
   }
 }
 
