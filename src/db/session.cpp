@@ -294,7 +294,7 @@ int32_t Session::MapError(const std::exception& e, bool isDelete, std::string& m
   if (Contains(m, "NOT NULL constraint failed")) return kNullNotAllowed;
   if (Contains(m, "FOREIGN KEY constraint failed")) return isDelete ? kChildExists : kParentMissing;
   if (Contains(m, "CHECK constraint failed")) return kCheckViolated;
-  if (Contains(m, "no such column")) return kUnknownColumn;
+  if (Contains(m, "no such column") || Contains(m, "has no column named")) return kUnknownColumn;
   if (Contains(m, "no such table")) return kUnknownTable;
   if (Contains(m, "syntax error")) return kSyntaxError;
   return kOtherError;
