@@ -102,8 +102,12 @@ int SetRunMode(int n, char** argv) {
   if (StartsWith(argv[2], "USER:")) {
     if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
     if (n == 3 && StartsWith(argv[3], "PARM:")) {
+      // As on the pipe: what is no key runs nothing, rather than another key.
+      if (!ParseParmKey(argv[3] + 5, &r.ParmKey)) {
+        WriteLogF("Ungueltiger ParmKey %.20s wird nicht bearbeitet!", argv[3] + 5);
+        return -1;
+      }
       r.mode = RunMode::SingleKey;
-      r.ParmKey = DecimalValue(argv[3] + 5);
       WriteLogF("*** QEL gestartet. Schema: %s User: %s ParmKey: %ld ***", r.szArgSchema.c_str(), r.szArgUser.c_str(),
               static_cast<long>(r.ParmKey));
       return 0;

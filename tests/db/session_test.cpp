@@ -3,6 +3,7 @@
 // fallback and run-time statements.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "db/runtime.h"
@@ -303,6 +304,30 @@ TEST(LoginFailure, ReportsAStatusAndKeepsThePasswordOut) {
   EXPECT_EQ(s.lastMessage().find("geheim"), std::string::npos);
   EXPECT_NE(s.Connect("u", "geheim", "nonsense"), kOk);
   EXPECT_FALSE(s.Connected());
+}
+
+// A log-in that fails reports the same text whatever the password was.
+TEST(LoginFailure, TextDoesNotDependOnThePassword) {
+  std::string service = "sqlite:/nonexistent/dir";
+  const char* backend = std::getenv("QEL_TEST_BACKEND");
+  if (backend && std::string(backend) == "pg") {
+    Service pg;
+    const char* base = std::getenv("QEL_TEST_PG");
+    if (!base || !ParseService(base, pg) || pg.backend != Backend::Postgres) GTEST_SKIP() << "no test server";
+    service = "postgresql:" + pg.host + (pg.port.empty() ? "" : ":" + pg.port) + "/qel_no_such_database";
+  }
+  std::string first;
+  for (const char* pw : {"Geheim-4711", "a", "e", "o", "t", "n", "s", ""}) {
+    SCOPED_TRACE(pw);
+    Session s;
+    ASSERT_NE(s.Connect("qel", pw, service), kOk);
+    const std::string& m = s.lastMessage();
+    EXPECT_FALSE(m.empty());
+    EXPECT_EQ(m.find("***"), std::string::npos) << m;
+    if (first.empty()) first = m;
+    EXPECT_EQ(m, first);
+  }
+  EXPECT_EQ(first.find("Geheim"), std::string::npos) << first;
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(StartupE2E, OverlongArgumentsGiveAClearResult) {
     std::string out;
   } cases[] = {
       {{"cred.ini", "1", "2", big, big}, 0, "bup: Fertig\n"},             // dates beyond 32 bits are held there
-      {{"cred.ini", "USER:MANDANT1#X", "PARM:" + big}, 0, ""},           // key likewise
+      {{"cred.ini", "USER:MANDANT1#X", "PARM:" + big}, 255, ""},         // no key: nothing runs
       {{"cred.ini", "PIPE:MANDANT1#" + big}, 255, ""},                   // user too long for the run
       {{"cred.ini", "1", "2", "0", "0", big, big}, 0, "bup: Fertig\n"},  // further arguments ignored
       {{big, "1", "2", "0", "0"}, 1, ""},                                // no such credentials file
