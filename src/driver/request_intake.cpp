@@ -16,6 +16,7 @@
 #include "driver/parm_file.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 
 namespace qel {
 namespace {
@@ -77,9 +78,9 @@ bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& vo
         if (len < 0) break;
         WriteLogF("Parametersatz zu kurz (%ld Zeichen), uebersprungen!", static_cast<long>(len));
       }
+      platform::RemoveOpenedFile(r.fParmFile, r.szParmFile.c_str());
       std::fclose(r.fParmFile);
       r.fParmFile = nullptr;
-      std::remove(r.szParmFile.c_str());
       return false;
     }
     case RequestSource::Range:

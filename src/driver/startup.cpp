@@ -25,6 +25,7 @@
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "platform/regular_file.h"
 
 namespace qel {
 
@@ -162,7 +163,7 @@ int PrepareErrorFile(int n, char** argv) {
         std::fclose(f);
       }
     }
-    r.fParmFile = std::fopen(r.szParmFile.c_str(), "rb");
+    r.fParmFile = platform::OpenRegularFile(r.szParmFile.c_str());
     if (!r.fParmFile) {
       std::string why = platform::SystemErrorText(errno);
       std::printf("- Angegebene Parameterdatei \"%s\" konnte nicht geöffnet werden.%s\n", r.szParmFile.c_str(),
