@@ -21,6 +21,7 @@
 #include "shared/sql_hlp.h"
 #include "platform/clock.h"
 #include "platform/pipe.h"
+#include "platform/process.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -138,16 +139,25 @@ TEST_F(RequestLoopTest, PipeServerRunsOnlyKeysAndKeepsItsClientOverEmptyMessages
   EXPECT_EQ(std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Prm where PrmNum = 5")), 0);
 }
 
+// Every delete of queue rows fails while the trigger is there.
+void BlockQueueDeletes(test::TestDb& tdb) {
+  if (tdb.isPg()) {
+    tdb.Exec("NEKBASIS",
+             "create function kein_loeschen() returns trigger language plpgsql as "
+             "$$ begin raise exception 'gesperrt'; end $$");
+    tdb.Exec("NEKBASIS", "create trigger kein_loeschen before delete on nek001prm for each row execute function kein_loeschen()");
+  } else {
+    tdb.Exec("NEKBASIS", "create trigger kein_loeschen before delete on Nek001Prm begin select raise(abort, 'gesperrt'); end");
+  }
+}
+
+void UnblockQueueDeletes(test::TestDb& tdb) {
+  tdb.Exec("NEKBASIS", tdb.isPg() ? "drop trigger kein_loeschen on nek001prm" : "drop trigger kein_loeschen");
+}
+
 TEST_F(RequestLoopTest, PipeServerAnswersOnlyOnceTheRowsAreDeleted) {
   // The delete of the request's rows fails until the wait before its next try.
-  if (tdb->isPg()) {
-    tdb->Exec("NEKBASIS",
-              "create function kein_loeschen() returns trigger language plpgsql as "
-              "$$ begin raise exception 'gesperrt'; end $$");
-    tdb->Exec("NEKBASIS", "create trigger kein_loeschen before delete on nek001prm for each row execute function kein_loeschen()");
-  } else {
-    tdb->Exec("NEKBASIS", "create trigger kein_loeschen before delete on Nek001Prm begin select raise(abort, 'gesperrt'); end");
-  }
+  BlockQueueDeletes(*tdb);
   Row(9, 1, "X", test::Stamp(20240102));
   Row(9, 2, "X", test::Stamp(20240102));
   RunState& r = qel::Run();
@@ -160,7 +170,7 @@ TEST_F(RequestLoopTest, PipeServerAnswersOnlyOnceTheRowsAreDeleted) {
     waits.push_back(ms);
     if (waits.size() == 1) {
       rowsWhileWaiting = Rows();
-      tdb->Exec("NEKBASIS", tdb->isPg() ? "drop trigger kein_loeschen on nek001prm" : "drop trigger kein_loeschen");
+      UnblockQueueDeletes(*tdb);
     }
   });
   PipeRun got;
@@ -191,6 +201,26 @@ TEST_F(RequestLoopTest, PipeServerAnswersOnlyOnceTheRowsAreDeleted) {
   EXPECT_NE(std::string(buf).find("Fehler beim Loeschen von ParmKey 9 aus Parametertabelle (SQLDeleteNek001Prm, Versuch 1)"),
             std::string::npos)
       << buf;
+}
+
+TEST_F(RequestLoopTest, RowsThatCannotBeDeletedEndTheRunFatallyAndStay) {
+  BlockQueueDeletes(*tdb);
+  Row(9, 1, "X", test::Stamp(20240102));
+  int exitCode = 0;
+  platform::SetExitHook([&](int code) {
+    exitCode = code;
+    throw code;
+  });
+  qel::Run().ParmKey = 9;
+  LeseParmKeyDaten();
+  EXPECT_ANY_THROW(RunRequest(RequestSource::List));
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(Rows(), 1);
+  {
+    std::lock_guard<std::mutex> l(g_mu);
+    EXPECT_EQ(g_sleeps, std::vector<int32_t>(5, 10000)) << "tried again five times";
+  }
+  EXPECT_EQ(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogFkt = 'SQLDeleteNek001Prm'"), "6");
 }
 
 TEST_F(RequestLoopTest, LostConnectionWhileAKeysRowsAreReadLogsInAgain) {
