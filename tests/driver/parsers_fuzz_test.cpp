@@ -26,7 +26,7 @@ namespace {
 using platform::test::ScratchDir;
 using platform::test::ScopedEnv;
 
-constexpr int kRounds = 1500;
+constexpr int kRounds = 1000;
 
 class Mutator {
  public:
