@@ -38,7 +38,7 @@ class Mutator {
     return Below(2) ? kTricky[Below(sizeof kTricky)] : static_cast<char>(Below(256));
   }
   // A few edits of one of the seeds: bytes changed, put in, taken out,
-  // pieces repeated, the text cut, or a long run added.
+  // stretches repeated, the text cut, or a long run added.
   std::string Mutate(const std::vector<std::string>& seeds) {
     std::string s = seeds[Below(seeds.size())];
     for (std::size_t edits = 1 + Below(6); edits > 0; --edits) {
