@@ -78,7 +78,7 @@ void ZaZuFreeRegeln() {
 void ResetZaZuRules() { ZaZuFreeRegeln(); }
 
 int32_t ZaZuFindeRegel(ZaZuRegelInfo* info, const char* zs1Num, const char* zpz, const char* lst, const char* fcd,
-                       int32_t from, int32_t to, int32_t* pieceStart, int32_t* pieceEnd) {
+                       int32_t from, int32_t to, int32_t* spanStart, int32_t* spanEnd) {
   if (!Rules(zs1Num, zpz)) return kRegelFehler;
   const std::vector<ZaZuRegel>& rows = ZaZuRules().vZaZuRegeln->rows;
 
@@ -119,8 +119,8 @@ int32_t ZaZuFindeRegel(ZaZuRegelInfo* info, const char* zs1Num, const char* zpz,
     if (r.Zs1Von > start && r.Zs1Bis > r.Zs1Von && Rank(r, lst, fcd) < bestRank) stop = r.Zs1Von;
   }
   Copy(*best, info);
-  *pieceStart = start;
-  *pieceEnd = stop;
+  *spanStart = start;
+  *spanEnd = stop;
   return 1;
 }
 

@@ -39,11 +39,11 @@ inline constexpr int32_t kRegelFehler = -1;
 // that cover the minute (or, when none does, that start first after it and
 // before to) the best match of list key and function code: the exact pair,
 // then the list key with any code, then (only for an empty list key) any list
-// with the code, then any list with any code. 1 found, with *pieceEnd where
+// with the code, then any list with any code. 1 found, with *spanEnd where
 // the rule stops valuing (its end, to, or the start of a better rule); 0 no
 // rule; kRegelFehler when the rules could not be read (reported, unless memory
 // ran out).
 int32_t ZaZuFindeRegel(ZaZuRegelInfo* info, const char* zs1Num, const char* zpz, const char* lst, const char* fcd,
-                       int32_t from, int32_t to, int32_t* pieceStart, int32_t* pieceEnd);
+                       int32_t from, int32_t to, int32_t* spanStart, int32_t* spanEnd);
 
 }  // namespace qel

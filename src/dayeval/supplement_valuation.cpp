@@ -9,14 +9,14 @@ namespace {
 
 int32_t Weighted(int32_t len, int32_t p) { return (len * p + 50) / 100; }
 
-struct Piece {
+struct Span {
   const ZaZuMeldung& m;
   const ZaZuRegelInfo& r;
   int32_t len;
   int32_t stdgr;
 };
 
-ZaZuKonto Posting(const Piece& p, const char* konto, int32_t nummer) {
+ZaZuKonto Posting(const Span& p, const char* konto, int32_t nummer) {
   ZaZuKonto k;
   k.Konto = konto;
   k.Kst = p.m.Kst;
@@ -31,7 +31,7 @@ ZaZuKonto Posting(const Piece& p, const char* konto, int32_t nummer) {
 
 bool Post(ZaZuKontenListe** konten, const ZaZuKonto& k) { return ZaZuAddKonto(konten, k) == 1; }
 
-bool PostPiece(const Piece& p, ZaZuKontenListe** konten, const Vr1Satz* vr1, bool listVariant) {
+bool PostSpan(const Span& p, ZaZuKontenListe** konten, const Vr1Satz* vr1, bool listVariant) {
   const ZaZuRegelInfo& r = p.r;
   const int32_t len = p.len;
   for (int i = 0; i < 4; ++i) {
@@ -105,7 +105,7 @@ int32_t Berechne(const ZaZuMeldung& m, ZaZuKontenListe** konten, const Vr1Satz* 
     int32_t rc = ZaZuFindeRegel(&r, m.Zs1Num, m.Zpz, lst, m.Fcd, cur, m.Bis, &start, &stop);
     if (rc == kRegelFehler) return 0;
     if (rc == 0) return 1;
-    if (!PostPiece(Piece{m, r, stop - start, stdgr}, konten, vr1, listVariant)) return 0;
+    if (!PostSpan(Span{m, r, stop - start, stdgr}, konten, vr1, listVariant)) return 0;
     cur = stop;
   }
   return 1;

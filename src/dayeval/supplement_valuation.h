@@ -1,6 +1,6 @@
 #pragma once
 // Valuation of typed intervals by the time-dependent supplement rules: one
-// posting per rule account and rule window piece.
+// posting per rule account and rule window span.
 #include <cstdint>
 
 #include "dayeval/sql/day_rules.h"

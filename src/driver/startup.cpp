@@ -25,6 +25,7 @@
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "platform/regular_file.h"
 
 namespace qel {
 
@@ -102,8 +103,12 @@ int SetRunMode(int n, char** argv) {
   if (StartsWith(argv[2], "USER:")) {
     if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
     if (n == 3 && StartsWith(argv[3], "PARM:")) {
+      // As on the pipe: what is no key runs nothing, rather than another key.
+      if (!ParseParmKey(argv[3] + 5, &r.ParmKey)) {
+        WriteLogF("Ungueltiger ParmKey %.20s wird nicht bearbeitet!", argv[3] + 5);
+        return -1;
+      }
       r.mode = RunMode::SingleKey;
-      r.ParmKey = DecimalValue(argv[3] + 5);
       WriteLogF("*** QEL gestartet. Schema: %s User: %s ParmKey: %ld ***", r.szArgSchema.c_str(), r.szArgUser.c_str(),
               static_cast<long>(r.ParmKey));
       return 0;
@@ -158,7 +163,7 @@ int PrepareErrorFile(int n, char** argv) {
         std::fclose(f);
       }
     }
-    r.fParmFile = std::fopen(r.szParmFile.c_str(), "rb");
+    r.fParmFile = platform::OpenRegularFile(r.szParmFile.c_str());
     if (!r.fParmFile) {
       std::string why = platform::SystemErrorText(errno);
       std::printf("- Angegebene Parameterdatei \"%s\" konnte nicht geöffnet werden.%s\n", r.szParmFile.c_str(),

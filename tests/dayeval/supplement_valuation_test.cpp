@@ -83,7 +83,7 @@ class SupplementValuationTest : public test::DbTest {
 
 using Strings = std::vector<std::string>;
 
-TEST_F(SupplementValuationTest, PiecesAcrossRuleWindows) {
+TEST_F(SupplementValuationTest, SpansAcrossRuleWindows) {
   // Night rows of one model, the following day's early hours above 1440.
   Add({"NACHT", "TZ", "0", "0", 0, 360, "N25"});
   Add({"NACHT", "TZ", "0", "0", 1320, 1440, "N25"});
@@ -144,7 +144,7 @@ TEST_F(SupplementValuationTest, BestMatchOfListAndCodeValuesEveryMinuteOnce) {
       {{{"P", "TZ", "", "F1", 0, 430, "EXACT"}, {"P", "TZ", "0", "0", 0, 1440, "OPEN"}}, nullptr,
        {"EXACT:1:10:10", "OPEN:1:50:50"}},
       {{{"P", "TZ", "0", "0", 400, 470, "OPEN"}, {"P", "TZ", "", "F1", 430, 440, "EXACT"}}, nullptr,
-       {"OPEN:1:40:40", "EXACT:1:10:10"}},  // the two open pieces merge (same window)
+       {"OPEN:1:40:40", "EXACT:1:10:10"}},  // the two open spans merge (same window)
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     tdb->Exec("MANDANT1", "delete from Nek152Zs1");

@@ -1,6 +1,6 @@
 #include "support/process_state.h"
 
-#include "balance/balance_cleanup.h"
+#include "balance/balance_state.h"
 #include "balance/replacement_accounts.h"
 #include "dayeval/account_master.h"
 #include "dayeval/accounting_period.h"
@@ -28,7 +28,7 @@ void ResetProcessState() {
   ResetRunState();
   ClearDayState();
   ResetPeriodCache();
-  ResetCleanupState();
+  ResetBalanceState();
   ResetZaZuRules();
   ResetAbgleichDaten();
   ResetAccountMaster();
