@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "common/records.h"
@@ -81,6 +82,10 @@ struct DayState {
   // Booking pairs, typed intervals and breaks.
   Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
   std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
+
+  // Day loop frame: the accounts whose zero postings the day keeps (filled
+  // by the day notes, read by the day's close).
+  std::vector<std::string> szZkbAusschluss;
 };
 
 DayState& Day();

@@ -14,6 +14,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "driver/parm_file.h"
+#include "driver/person_loop.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/regular_file.h"
@@ -26,9 +27,6 @@ IntakeState g_intake;
 // A failed end of a request is tried this many times more, this far apart.
 constexpr int32_t kLoeschVersuche = 5;
 constexpr int32_t kLoeschWarteMs = 10000;
-
-void DefaultPersonLoop() {}
-PersonLoopFn g_personLoop = DefaultPersonLoop;
 
 void LogParmLine(const std::string& line) {
   WriteLogF("Parametersatz einlesen: %s Satzlaenge: %ld", line.c_str(), static_cast<long>(line.size()));
@@ -137,10 +135,7 @@ IntakeState& Intake() { return g_intake; }
 void ResetIntake() {
   FreeParmArray(&g_intake.parmArray);
   g_intake = IntakeState{};
-  g_personLoop = DefaultPersonLoop;
 }
-
-void SetPersonLoop(PersonLoopFn fn) { g_personLoop = fn ? fn : DefaultPersonLoop; }
 
 int32_t addParmArray(ParmArray* a, const ParmSatz* row) {
   if (a->count >= a->capacity) {
@@ -281,7 +276,7 @@ void RunRequest(RequestSource source) {
     }
 
     SQLOpenNek300Pnr(r.szPnrVon.c_str(), r.szPnrBis.c_str());
-    g_personLoop();
+    PersonLoop();
     SQLCloseNek300Pnr();
   }
 

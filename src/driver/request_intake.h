@@ -35,10 +35,6 @@ struct IntakeState {
 IntakeState& Intake();
 void ResetIntake();
 
-// The person loop of a run unit, over the person cursor the intake opened.
-using PersonLoopFn = void (*)();
-void SetPersonLoop(PersonLoopFn fn);
-
 // A parameter key as a client writes it: decimal digits only, within the
 // key's 32 bits. False for anything else (nothing is run for it).
 bool ParseParmKey(std::string_view text, int32_t* key);

@@ -1,4 +1,5 @@
 #include "driver/request_intake.h"
+#include "driver/person_loop.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -61,7 +62,7 @@ class RequestIntakeTest : public test::DbTest {
     r.AusgabeModus = 4;
     r.szSchema = "MANDANT1";
     r.szAktSchema = "MANDANT1";
-    SetPersonLoop(RecordUnit);
+    SetUnitObserver(RecordUnit);
     g_units.clear();
     for (const char* c : {"MANDANT1", "MANDANT2"})
       tdb->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndKon, MndBiv, MndNum, MndSto) values (?1, 0, 5, '1', ?2)",
@@ -217,7 +218,7 @@ TEST_F(RequestIntakeTest, KilledBetweenResultsAndDeleteKeepsItsRows) {
            tdb->Scalar("MANDANT2", "select count(*) from TErg where ErgLauf = 1");
   };
   HoldQueueLock();  // the delete at the request's end cannot go through
-  SetPersonLoop(WriteResult);
+  SetUnitObserver(WriteResult);
   g_lauf = 1;
   pid_t child = fork();
   if (child == 0) {

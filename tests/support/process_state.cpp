@@ -9,6 +9,8 @@
 #include "dayeval/replacement_list.h"
 #include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
+#include "driver/loop_state.h"
+#include "driver/person_loop.h"
 #include "driver/request_intake.h"
 #include "period/reconciliation_data.h"
 #include "platform/clock.h"
@@ -25,6 +27,8 @@ void ResetProcessState() {
   db::SetOverlongHandler(nullptr);
   SQLReleaseSession();
   ResetIntake();
+  ResetLoopState();
+  SetUnitObserver(nullptr);
   ResetRunState();
   ClearDayState();
   ResetPeriodCache();
