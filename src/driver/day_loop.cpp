@@ -24,6 +24,7 @@
 #include "driver/inner_day_loop.h"
 #include "driver/loop_state.h"
 #include "driver/request_intake.h"
+#include "driver/run_stats.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -388,7 +389,7 @@ Pass EvaluateDay() {
     ReadRules();
     if (!r.bNurSaldo) DeletePreviousResults();
   }
-  ++Loop().nBerechneteTage;
+  CountEvaluatedDay();
   const int32_t rc = InnerDayLoop();
   if (r.bDoBups) {
     ReleaseStandby();
@@ -404,8 +405,10 @@ Pass EvaluateDay() {
 void DayLoop() {
   RunState& r = Run();
   LoopState& l = Loop();
+  BeginDayStats();
   for (;;) {
     if (LoopGuard(l.nTage, "curDtm")) break;
+    EndDayStats();
     ResetDay();
     int32_t day = 0;
     const int32_t rc = SQLFetchNek133Bak(&day);
@@ -419,6 +422,7 @@ void DayLoop() {
     if (r.lSperrTag != 0 && r.lDatum <= r.lSperrTag) continue;
     if (EvaluateDay() == Pass::EndLoop) break;
   }
+  EndDayStats();
   ReleaseStandby();
 }
 

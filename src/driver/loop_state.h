@@ -44,10 +44,6 @@ struct LoopState {
   AbrKreisSatz aktAbrKreisSatz;
   Fixed<8> szLetztePnr;
   int32_t lDateiSumVon = 0, lDateiSumBis = 0;
-
-  // Days evaluated in the run (reached the inner evaluation), for the
-  // statements-per-day figure of the trace.
-  int64_t nBerechneteTage = 0;
 };
 
 LoopState& Loop();

@@ -1,6 +1,7 @@
 #include "driver/startup.h"
 
 #include "driver/request_intake.h"
+#include "driver/run_stats.h"
 #include "driver/request_loop.h"
 
 #include <strings.h>
@@ -299,6 +300,7 @@ int EndOfRun() {
     WriteLog("***** QEL beendet! *****");
   if (r.AusgabeModus == 1) std::printf("bup: Fertig\n");
   if (r.AusgabeModus == 2) PrintPageClose(r.bOpenerReload);
+  PrintDayStats();
   if (r.bDebug) {
     std::printf("qel: fertig.\n");
     std::fflush(stdout);

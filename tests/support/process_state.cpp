@@ -10,6 +10,7 @@
 #include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
 #include "driver/loop_state.h"
+#include "driver/run_stats.h"
 #include "driver/person_loop.h"
 #include "driver/request_intake.h"
 #include "period/reconciliation_data.h"
@@ -28,6 +29,7 @@ void ResetProcessState() {
   SQLReleaseSession();
   ResetIntake();
   ResetLoopState();
+  ResetDayStats();
   SetUnitObserver(nullptr);
   ResetRunState();
   ClearDayState();
