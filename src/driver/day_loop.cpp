@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "dayeval/abr_tag.h"
 #include "dayeval/accounting_period.h"
@@ -23,6 +26,7 @@
 #include "driver/day_close.h"
 #include "driver/inner_day_loop.h"
 #include "driver/loop_state.h"
+#include "driver/master_data_memory.h"
 #include "driver/request_intake.h"
 #include "driver/run_stats.h"
 #include "shared/error_log.h"
@@ -57,40 +61,65 @@ void ResetDay() {
 
 // Loads a day array from its cursor, one element per fetched row. The loop
 // guard and a failed fetch end the loading; a failed allocation ends the run.
+// True when the cursor was read to its end.
 template <class T, class Fetch>
-void LoadArray(std::vector<T>& v, const char* name, const char* guard, Fetch fetch, const char* fetchText,
+bool LoadArray(std::vector<T>& v, const char* name, const char* guard, Fetch fetch, const char* fetchText,
                int32_t fetchNr) {
   int32_t passes = 0;
+  bool complete = false;
   for (;;) {
     if (LoopGuard(passes, guard)) break;
     T& e = AppendDayElement(v, name, v.empty() ? "malloc" : "realloc");
     const int32_t rc = fetch(&e);
     if (rc == 0) continue;
     if (rc != 1403) Report(fetchText, fetchNr, fetchText, kLogTypDb);
+    complete = rc == 1403;
     break;
   }
   if (!v.empty()) v.pop_back();  // the element of the last, unfilled fetch
   if (v.empty()) std::vector<T>().swap(v);
+  return complete;
+}
+
+// Rows remembered from an earlier load, copied into the day's array.
+template <class T>
+bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key, std::vector<T>& v,
+                const char* name) {
+  const std::vector<T>* rows = nullptr;
+  if (!MemoRows(m, key, &rows)) return false;
+  for (const T& row : *rows) AppendDayElement(v, name, v.empty() ? "malloc" : "realloc") = row;
+  return true;
+}
+
+template <class T>
+void Remember(std::map<std::string, std::vector<T>>& m, const std::string& key, const std::vector<T>& v) {
+  if (Memory().on) m[key] = v;
 }
 
 void LoadHourLimits(bool allKinds) {
   DayState& d = Day();
   std::vector<Bs1Satz>().swap(d.vNek150Bs1);
+  const char* bsd = d.aktZtgSatz.ZtgBsd.c_str();
+  const char* ttp = Loop().szTagesTyp.c_str();
+  const std::string key = std::string(allKinds ? "A" : "Z") + bsd + '\x1f' + ttp;
+  if (FromMemory(Memory().bs1, key, d.vNek150Bs1, "vNek150Bs1")) return;
+  bool complete = false;
   if (allKinds) {
-    SQLOpenNek150Bs1(d.aktZtgSatz.ZtgBsd.c_str(), Loop().szTagesTyp.c_str());
-    LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1, "SQLFetchNek150Bs1", 1019);
+    SQLOpenNek150Bs1(bsd, ttp);
+    complete = LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1, "SQLFetchNek150Bs1", 1019);
     SQLCloseNek150Bs1();
   } else {
-    SQLOpenNek150Bs1Ztr(d.aktZtgSatz.ZtgBsd.c_str(), Loop().szTagesTyp.c_str());
-    LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1Ztr, "SQLFetchNek150Bs1", 1019);
+    SQLOpenNek150Bs1Ztr(bsd, ttp);
+    complete = LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1Ztr, "SQLFetchNek150Bs1", 1019);
     SQLCloseNek150Bs1Ztr();
   }
+  if (complete) Remember(Memory().bs1, key, d.vNek150Bs1);
 }
 
 void ReadModel() {
   DayState& d = Day();
   LoopState& l = Loop();
-  if (!SQLReadNek150Bsd(d.aktZtgSatz.ZtgBsd.c_str(), &d.aktBsdSatz))
+  if (!MemoReadNek150Bsd(d.aktZtgSatz.ZtgBsd.c_str(), &d.aktBsdSatz))
     Report("SQLReadNek150Bsd", 1018, "SQLReadNek150Bsd", kLogTypDb);
   l.szBsdNum = d.aktBsdSatz.BsdNum;
   l.lWoa = d.aktBsdSatz.BsdWoa;
@@ -178,11 +207,14 @@ void ReadBreakModel() {
   DayState& d = Day();
   const char* psm = d.aktAzvSatz.AzvPsm.c_str();
   std::vector<PseSatz>().swap(d.vNek143Pse);
-  if (!SQLReadNek142Psm(psm, &d.aktPsmSatz)) Report("SQLReadNek142Psm", 1025, "SQLReadNek142Psm", kLogTypDb);
+  if (!MemoReadNek142Psm(psm, &d.aktPsmSatz)) Report("SQLReadNek142Psm", 1025, "SQLReadNek142Psm", kLogTypDb);
   Trace("Pausenmodell: %s, Kein Abzug = %ld\n", d.aktPsmSatz.PsmNum.c_str(), static_cast<long>(d.aktPsmSatz.PsmOps));
-  SQLOpenNek143Pse(psm);
-  LoadArray(d.vNek143Pse, "vNek143Pse", "curPse", SQLFetchNek143Pse, "SQLFetchNek143Pse", 1026);
-  SQLCloseNek143Pse();
+  if (!FromMemory(Memory().pse, psm, d.vNek143Pse, "vNek143Pse")) {
+    SQLOpenNek143Pse(psm);
+    if (LoadArray(d.vNek143Pse, "vNek143Pse", "curPse", SQLFetchNek143Pse, "SQLFetchNek143Pse", 1026))
+      Remember(Memory().pse, psm, d.vNek143Pse);
+    SQLCloseNek143Pse();
+  }
   d.aktPsmSatz.PsmAnz = static_cast<int32_t>(d.vNek143Pse.size());
   if (d.vNek143Pse.empty()) return;
 
@@ -304,7 +336,7 @@ Pass PrepareDay() {
     return Pass::NextDay;
   }
   l.szAbtLst[0] = 0;
-  SQLReadO1002AbtLst(d.aktZtgSatz.ZtgAbt.c_str(), l.szAbtLst);
+  MemoReadO1002AbtLst(d.aktZtgSatz.ZtgAbt.c_str(), l.szAbtLst);
   if (r.bDoBups) return Pass::Goes;
 
   if (!SQLReadNek327Tag(pnr, r.lDatum, &d.aktTagSatz)) Report("SQLReadNek327Tag", 1015, "SQLReadNek327Tag", kLogTypDb);
@@ -364,10 +396,10 @@ Pass PrepareDay() {
 void ReadRules() {
   DayState& d = Day();
   LoopState& l = Loop();
-  if (!SQLReadNek151Vr1(d.aktZtgSatz.ZtgVra.c_str(), l.szTagesTyp.c_str(), &d.aktVr1Satz))
+  if (!MemoReadNek151Vr1(d.aktZtgSatz.ZtgVra.c_str(), l.szTagesTyp.c_str(), &d.aktVr1Satz))
     Report("SQLReadNek151Vr1", 1023, "SQLReadNek151Vr1", kLogTypDb);
   l.szAzpNum = d.aktAzvSatz.AzvAzp;
-  if (!SQLReadNek141Azp(l.szAzpNum.c_str(), &d.aktAzpSatz)) Report("SQLReadNek141Azp", 1024, "SQLReadNek141Azp", kLogTypDb);
+  if (!MemoReadNek141Azp(l.szAzpNum.c_str(), &d.aktAzpSatz)) Report("SQLReadNek141Azp", 1024, "SQLReadNek141Azp", kLogTypDb);
   if (d.aktAzpSatz.AzpZgs == 0 && d.aktAzvSatz.AzvSol == 0) {
     d.aktAzvSatz.AzvGlv = d.aktAzvSatz.AzvMav;
     d.aktAzvSatz.AzvGlb = d.aktAzvSatz.AzvMab;

@@ -13,6 +13,7 @@
 #include "db/session.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "driver/master_data_memory.h"
 #include "driver/parm_file.h"
 #include "driver/person_loop.h"
 #include "shared/run_state.h"
@@ -201,6 +202,9 @@ void RunRequest(RequestSource source) {
   IntakeState& in = g_intake;
   // Each request counts its own rows: what it deletes is what it read.
   in.lParmLfd = 0;
+  // Master data are read afresh per request: a long-running server sees the
+  // edits made before each request.
+  ClearMasterDataMemory();
   bool first = true;
   for (;;) {
     Fixed<20> schema = r.szAktSchema;

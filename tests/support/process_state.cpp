@@ -10,6 +10,7 @@
 #include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
 #include "driver/loop_state.h"
+#include "driver/master_data_memory.h"
 #include "driver/run_stats.h"
 #include "driver/person_loop.h"
 #include "driver/request_intake.h"
@@ -30,6 +31,7 @@ void ResetProcessState() {
   ResetIntake();
   ResetLoopState();
   ResetDayStats();
+  SetMasterDataMemoryOn(true);
   SetUnitObserver(nullptr);
   ResetRunState();
   ClearDayState();
