@@ -86,6 +86,10 @@ struct DayState {
   // Day loop frame: the accounts whose zero postings the day keeps (filled
   // by the day notes, read by the day's close).
   std::vector<std::string> szZkbAusschluss;
+  // The intervals as they stood before the standby evaluation, and what that
+  // evaluation added to the named sums, so a rebuild of the sums keeps it once.
+  std::vector<BupBerSatz> vBupBerVorBereitschaft;
+  std::vector<BupSumSatz> vBupSumBereitschaft;
 };
 
 DayState& Day();
