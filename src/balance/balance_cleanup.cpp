@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "balance/balance_state.h"
 #include "balance/sql/accounting_circle.h"
 #include "balance/sql/balance_cleanup_sql.h"
 #include "common/civil_date.h"
@@ -16,8 +17,6 @@
 
 namespace qel {
 namespace {
-
-CleanupState gState;
 
 bool InSlot(int32_t n) { return n >= 1 && n <= 7; }
 
@@ -44,8 +43,9 @@ int32_t SlotOfAccount(const char* zkt) {
   return SQLGetZktSaldoNr(zkt, &n) == 1 ? n : 0;
 }
 
-// Months in which a rule of a period above the accounting period runs.
-bool MonthMatches(int32_t salZtr, int32_t beg, int32_t month) {
+}  // namespace
+
+bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month) {
   auto wrap = [](int32_t m) { return m > 12 ? m - 12 : m; };
   switch (salZtr) {
     case 8:
@@ -58,6 +58,8 @@ bool MonthMatches(int32_t salZtr, int32_t beg, int32_t month) {
       return true;
   }
 }
+
+namespace {
 
 struct Bereinigung {
   Bereinigung(const char* p, int32_t d, int32_t k, int32_t z, std::string& u, const BsvSatz* b, int32_t f)
@@ -131,7 +133,7 @@ struct Bereinigung {
       if (!SQLWriteNek331ZkbSB(&w, acct, amount)) Report(1046, "Nek331ZkbIns", "SQLWriteNek331ZkbSB");
       int32_t m = SlotOfAccount(acct);
       if (!InSlot(m)) continue;
-      SlotAddieren(gState.A, m, amount);
+      SlotAddieren(Balance().A, m, amount);
       if (naechsterVortrag != 0)
         SQLUpdateNek320QelVt(pnr, naechsterVortrag, w.Ztr == 4 ? 3 : w.Ztr, m, amount);
     }
@@ -232,10 +234,13 @@ struct Bereinigung {
       w.Dtm = datum;
       aktMonth = 0;
     }
+    // From the row's date as handled: a row of an earlier month must not
+    // carry into the period the rule is closing.
+    naechsterVortrag = NextVortragDate();
     V = S = 0;
     if (InSlot(n)) {
       SQLReadNek320QelVtSaSB(pnr, w.Dtm, salZtr, n, &V, &S);
-      S = S + gState.A[n] - L[n];
+      S = S + Balance().A[n] - L[n];
     } else {
       SQLSumNek331ZkbDaySB(pnr, zkbZtr, w.Dtm, w.Zkt.c_str(), &S);
       n = 0;
@@ -301,10 +306,10 @@ struct Bereinigung {
   void Rule() {
     int32_t von = datum, bis = datum;
     if (salZtr > 5) {
-      if (!MonthMatches(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
+      if (!SalMonatPasst(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
       von = AddMonths(datum, salZtr == 8 ? -11 : salZtr == 7 ? -5 : -2);
     }
-    if (salZtr == 4) bis = gState.lWochenEnde;
+    if (salZtr == 4) bis = Balance().lWochenEnde;
     SQLOpenNek331ZkbRangeSB(pnr, zkbZtr, von, bis, r.Zkt.c_str());
     bool first = true;
     aktMonth = 1;
@@ -319,7 +324,6 @@ struct Bereinigung {
         n = InSlot(snr) ? snr : 0;
       }
       first = false;
-      naechsterVortrag = NextVortragDate();
       Row();
       if (salZtr > 5) break;
     }
@@ -328,9 +332,6 @@ struct Bereinigung {
 };
 
 }  // namespace
-
-CleanupState& Cleanup() { return gState; }
-void ResetCleanupState() { gState = CleanupState(); }
 
 void SlotsLoeschen(int32_t* slots) { std::memset(slots, 0, 8 * sizeof(int32_t)); }
 
@@ -346,7 +347,7 @@ void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t z
     WriteErrorLog(0, "320Sv2_DelNextDay", pnr, datum, 1047, "SQLDeleteNEk320Sv2", kLogTypDb);
   if (bsv->Abr.empty()) return;
   if (uKonten.empty() && folgePeriode == 1 && zkbZtr == 3) SQLDeleteNek331ZkbAll(pnr, AddMonths(datum, 1), 4);
-  if (salZtr < 6) SlotsLoeschen(gState.A);
+  if (salZtr < 6) SlotsLoeschen(Balance().A);
 
   Bereinigung b(pnr, datum, salZtr, zkbZtr, uKonten, bsv, folgePeriode);
   if (!SQLOpenNek153Sa1(bsv->Sal.c_str(), salZtr)) return;

@@ -13,19 +13,14 @@ namespace qel {
 // 8 year); zkbZtr: period type of the booking rows; uKonten: the accounts
 // handled in this sequence, each followed by a blank (appended to; empty in
 // the first call); folgePeriode 1 books the cappings of period rows into the
-// following period.
+// following period. Keeps its slot accumulator and reads the week's end in
+// Balance().
 void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t zkbZtr, std::string& uKonten,
                        const BsvSatz* bsv, int32_t folgePeriode);
 
-// What the clean-up keeps between calls: the amounts booked into balance
-// slots (kept across the quarter, half-year and year calls after a period's
-// call) and the last day of the week part the week sums hand over.
-struct CleanupState {
-  int32_t A[8] = {};
-  int32_t lWochenEnde = 0;
-};
-CleanupState& Cleanup();
-void ResetCleanupState();
+// Whether a quarter (6), half-year (7) or year (8) rule anchored on the month
+// beg runs in the month; rules of other periods run in every month.
+bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month);
 
 // The slot accumulators.
 void SlotsLoeschen(int32_t* slots);

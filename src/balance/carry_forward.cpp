@@ -134,10 +134,11 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
       rec.Dtm = d;
     }
 
+    // A record without a date carries nothing, so it needs no correction.
+    if (rec.Dtm == 0) continue;
     zktktkKorrektur(&rec);
     if (d % 10000 == 1231) JazVortragKorrektur(&rec);
 
-    if (rec.Dtm == 0) continue;
     rec.Ztr = 1;
     SQLUpdateNek320QelVtNext(&rec);
     // The period row's carried value is what the period sums wrote: it is

@@ -22,11 +22,21 @@ struct Korrektur {
   int32_t datum;
   int32_t ztr;
   int32_t folge;  // first day of the following period
+  bool carried = false;
+
+  // The following period's first day is carried forward once, before the
+  // first amount moves onto it: carried again, it would drop the amounts of
+  // the transfers before.
+  void CarryFolge() {
+    if (carried) return;
+    vortragsSaldo(pnr, pnr, folge, folge);
+    carried = true;
+  }
 
   // Onto the carried values of slot k on the following period's first day:
-  // its day row and its period row, freshly carried forward first.
-  void MoveOntoFolge(int32_t k, int32_t amount) const {
-    vortragsSaldo(pnr, pnr, folge, folge);
+  // its day row and its period row.
+  void MoveOntoFolge(int32_t k, int32_t amount) {
+    CarryFolge();
     SQLUpdateNek320QelVt(pnr, folge, 1, k, amount);
     SQLUpdateNek320QelVt(pnr, folge, 3, k, amount);
   }
@@ -34,7 +44,7 @@ struct Korrektur {
   void ReportFetch() const { WriteErrorLog(0, "ZktKtkSel", pnr, datum, 1050, "SQLFetchNek321Ktk", kLogTypDb); }
 
   // Period transfers of kind 2 that apply on the following period's first day.
-  void CarriedTransfers() const {
+  void CarriedTransfers() {
     SQLOpenNek321Ktk(pnr, folge, 3);
     for (;;) {
       KtkSatz ktk;
@@ -75,7 +85,7 @@ struct Korrektur {
     return true;
   }
 
-  void Transfer(const KtkSatz& ktk) const {
+  void Transfer(const KtkSatz& ktk) {
     int32_t a = ktk.Std;
     const bool moves = ktk.Sta != 2 && ktk.Sta != 3 && ktk.Sta != 4;
     // The source of a day's kind-2 transfer is lowered by the carry-forward
@@ -97,7 +107,7 @@ struct Korrektur {
     if (ktk.Sta == 2) return;
     if (int32_t k = SlotOf(ktk.Zkn)) {
       if (ztr == 1) {
-        vortragsSaldo(pnr, pnr, folge, folge);
+        CarryFolge();
         SQLUpdateNek320QelVt(pnr, folge, 1, k, w);
       } else {
         MoveOntoFolge(k, w);
@@ -118,7 +128,7 @@ void Zeitkontenkorrektur(const char* pnr, int32_t datum, int32_t ztr) {
             static_cast<long>(ztr));
   int32_t folge = 0, folgeBis = 0;
   if (!GetFolgePeriode(pnr, datum, &folge, &folgeBis) || folge == 0) SQLGetDateAdd(datum, 1, 0, &folge);
-  Korrektur k{pnr, datum, ztr, folge};
+  Korrektur k{pnr, datum, ztr, folge, false};
   if (ztr == 3) k.CarriedTransfers();
 
   SQLOpenNek321Ktk(pnr, datum, ztr);

@@ -124,10 +124,15 @@ AbrPeriodeCache& PeriodCache() { return gCache; }
 void ResetPeriodCache() { gCache = AbrPeriodeCache(); }
 
 int32_t GetAbrPeriodeCached(const char* pnr, int32_t datum, int32_t* von, int32_t* bis) {
-  if (gCache.valid && gCache.pnr.view() == pnr && gCache.von <= datum && gCache.bis != 0 && datum <= gCache.bis) {
-    *von = gCache.von;
-    *bis = gCache.bis;
-    return 1;
+  if (gCache.pnr.view() == pnr) {
+    for (const AbrPeriodeCache::Entry* e : {&gCache.last, &gCache.before}) {
+      // An open end never matches: the period may have been closed since.
+      if (e->valid && e->von <= datum && e->bis != 0 && datum <= e->bis) {
+        *von = e->von;
+        *bis = e->bis;
+        return 1;
+      }
+    }
   }
   ++gCache.reads;
   BsvSatz bsv = Day().aktBsvSatz;
@@ -136,10 +141,12 @@ int32_t GetAbrPeriodeCached(const char* pnr, int32_t datum, int32_t* von, int32_
   }
   int32_t s = 0, e = 0;
   if (!GetAbrPeriode(bsv.Akr.c_str(), datum, &s, &e)) return 0;
-  gCache.pnr = pnr;
-  gCache.von = s;
-  gCache.bis = e;
-  gCache.valid = true;
+  if (gCache.pnr.view() != pnr) {
+    gCache.last = AbrPeriodeCache::Entry();
+    gCache.pnr = pnr;
+  }
+  gCache.before = gCache.last;
+  gCache.last = {s, e, true};
   *von = s;
   *bis = e;
   return 1;
@@ -164,6 +171,10 @@ int32_t CheckMonatsAbschluss(const ZtgSatz* ztg, int32_t datum) {
   // A period that cannot be read is not known to be open.
   if (!SQLReadNek330Abr(ztg->ZtgAkr.c_str(), plus7 / 100 * 100 + 1, &abr)) return 0;
   return abr.AbrSts == 1 ? 0 : 1;
+}
+
+int32_t CheckMonatsAbschluss(const char*, const ZtgSatz* ztg, int32_t datum, int32_t) {
+  return CheckMonatsAbschluss(ztg, datum);
 }
 
 int32_t GetRestStunden(const char* pnr, int32_t datum, const BsvSatz* bsv, int32_t* rest) {

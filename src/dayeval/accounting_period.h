@@ -25,17 +25,23 @@ int32_t GetAbrPeriodeCached(const char* pnr, int32_t datum, int32_t* von, int32_
 int32_t GetFolgePeriode(const char* pnr, int32_t datum, int32_t* von, int32_t* bis);
 
 int32_t CheckMonatsAbschluss(const ZtgSatz* ztg, int32_t datum);
+// The day loop's form; the person and the last day play no part.
+int32_t CheckMonatsAbschluss(const char* pnr, const ZtgSatz* ztg, int32_t datum, int32_t bis);
 
 int32_t GetRestStunden(const char* pnr, int32_t datum, const BsvSatz* bsv, int32_t* rest);
 int32_t SysZktMonatsgrenze(const char* pnr, int32_t datum, const BsvSatz* bsv);
 
-// The period cache of GetAbrPeriodeCached: the last person and the period
-// found for it, kept for the run.
+// The period cache of GetAbrPeriodeCached: the last person and the periods
+// found for it, kept for the run. Two periods, so that asking for a day's
+// following period does not push out the day's own.
 struct AbrPeriodeCache {
+  struct Entry {
+    int32_t von = 0;
+    int32_t bis = 0;
+    bool valid = false;
+  };
   Fixed<8> pnr;
-  int32_t von = 0;
-  int32_t bis = 0;
-  bool valid = false;
+  Entry last, before;
   int32_t reads = 0;  // periods looked up instead of taken from the cache
 };
 AbrPeriodeCache& PeriodCache();

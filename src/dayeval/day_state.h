@@ -83,6 +83,14 @@ struct DayState {
   Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
   std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
 
+  // Day loop frame: the accounts whose zero postings the day keeps (filled
+  // by the day notes, read by the day's close).
+  std::vector<std::string> szZkbAusschluss;
+  // The intervals as they stood before the standby evaluation, and what that
+  // evaluation added to the named sums, so a rebuild of the sums keeps it once.
+  std::vector<BupBerSatz> vBupBerVorBereitschaft;
+  std::vector<BupSumSatz> vBupSumBereitschaft;
+
   // Inner day loop: pass control, pairing state, day notes, frame and the
   // day's balance values (cleared with the day).
   int32_t dwLoop = 0;               // 1 while the target-time fill may still run
@@ -98,7 +106,6 @@ struct DayState {
   int32_t lAbwesenheitIst = 0;      // note minutes that count as actual time
   int32_t bSollFuellNotiz = 0, bSollFuellNotiz20 = 0;
   Fixed<3> szSollFuellSpalte;       // "Tgs", "Hvs" or "Hns"
-  std::vector<std::string> szZkbAusschluss;  // accounts whose zero postings the day keeps
   int32_t lRahmenVonDatum = 0, lRahmenBisDatum = 0;  // the day frame
   Fixed<4> szRahmenVonUhr, szRahmenBisUhr;
   int32_t lAbrVonTage = 0, lAbrBisTage = 0;  // accounting-day frame, from the day loop

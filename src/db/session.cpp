@@ -22,6 +22,8 @@ namespace {
 Session* g_db = nullptr;
 
 constexpr const char* kClientAlias = "QELCLIENT";
+// Longer than another process holds a write: a day's work and its commit.
+constexpr int kSqliteBusyTimeoutMs = 30000;
 
 bool FileExists(const std::string& path) {
   struct stat st {};
@@ -169,6 +171,10 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       }
       s->open(soci::sqlite3, "db=:memory:");
       sqlite_api::sqlite3* h = SqliteHandle(*s);
+      // Other processes of the installation write the same files: wait for
+      // their commit rather than fail. The wait is the connection's, so it
+      // covers every file attached to it, from the first attach on.
+      sqlite3_busy_timeout(h, kSqliteBusyTimeoutMs);
       RegisterSqliteFunctions(reinterpret_cast<::sqlite3*>(h));
       *s << "attach database :f as NEKBASIS", soci::use(shared);
       *s << "pragma foreign_keys = on";
@@ -193,12 +199,8 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
     std::string m = BackendText(e);
     int32_t code = -12541;
     if (Contains(m, "password authentication failed") || Contains(m, "role \"")) code = -1017;
-    // The connect text carries the password; keep only the backend's reason.
-    std::size_t pw = password.empty() ? std::string::npos : m.find(password);
-    while (pw != std::string::npos) {
-      m.replace(pw, password.size(), "***");
-      pw = m.find(password);
-    }
+    // The backend's reason as it gave it: the password is a quoted value the
+    // server never echoes, and masking its letters would only tell them.
     SetLast(code, m);
     return code;
   }
@@ -294,7 +296,7 @@ int32_t Session::MapError(const std::exception& e, bool isDelete, std::string& m
   if (Contains(m, "NOT NULL constraint failed")) return kNullNotAllowed;
   if (Contains(m, "FOREIGN KEY constraint failed")) return isDelete ? kChildExists : kParentMissing;
   if (Contains(m, "CHECK constraint failed")) return kCheckViolated;
-  if (Contains(m, "no such column")) return kUnknownColumn;
+  if (Contains(m, "no such column") || Contains(m, "has no column named")) return kUnknownColumn;
   if (Contains(m, "no such table")) return kUnknownTable;
   if (Contains(m, "syntax error")) return kSyntaxError;
   return kOtherError;

@@ -17,6 +17,9 @@ namespace {
 constexpr std::size_t kBlockDigits = 16;
 constexpr std::size_t kBlockBytes = 8;
 constexpr std::size_t kValueWidth = 200;
+// Room of the pair's two lines, their line end included.
+constexpr std::size_t kFirstLineRoom = 199;
+constexpr std::size_t kSecondLineRoom = 399;
 
 uint32_t LoadLE32(const unsigned char* b) {
   return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
@@ -78,17 +81,25 @@ int32_t FirstFieldNumber(std::string_view line) {
   return static_cast<int32_t>(v);
 }
 
-// One line of any length, without its line end; a CR before the LF is part of
-// the line end, as the file's Windows writers put it there.
-bool ReadLine(FILE* f, char*& buf, std::size_t& cap, std::string& line) {
-  const ssize_t n = getline(&buf, &cap, f);
-  if (n < 0) return false;
-  line.assign(buf, std::size_t(n));
-  if (!line.empty() && line.back() == '\n') {
-    line.pop_back();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+enum class LineRead { Line, End, TooLong };
+
+// One line without its line end, of at most max characters; a CR before the
+// LF is part of the line end, as the file's Windows writers put it there. A
+// longer line is not read on (a device without line ends would never end).
+LineRead ReadLine(FILE* f, std::size_t max, std::string& line) {
+  line.clear();
+  int c = 0;
+  bool any = false;
+  while ((c = std::getc(f)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    // One more than max may still be the CR of the line end.
+    if (line.size() > max) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
   }
-  return true;
+  if (!any) return LineRead::End;
+  if (c == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
+  return line.size() > max ? LineRead::TooLong : LineRead::Line;
 }
 
 }  // namespace
@@ -184,13 +195,18 @@ CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int3
   FILE* f = std::fopen(path.c_str(), "r");
   if (f == nullptr) return CredentialsResult::Unreadable;
 
-  char* buf = nullptr;
-  std::size_t cap = 0;
   std::string first;
   std::string second;
   CredentialsResult result = CredentialsResult::NotFound;
   for (;;) {
-    if (!ReadLine(f, buf, cap, first) || !ReadLine(f, buf, cap, second)) {
+    LineRead got = ReadLine(f, kFirstLineRoom - 1, first);
+    if (got == LineRead::Line) got = ReadLine(f, kSecondLineRoom - 1, second);
+    if (got == LineRead::TooLong) {
+      entry.clear();
+      result = CredentialsResult::BadValue;
+      break;
+    }
+    if (got == LineRead::End) {
       if (std::ferror(f)) result = CredentialsResult::Unreadable;
       break;
     }
@@ -217,7 +233,6 @@ CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int3
     WipeString(plain);
     break;
   }
-  std::free(buf);
   std::fclose(f);
   return result;
 }

@@ -56,7 +56,10 @@ enum class CredentialsResult {
   NotFound,    // no pair matched; entry empty
   Unreadable,  // file missing or unreadable; entry empty
   BadValue,    // matching pair's value is not valid hex text or decodes to
-               // more than 200 characters; entry holds the pair, value empty
+               // more than 200 characters; entry holds the pair, value empty.
+               // Also a line longer than its room (198 characters in a
+               // pair's first line, 398 in its second): the look-up ends
+               // there with the entry empty
 };
 
 // Looks up the first pair whose name equals name, or key equals key, or number

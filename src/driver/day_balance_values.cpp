@@ -13,8 +13,8 @@
 #include "dayeval/day_accounts.h"
 #include "dayeval/day_sums.h"
 #include "dayeval/sql/year_working_time.h"
-#include "dayeval/standby_evaluation.h"
 #include "dayeval/typed_intervals.h"
+#include "driver/standby_sums.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -70,7 +70,7 @@ void DayBalanceValues(DayState& d) {
   auto half = [&t](int32_t z) { return t.Zwt[1] == z || t.Zwt[2] == z; };
   const bool keepsVhs = d.lVhsTeil1 == 1 || d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1;
 
-  BewerteBereitschaft(d.PBEREITSCHAFT);
+  EvaluateStandbyOnSums(d.PBEREITSCHAFT);
 
   // The second run replaces the first run's postings: the list as it stood
   // before the first run, with only the paid breaks of the first run.

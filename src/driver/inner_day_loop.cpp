@@ -5,6 +5,7 @@
 #include "driver/day_notes.h"
 #include "driver/day_valuation.h"
 #include "driver/interval_typing.h"
+#include "driver/loop_state.h"
 #include "driver/note_fill_postings.h"
 #include "driver/pair_rows.h"
 #include "driver/target_fill.h"
@@ -14,6 +15,14 @@ namespace qel {
 
 int32_t InnerDayLoop() {
   DayState& d = Day();
+  // The accounting day's frame and the department's list key, as the day
+  // loop found them.
+  const LoopState& l = Loop();
+  d.lAbrVonTage = l.lAbrVonTage;
+  d.szAbrVonUhr = l.szAbrVonUhr;
+  d.lAbrBisTage = l.lAbrBisTage;
+  d.szAbrBisUhr = l.szAbrBisUhr;
+  d.szAbtLst = l.szAbtLst;
   StartInnerDayLoop(d);
   // The second pass follows only a target-time fill, which runs once a day.
   for (int pass = 0; pass < 2; ++pass) {

@@ -1,6 +1,7 @@
 #include "driver/request_intake.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,19 +10,24 @@
 #include "dayeval/balance_only.h"
 #include "dayeval/sql/calendar.h"
 #include "dayeval/sql/persons.h"
+#include "db/session.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "driver/master_data_memory.h"
 #include "driver/parm_file.h"
+#include "driver/person_loop.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 
 namespace qel {
 namespace {
 
 IntakeState g_intake;
 
-void DefaultPersonLoop() {}
-PersonLoopFn g_personLoop = DefaultPersonLoop;
+// A failed end of a request is tried this many times more, this far apart.
+constexpr int32_t kLoeschVersuche = 5;
+constexpr int32_t kLoeschWarteMs = 10000;
 
 void LogParmLine(const std::string& line) {
   WriteLogF("Parametersatz einlesen: %s Satzlaenge: %ld", line.c_str(), static_cast<long>(line.size()));
@@ -46,12 +52,8 @@ bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& vo
       in.aktParmSatz = in.parmArray.rows[in.nextRow++];
       in.lParmLfd = in.aktParmSatz.PrmLfd;
       Trace("\n\nNur Saldo? %s\n", in.aktParmSatz.PrmInh.c_str());
-      if (in.aktParmSatz.PrmInh == "*saldo") {
-        r.bNurSaldo = r.bNurSaldoLauf = 1;
-        ClearNurSaldo(in.aktParmSatz.PrmPnr.c_str());
-      } else {
-        r.bNurSaldo = r.bNurSaldoLauf = 0;
-      }
+      // The balance-only row is started once the unit's schema is set.
+      r.bNurSaldo = r.bNurSaldoLauf = in.aktParmSatz.PrmInh == "*saldo" ? 1 : 0;
       schema = in.aktParmSatz.PrmSch;
       von = in.aktParmSatz.PrmPnr;
       bis = in.aktParmSatz.PrmPnr;
@@ -75,9 +77,9 @@ bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& vo
         if (len < 0) break;
         WriteLogF("Parametersatz zu kurz (%ld Zeichen), uebersprungen!", static_cast<long>(len));
       }
+      platform::RemoveOpenedFile(r.fParmFile, r.szParmFile.c_str());
       std::fclose(r.fParmFile);
       r.fParmFile = nullptr;
-      std::remove(r.szParmFile.c_str());
       return false;
     }
     case RequestSource::Range:
@@ -88,17 +90,53 @@ bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& vo
   return false;
 }
 
+// Deletes a request's rows and commits. Each failure is reported and the
+// pair tried again after a wait (with a new log-in when the connection is
+// gone); when the tries are used up the fatal report ends the process.
+void DeleteRequestRows(int32_t key, int32_t lfd) {
+  RunState& r = Run();
+  for (int32_t attempt = 1;; ++attempt) {
+    const char* step = "SQLDeleteNek001Prm";
+    int32_t rc = lfd > 0 ? SQLDeleteNek001Prm(key, lfd) : 0;
+    if (rc == 0 || rc == 1403) {
+      if (SQLCommit()) return;
+      step = "SQLCommit";
+    }
+    int32_t code = 0;
+    char msg[257] = {};
+    SQLGetError(&code, msg);
+    WriteLogF("Fehler beim Loeschen von ParmKey %ld aus Parametertabelle (%s, Versuch %ld)!\n  - sqlcode = %ld, sqlmsg = %s",
+        static_cast<long>(key), step, static_cast<long>(attempt), static_cast<long>(code), msg);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, ParmKey %ld", step, static_cast<long>(key));
+    WriteErrorLog(attempt > kLoeschVersuche ? 1 : 0, text, r.szPnr.c_str(), r.lDatum, 0, step, kLogTypDb);
+    // The report is kept, and no lock of the failed try is held while waiting.
+    SQLCommit();
+    platform::SleepMs(kLoeschWarteMs);
+    if (code == -3114 || !db::Db().Connected()) DBReconnect();
+  }
+}
+
 }  // namespace
+
+bool ParseParmKey(std::string_view text, int32_t* key) {
+  if (text.empty() || text.size() > 10) return false;
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v > INT32_MAX) return false;
+  *key = static_cast<int32_t>(v);
+  return true;
+}
 
 IntakeState& Intake() { return g_intake; }
 
 void ResetIntake() {
   FreeParmArray(&g_intake.parmArray);
   g_intake = IntakeState{};
-  g_personLoop = DefaultPersonLoop;
 }
-
-void SetPersonLoop(PersonLoopFn fn) { g_personLoop = fn ? fn : DefaultPersonLoop; }
 
 int32_t addParmArray(ParmArray* a, const ParmSatz* row) {
   if (a->count >= a->capacity) {
@@ -164,6 +202,9 @@ void RunRequest(RequestSource source) {
   IntakeState& in = g_intake;
   // Each request counts its own rows: what it deletes is what it read.
   in.lParmLfd = 0;
+  // Master data are read afresh per request: a long-running server sees the
+  // edits made before each request.
+  ClearMasterDataMemory();
   bool first = true;
   for (;;) {
     Fixed<20> schema = r.szAktSchema;
@@ -202,6 +243,8 @@ void RunRequest(RequestSource source) {
         r.MndBiv = -1;
       }
       if (r.aktMndSatz.MndSto.empty()) SQLReadNek112Mnd(r.szAktSchema.c_str(), &r.aktMndSatz);
+      // The row belongs to the unit's person in the unit's own schema.
+      if (source == RequestSource::List && r.bNurSaldo) ClearNurSaldo(in.aktParmSatz.PrmPnr.c_str());
     } else {
       r.szPnrVon = von;
       r.szPnrBis = bis;
@@ -237,17 +280,20 @@ void RunRequest(RequestSource source) {
     }
 
     SQLOpenNek300Pnr(r.szPnrVon.c_str(), r.szPnrBis.c_str());
-    g_personLoop();
+    PersonLoop();
     SQLCloseNek300Pnr();
   }
 
+  // The results first: the client schema and the queue may be files of their
+  // own, committed one by one, and a request must never lose its rows before
+  // its results are safe. Its rows then stay for a re-run.
+  if (!SQLCommit()) WriteErrorLog(1, "SQLCommit", r.szPnr.c_str(), r.lDatum, 0, "SQLCommit", kLogTypDb);
   if (source == RequestSource::List) {
     WriteLogF("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
         static_cast<long>(in.lParmLfd));
-    if (in.lParmLfd > 0) SQLDeleteNek001Prm(r.ParmKey, in.lParmLfd);
+    DeleteRequestRows(r.ParmKey, in.lParmLfd);
     FreeParmArray(&in.parmArray);
   }
-  SQLCommit();
 }
 
 }  // namespace qel

@@ -3,6 +3,7 @@
 // the command-line range, each turned into run units that the person loop
 // evaluates.
 #include <cstdint>
+#include <string_view>
 
 #include "shared/sql_hlp.h"
 
@@ -34,16 +35,18 @@ struct IntakeState {
 IntakeState& Intake();
 void ResetIntake();
 
-// The person loop of a run unit, over the person cursor the intake opened.
-using PersonLoopFn = void (*)();
-void SetPersonLoop(PersonLoopFn fn);
+// A parameter key as a client writes it: decimal digits only, within the
+// key's 32 bits. False for anything else (nothing is run for it).
+bool ParseParmKey(std::string_view text, int32_t* key);
 
 // Reads the rows of Run().ParmKey into the list (a lost connection logs in
 // again and reads anew; a failed log-in ends the process).
 void LeseParmKeyDaten();
 
-// Works the run units of the request and its end: the list's rows are
-// deleted up to the last one taken, and the work is committed.
+// Works the run units of the request and its end: the work is committed,
+// then the list's rows up to the last one taken are deleted and that is
+// committed. A failed delete or commit is reported and tried again; when it
+// cannot be done the process ends with a fatal report, the rows kept.
 void RunRequest(RequestSource source);
 
 }  // namespace qel

@@ -1,10 +1,9 @@
 #include "driver/request_loop.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "shared/error_log.h"
 #include "driver/request_intake.h"
@@ -30,14 +29,6 @@ std::string ErrorText(int code) {
   }
   std::string t = platform::SystemErrorText(code);
   return t.empty() ? "No Info" : t;
-}
-
-// A key is decimal digits only; anything else runs no request.
-bool IsKey(const char* msg, int n) {
-  if (n <= 0 || n > kMessageMax) return false;
-  for (int i = 0; i < n; ++i)
-    if (!std::isdigit(static_cast<unsigned char>(msg[i]))) return false;
-  return true;
 }
 
 bool AnswerPid() {
@@ -101,12 +92,15 @@ void RunPipeServer() {
       AnswerPid();
       continue;
     }
-    if (!IsKey(msg, n)) {
+    // Only a key runs a request: an empty message, a text or a number
+    // beyond the key's 32 bits (which would name another key) is logged.
+    int32_t key = 0;
+    if (n > kMessageMax || !ParseParmKey(std::string_view(msg, static_cast<std::size_t>(n)), &key)) {
       WriteLogF("Ungueltige Nachricht aus Pipe %s (%d Bytes) wird nicht bearbeitet!", name, n);
       continue;
     }
     WriteLogF("ParmKey %s aus %s gelesen!", msg, name);
-    r.ParmKey = static_cast<int32_t>(std::strtol(msg, nullptr, 10));
+    r.ParmKey = key;
     LeseParmKeyDaten();
     RunRequest(RequestSource::List);
     char answer[32];

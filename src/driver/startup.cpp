@@ -1,6 +1,7 @@
 #include "driver/startup.h"
 
 #include "driver/request_intake.h"
+#include "driver/run_stats.h"
 #include "driver/request_loop.h"
 
 #include <strings.h>
@@ -25,6 +26,7 @@
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "platform/regular_file.h"
 
 namespace qel {
 
@@ -102,8 +104,12 @@ int SetRunMode(int n, char** argv) {
   if (StartsWith(argv[2], "USER:")) {
     if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
     if (n == 3 && StartsWith(argv[3], "PARM:")) {
+      // As on the pipe: what is no key runs nothing, rather than another key.
+      if (!ParseParmKey(argv[3] + 5, &r.ParmKey)) {
+        WriteLogF("Ungueltiger ParmKey %.20s wird nicht bearbeitet!", argv[3] + 5);
+        return -1;
+      }
       r.mode = RunMode::SingleKey;
-      r.ParmKey = DecimalValue(argv[3] + 5);
       WriteLogF("*** QEL gestartet. Schema: %s User: %s ParmKey: %ld ***", r.szArgSchema.c_str(), r.szArgUser.c_str(),
               static_cast<long>(r.ParmKey));
       return 0;
@@ -158,7 +164,7 @@ int PrepareErrorFile(int n, char** argv) {
         std::fclose(f);
       }
     }
-    r.fParmFile = std::fopen(r.szParmFile.c_str(), "rb");
+    r.fParmFile = platform::OpenRegularFile(r.szParmFile.c_str());
     if (!r.fParmFile) {
       std::string why = platform::SystemErrorText(errno);
       std::printf("- Angegebene Parameterdatei \"%s\" konnte nicht geöffnet werden.%s\n", r.szParmFile.c_str(),
@@ -294,6 +300,7 @@ int EndOfRun() {
     WriteLog("***** QEL beendet! *****");
   if (r.AusgabeModus == 1) std::printf("bup: Fertig\n");
   if (r.AusgabeModus == 2) PrintPageClose(r.bOpenerReload);
+  PrintDayStats();
   if (r.bDebug) {
     std::printf("qel: fertig.\n");
     std::fflush(stdout);

@@ -1,6 +1,5 @@
 #include "period/monthly_calc.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 
@@ -10,7 +9,6 @@
 #include "period/sql/overtime_days.h"
 #include "period/sql/overtime_rows.h"
 #include "platform/clock.h"
-#include "platform/rotating_log.h"
 #include "shared/luall_sql.h"
 
 namespace qel {
@@ -22,21 +20,9 @@ constexpr int32_t kDaySlots = 31;  // the days of a period that are calculated
 }  // namespace
 
 CMonatsberechnung::CMonatsberechnung(const char* pnr, int32_t von, int32_t bis)
-    : m_Von(von), m_Bis(bis), m_LogDatei("log#monber.txt"), m_LogDateiAlt("log#monold.txt"), m_Pnr(pnr) {}
+    : COvertimeCalc(pnr, "log#monber.txt", "log#monold.txt"), m_Von(von), m_Bis(bis) {}
 
-void CMonatsberechnung::SchreibeLog(const CText& text) {
-  platform::AppendRotatingLog(static_cast<const char*>(m_LogDatei), static_cast<const char*>(m_LogDateiAlt),
-                              kMonBerLogMax, static_cast<const char*>(text));
-}
-
-void CMonatsberechnung::Log(const char* fmt, ...) {
-  char text[512];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(text, sizeof text, fmt, ap);
-  va_end(ap);
-  SchreibeLog(CText(text));
-}
+void CMonatsberechnung::SchreibeLog(const CText& text) { AppendLog(static_cast<const char*>(text)); }
 
 bool CMonatsberechnung::LeseAbrKalender() {
   Fixed<13> abr;
@@ -78,14 +64,7 @@ bool CMonatsberechnung::LeseTagestypAbr() {
 }
 
 bool CMonatsberechnung::LeseSaldenkonten() {
-  for (int32_t n = 1; n <= 7; ++n) {
-    char zkt[6] = {};
-    if (SQLOpenNek130Zkt(n) == 1) {
-      if (SQLFetchNek130Zkt(zkt) != db::kOk) zkt[0] = '\0';
-      SQLCloseNek130Zkt();
-    }
-    m_Saldo[n - 1] = zkt;
-  }
+  ReadBalanceAccounts();
   return true;
 }
 
@@ -193,13 +172,7 @@ void CMonatsberechnung::Berechnen() {
     if (slot->Dtm == 0) continue;
     Log("Info: Verarbeiteter Tag: %d.\n", slot->Dtm);
     CutDay(*slot, total, cut, firstCut);
-    for (int32_t n = 1; n <= 7; ++n) {
-      if (m_Saldo[n - 1].IsEmpty()) continue;
-      rc = SQLUpdateNek320QelSaN(m_Pnr, slot->Dtm, n);
-      if (rc != db::kOk && rc != db::kNoData)
-        Log("Fehler: Qelsatz. updaten lRC: %ld Pnr: %s Datum: %d Saldo: %d \n", static_cast<long>(rc),
-            static_cast<const char*>(m_Pnr), slot->Dtm, n);
-    }
+    RefreshBalances(slot->Dtm);
   }
   Log("Ende Monatsberechnung Pnr: %s\n", static_cast<const char*>(m_Pnr));
 }

@@ -11,17 +11,16 @@
 #include "common/records.h"
 #include "dayeval/sql/day_rules.h"
 #include "period/hour_limit_list.h"
+#include "period/overtime_calc_base.h"
 #include "period/qel_infos.h"
 #include "period/zka_info.h"
 
 namespace qel {
 
-inline constexpr long kMonBerLogMax = 10000000;  // bytes before the log is rotated
-
-class CMonatsberechnung {
+class CMonatsberechnung : public COvertimeCalc {
  public:
   CMonatsberechnung(const char* pnr, int32_t von, int32_t bis);
-  virtual ~CMonatsberechnung() = default;
+  ~CMonatsberechnung() override = default;
 
   void Berechnen();
 
@@ -45,9 +44,7 @@ class CMonatsberechnung {
   int32_t GetMonatsSoll() const { return m_MonSoll; }
 
  private:
-  void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   void CutDay(const ZkaTag& slot, int32_t& total, int32_t& cut, int32_t firstCut);
-  ZkbSatz Buchung(const ZkaZeitscheibe& row, const char* konto, int32_t minuten) const;
   // One interval of the row valued by the supplement rules of the model;
   // the accounts the rules name, in list order. False when the valuation
   // failed (nothing further is booked then).
@@ -61,8 +58,7 @@ class CMonatsberechnung {
   int32_t m_MonSoll = 0;
   int32_t m_MonSollDurchschnitt = 0;
   CBs1List m_Bs1;
-  CText m_Abr, m_Kal, m_LogDatei, m_LogDateiAlt, m_Nrm, m_Pnr;
-  CText m_Saldo[7];
+  CText m_Abr, m_Kal, m_Nrm;
   CQelInfos m_QelInfos;
   CZkaInfo m_ZkaInfo;
 };

@@ -28,47 +28,12 @@ int32_t RoundedShare(int32_t minutes, int32_t percent) {
 
 }  // namespace
 
-ZkbSatz CMonatsberechnung::Buchung(const ZkaZeitscheibe& row, const char* konto, int32_t minuten) const {
-  ZkbSatz z;
-  z.Pnr = row.Pnr;
-  z.Ztr = 1;
-  z.Dtm = row.Dtm;
-  z.Kst = row.Kst;
-  z.Ktr = row.Ktr;
-  z.Krt = row.Krt;
-  z.Zkt = konto;
-  z.Std = minuten;
-  return z;
-}
-
 void CMonatsberechnung::SchreibeSaldenkontoZuschlag(const ZkbSatz& zkb, int32_t vorzeichen) {
-  char zz[4][6] = {};
-  SQLReadNek130ZktZz(zkb.Zkt, zz[0], zz[1], zz[2], zz[3]);
-  for (const char* konto : zz) {
-    if (!*konto) continue;
-    ZkbSatz z = zkb;
-    z.Zkt = konto;
-    z.Std = vorzeichen < 0 ? -zkb.Std : zkb.Std;
-    int32_t rc = SQLInsertNek331Zkb(&z);
-    if (rc == db::kDuplicateKey) {
-      z.Std = zkb.Std;
-      rc = vorzeichen < 0 ? SQLUpdateNek331ZkbSub(&z) : SQLUpdateNek331ZkbAdd(&z);
-      if (rc != db::kOk) Log("Fehler: Update Saldenkonto (Zuschlag) RC: %ld\n", static_cast<long>(rc));
-    } else if (rc != db::kOk) {
-      Log("Fehler: Insert Saldenkonto (Zuschlag) RC: %ld\n", static_cast<long>(rc));
-    }
-  }
+  WriteLinked(zkb, vorzeichen);
 }
 
 void CMonatsberechnung::SchreibeKontoZeitscheibe(const ZkbSatz& zkb, bool mitZuschlag) {
-  int32_t rc = SQLInsertNek331Zkb(&zkb);
-  if (rc == db::kDuplicateKey) {
-    rc = SQLUpdateNek331ZkbAdd(&zkb);
-    if (rc != db::kOk) Log("Fehler: Update Konto Zeitcheibe (neu) RC: %d\n", rc);
-  } else if (rc != db::kOk) {
-    Log("Fehler: Insert Konto Zeitscheibe (neu) RC: %d\n", rc);
-  }
-  if (mitZuschlag) SchreibeSaldenkontoZuschlag(zkb, 1);
+  WritePosting(zkb, mitZuschlag);
 }
 
 bool CMonatsberechnung::Zulagen(const ZkaZeitscheibe& row, const char* zs1Num, int32_t minuten, char art,
@@ -85,7 +50,7 @@ bool CMonatsberechnung::Zulagen(const ZkaZeitscheibe& row, const char* zs1Num, i
   } else if (konten && !konten->entries.empty()) {
     const int32_t first = konten->entries.front().Nummer;
     if (limitAccountsOn && (first == 101 || first == 102)) *limitAccountsOn = false;
-    for (const ZaZuKonto& k : konten->entries) SchreibeKontoZeitscheibe(Buchung(row, k.Konto, minuten), true);
+    for (const ZaZuKonto& k : konten->entries) SchreibeKontoZeitscheibe(Posting(row, k.Konto, minuten), true);
   }
   ZaZuFreeMeldungen(meldungen);
   ZaZuFreeKonten(konten);
@@ -103,7 +68,7 @@ void CMonatsberechnung::VerbucheMehrarbeit(const ZkaZeitscheibe& row, const Bs1S
   }
 
   auto takeOff = [&](const char* konto, int32_t m) {
-    ZkbSatz z = Buchung(row, konto, m);
+    ZkbSatz z = Posting(row, konto, m);
     int32_t r = SQLUpdateNek331ZkbSub(&z);
     if (r != db::kOk)
       Log("Fehler: Update Mehrarbeitskonto (alt) Konto:%s Wert:%ld RC: %d\n", konto, static_cast<long>(m), r);
@@ -113,7 +78,7 @@ void CMonatsberechnung::VerbucheMehrarbeit(const ZkaZeitscheibe& row, const Bs1S
   if (!row.Zus.empty()) takeOff(row.Zus, minuten * RowPercent(row.Prz) / 100);
   if (!row.Zu1.empty()) takeOff(row.Zu1, minuten * RowPercent(row.Pr1) / 100);
 
-  auto book = [&](const char* konto, int32_t m) { SchreibeKontoZeitscheibe(Buchung(row, konto, m), true); };
+  auto book = [&](const char* konto, int32_t m) { SchreibeKontoZeitscheibe(Posting(row, konto, m), true); };
   if (art == 'N' && !row.Timed) {
     book(m_Nrm, minuten);
     return;

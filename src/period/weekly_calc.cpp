@@ -10,7 +10,6 @@
 #include "period/sql/overtime_days.h"
 #include "period/sql/overtime_rows.h"
 #include "platform/clock.h"
-#include "platform/rotating_log.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -18,21 +17,9 @@
 namespace qel {
 
 CWochBer::CWochBer(const char* pnr, int32_t von, int32_t bis)
-    : m_Von(von), m_Bis(bis), m_LogDatei("log#wchber.txt"), m_LogDateiAlt("log#wchold.txt"), m_Pnr(pnr) {}
+    : COvertimeCalc(pnr, "log#wchber.txt", "log#wchold.txt"), m_Von(von), m_Bis(bis) {}
 
-void CWochBer::WriteLog(const char* text) {
-  platform::AppendRotatingLog(static_cast<const char*>(m_LogDatei), static_cast<const char*>(m_LogDateiAlt),
-                              kWochBerLogMax, text ? text : "");
-}
-
-void CWochBer::Log(const char* fmt, ...) {
-  char text[512];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(text, sizeof text, fmt, ap);
-  va_end(ap);
-  WriteLog(text);
-}
+void CWochBer::WriteLog(const char* text) { AppendLog(text); }
 
 bool CWochBer::ReadAbrKal() {
   Fixed<13> abr;
@@ -128,14 +115,7 @@ bool CWochBer::ReadStundengrenzen() {
 }
 
 bool CWochBer::ReadSaldoKonten() {
-  for (int32_t n = 1; n <= 7; ++n) {
-    char zkt[6] = {};
-    if (SQLOpenNek130Zkt(n) == 1) {
-      if (SQLFetchNek130Zkt(zkt) != db::kOk) zkt[0] = '\0';
-      SQLCloseNek130Zkt();
-    }
-    m_Saldo[n - 1] = zkt;
-  }
+  ReadBalanceAccounts();
   return true;
 }
 
@@ -156,17 +136,6 @@ bool CWochBer::ReadZkaInfo(int32_t von, int32_t bis) {
     return false;
   }
   return true;
-}
-
-void CWochBer::UpdateQelSalden(int32_t dtm) {
-  Trace("Update Nek320Qel\n");
-  for (int32_t n = 1; n <= 7; ++n) {
-    if (m_Saldo[n - 1].IsEmpty()) continue;
-    int32_t rc = SQLUpdateNek320QelSaN(m_Pnr, dtm, n);
-    if (rc != db::kOk && rc != db::kNoData)
-      Log("Fehler: Qelsatz. updaten lRC: %ld Pnr: %s Datum: %d Saldo: %d \n", static_cast<long>(rc),
-          static_cast<const char*>(m_Pnr), dtm, n);
-  }
 }
 
 bool CWochBer::BerechneWoche(int32_t woche) {
@@ -259,7 +228,8 @@ bool CWochBer::BerechneWoche(int32_t woche) {
         UpdZeitscheibeZuschlag(row, *zeile, versatz);
       }
     }
-    UpdateQelSalden(slot->Dtm);
+    Trace("Update Nek320Qel\n");
+    RefreshBalances(slot->Dtm);
   }
   return true;
 }

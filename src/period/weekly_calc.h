@@ -14,18 +14,19 @@
 #include "common/records.h"
 #include "dayeval/sql/day_rules.h"
 #include "period/hour_limit_list.h"
+#include "period/overtime_calc_base.h"
 #include "period/qel_infos.h"
 #include "period/week_array.h"
 #include "period/zka_info.h"
 
 namespace qel {
 
-inline constexpr long kWochBerLogMax = 10000000;  // bytes before the log is rotated
+inline constexpr long kWochBerLogMax = kOvertimeLogMax;
 
-class CWochBer {
+class CWochBer : public COvertimeCalc {
  public:
   CWochBer(const char* pnr, int32_t von, int32_t bis);
-  virtual ~CWochBer() = default;
+  ~CWochBer() override = default;
 
   void Berechne();
 
@@ -55,16 +56,12 @@ class CWochBer {
   void SetNormalzeitKonto(const char* nrm) { m_Nrm = nrm; }
 
  private:
-  void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   bool BerechneWoche(int32_t woche);
-  void UpdateQelSalden(int32_t dtm);
-  ZkbSatz Buchung(const ZkaZeitscheibe& row, const char* konto, int32_t minuten) const;
   // Books on the account, and once more as a period-type-4 row for a day of
   // the previous-month part.
   void Bucheauf(const ZkaZeitscheibe& row, const char* konto, int32_t minuten);
   // The day's offsetting rule; a failed read gives an empty rule.
   int32_t ReadVr1(const ZkaZeitscheibe& row, Vr1Satz* vr1);
-  const std::array<Fixed<5>, 4>& Zuschlagskonten(const char* konto);
   // One timed interval valued by the supplement rules of the model; the
   // portion is booked in full on every account the rules name. False when
   // nothing was booked.
@@ -80,15 +77,13 @@ class CWochBer {
   int32_t m_VmVon = 0, m_VmBis = 0;
   CBs1List m_Bs1;
   CWochenArray m_Wochen;
-  CText m_Abr, m_Kal, m_LogDatei, m_LogDateiAlt, m_Nrm, m_Pnr;
-  CText m_Saldo[7];
+  CText m_Abr, m_Kal, m_Nrm;
   CText m_Frei;
   CQelInfos m_QelInfos;
   CZkaInfo m_ZkaInfo;
 
   // Answers that do not change within the run, kept so they are read once.
   std::map<int32_t, std::pair<int32_t, Vr1Satz>> m_Vr1;
-  std::map<std::string, std::array<Fixed<5>, 4>> m_Zz;
 };
 
 // Runs the weekly calculation of the person over [von, bis].

@@ -12,29 +12,6 @@
 
 namespace qel {
 
-ZkbSatz CWochBer::Buchung(const ZkaZeitscheibe& row, const char* konto, int32_t minuten) const {
-  ZkbSatz z;
-  z.Pnr = row.Pnr;
-  z.Ztr = 1;
-  z.Dtm = row.Dtm;
-  z.Kst = row.Kst;
-  z.Ktr = row.Ktr;
-  z.Krt = row.Krt;
-  z.Zkt = konto;
-  z.Std = minuten;
-  return z;
-}
-
-const std::array<Fixed<5>, 4>& CWochBer::Zuschlagskonten(const char* konto) {
-  auto it = m_Zz.find(konto);
-  if (it != m_Zz.end()) return it->second;
-  char zz[4][6] = {};
-  SQLReadNek130ZktZz(konto, zz[0], zz[1], zz[2], zz[3]);
-  std::array<Fixed<5>, 4> a;
-  for (int k = 0; k < 4; ++k) a[static_cast<std::size_t>(k)] = zz[k];
-  return m_Zz.emplace(konto, a).first->second;
-}
-
 int32_t CWochBer::ReadVr1(const ZkaZeitscheibe& row, Vr1Satz* vr1) {
   auto it = m_Vr1.find(row.Dtm);
   if (it == m_Vr1.end()) {
@@ -47,37 +24,12 @@ int32_t CWochBer::ReadVr1(const ZkaZeitscheibe& row, Vr1Satz* vr1) {
   return it->second.first;
 }
 
-void CWochBer::UpdZuschlagskonten(const ZkbSatz& zkb, int32_t vorzeichen) {
-  const std::array<Fixed<5>, 4> zz = Zuschlagskonten(zkb.Zkt);
-  for (const Fixed<5>& konto : zz) {
-    if (konto.empty()) continue;
-    ZkbSatz z = zkb;
-    z.Zkt = konto;
-    if (vorzeichen < 0) z.Std = -zkb.Std;
-    int32_t rc = SQLInsertNek331Zkb(&z);
-    if (rc == db::kDuplicateKey) {
-      z.Std = zkb.Std;
-      rc = vorzeichen < 0 ? SQLUpdateNek331ZkbSub(&z) : SQLUpdateNek331ZkbAdd(&z);
-      if (rc != db::kOk) Log("Fehler: Update Saldenkonto (Zuschlag) RC: %ld\n", static_cast<long>(rc));
-    } else if (rc != db::kOk) {
-      Log("Fehler: Insert Saldenkonto (Zuschlag) RC: %ld\n", static_cast<long>(rc));
-    }
-  }
-}
+void CWochBer::UpdZuschlagskonten(const ZkbSatz& zkb, int32_t vorzeichen) { WriteLinked(zkb, vorzeichen); }
 
-void CWochBer::AddKontoZeitscheibe(const ZkbSatz& zkb, bool mitZuschlag) {
-  int32_t rc = SQLInsertNek331Zkb(&zkb);
-  if (rc == db::kDuplicateKey) {
-    rc = SQLUpdateNek331ZkbAdd(&zkb);
-    if (rc != db::kOk) Log("Fehler: Update Konto Zeitcheibe (neu) RC: %d\n", rc);
-  } else if (rc != db::kOk) {
-    Log("Fehler: Insert Konto Zeitscheibe (neu) RC: %d\n", rc);
-  }
-  if (mitZuschlag) UpdZuschlagskonten(zkb, 1);
-}
+void CWochBer::AddKontoZeitscheibe(const ZkbSatz& zkb, bool mitZuschlag) { WritePosting(zkb, mitZuschlag); }
 
 void CWochBer::Bucheauf(const ZkaZeitscheibe& row, const char* konto, int32_t minuten) {
-  ZkbSatz z = Buchung(row, konto, minuten);
+  ZkbSatz z = Posting(row, konto, minuten);
   AddKontoZeitscheibe(z, true);
   if (m_VmVon != 0 && row.Dtm >= m_VmVon && row.Dtm <= m_VmBis) {
     z.Ztr = 4;
@@ -126,7 +78,7 @@ void CWochBer::UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int
   if (rc != db::kOk) Log("Fehler: Verrechnungsart(1) Tagestyp RC: %d\n", rc);
   Trace("Ende Verrechnungsart einlesen\n");
 
-  ZkbSatz ab = Buchung(row, row.Zkm, minuten);
+  ZkbSatz ab = Posting(row, row.Zkm, minuten);
   rc = SQLUpdateNek331ZkbSub(&ab);
   if (rc != db::kOk)
     Log("Fehler: Update Mehrarbeitskonto (alt) Konto:%s Wert:%ld RC: %d\n", ab.Zkt.c_str(),
@@ -138,7 +90,7 @@ void CWochBer::UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int
   if (!row.Zus.empty()) {
     Trace("Beginn Sonderbehandlung Zuschlagskonten \n");
     int32_t prz = row.Prz >= 1 && row.Prz <= 100 ? row.Prz : row.Prz > 100 ? row.Prz - 100 : 100;
-    ZkbSatz zus = Buchung(row, row.Zus, minuten * prz / 100);
+    ZkbSatz zus = Posting(row, row.Zus, minuten * prz / 100);
     rc = SQLUpdateNek331ZkbSub(&zus);
     if (rc != db::kOk)
       Log("Fehler: Update Mehrarbeitskonto (alt) Konto:%s Wert:%ld RC: %d\n", zus.Zkt.c_str(),
@@ -158,7 +110,7 @@ void CWochBer::UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int
     if (m_Nrm.IsEmpty()) {
       Log("Info: UpdZeitkonto: Kein Normalzeitkonto eingestellt\n");
     } else {
-      AddKontoZeitscheibe(Buchung(row, m_Nrm, minuten), true);
+      AddKontoZeitscheibe(Posting(row, m_Nrm, minuten), true);
       gebucht = true;
     }
   } else if (row.Timed && !line.Bs1Zsm.empty()) {

@@ -3,8 +3,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -68,33 +70,22 @@ MessagePipe::~MessagePipe() { Close(); }
 
 void MessagePipe::Close() {
   CloseFd(clientFd_);
-  if (listenFd_ >= 0) {
-    CloseFd(listenFd_);
+  CloseFd(listenFd_);
+  if (lockFd_ >= 0) {
     ::unlink(path_.c_str());
+    CloseFd(lockFd_);  // the lock goes with it
   }
 }
 
-bool MessagePipe::Create(std::string_view pipeName, bool wait, int* code, std::string* text) {
-  *code = 0;
-  text->clear();
-  // Anew after a client has gone: the socket stays, so a client already
-  // connecting to it is not turned away; only the old connection is dropped.
-  if (listenFd_ >= 0 && path_ == PipePath(pipeName) && wait == wait_) {
-    CloseFd(clientFd_);
-    return true;
-  }
-  Close();
-  wait_ = wait;
-  std::string dir = PipeDirectory();
-  if (!PrepareDirectory(dir, code, text)) return false;
-  path_ = PipePath(pipeName);
+bool MessagePipe::Listen(int* code, std::string* text) {
+  if (listenFd_ >= 0) return true;
   sockaddr_un addr{};
   if (!FillAddress(path_, addr)) {
     *code = ENAMETOOLONG;
     *text = std::strerror(ENAMETOOLONG);
     return false;
   }
-  // One instance: a socket that still answers belongs to a live server.
+  // Whatever socket is left at the name is ours or a dead one: we hold the lock.
   struct stat st {};
   if (::lstat(path_.c_str(), &st) == 0) {
     if (!S_ISSOCK(st.st_mode)) {
@@ -102,17 +93,9 @@ bool MessagePipe::Create(std::string_view pipeName, bool wait, int* code, std::s
       *text = std::strerror(EEXIST);
       return false;
     }
-    int probe = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-    bool alive = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    if (probe >= 0) ::close(probe);
-    if (alive) {
-      *code = EADDRINUSE;
-      *text = std::strerror(EADDRINUSE);
-      return false;
-    }
     ::unlink(path_.c_str());
   }
-  listenFd_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0);
+  listenFd_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | (wait_ ? 0 : SOCK_NONBLOCK), 0);
   mode_t old = ::umask(077);
   bool ok = listenFd_ >= 0 && ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
             ::listen(listenFd_, 1) == 0;
@@ -126,13 +109,59 @@ bool MessagePipe::Create(std::string_view pipeName, bool wait, int* code, std::s
   return true;
 }
 
+bool MessagePipe::Create(std::string_view pipeName, bool wait, int* code, std::string* text) {
+  *code = 0;
+  text->clear();
+  // Anew after a client has gone: the instance stays ours, only the old
+  // connection is dropped and the pipe listens again.
+  if (lockFd_ >= 0 && path_ == PipePath(pipeName) && wait == wait_) {
+    CloseFd(clientFd_);
+    return Listen(code, text);
+  }
+  Close();
+  wait_ = wait;
+  std::string dir = PipeDirectory();
+  if (!PrepareDirectory(dir, code, text)) return false;
+  path_ = PipePath(pipeName);
+  sockaddr_un addr{};
+  if (!FillAddress(path_, addr)) {
+    *code = ENAMETOOLONG;
+    *text = std::strerror(ENAMETOOLONG);
+    return false;
+  }
+  // One instance: the lock beside the socket is held for the pipe's life.
+  // Taking it never waits, so a second server ends at once however busy the
+  // first one is.
+  std::string lockPath = path_ + ".lock";
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (lockFd_ < 0) {
+    *code = errno;
+    *text = std::strerror(errno);
+    return false;
+  }
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    *code = errno == EWOULDBLOCK ? EADDRINUSE : errno;
+    *text = std::strerror(*code);
+    CloseFd(lockFd_);
+    return false;
+  }
+  if (!Listen(code, text)) {
+    CloseFd(lockFd_);
+    return false;
+  }
+  return true;
+}
+
 bool MessagePipe::WaitForClient(int* error) {
   *error = 0;
-  if (listenFd_ < 0) {
+  if (lockFd_ < 0) {
     *error = EBADF;
     return false;
   }
-  return clientFd_ >= 0 || AcceptClient(true, error);
+  if (clientFd_ >= 0) return true;
+  std::string text;
+  if (!Listen(error, &text)) return false;
+  return AcceptClient(true, error);
 }
 
 bool MessagePipe::AcceptClient(bool block, int* error) {
@@ -153,36 +182,68 @@ bool MessagePipe::AcceptClient(bool block, int* error) {
       }
       continue;
     }
+    // Each message then carries its sender, so an empty message can be told
+    // from the client's close.
+    int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on);
     clientFd_ = fd;
+    // One client at a time: while this one is connected nobody else can
+    // connect; a later client is refused at once instead of waiting unheard.
+    CloseFd(listenFd_);
     return true;
   }
 }
 
 int MessagePipe::Read(char* buf, int cap, int* error) {
   *error = 0;
-  if (listenFd_ < 0) {
+  if (lockFd_ < 0) {
     *error = EBADF;
     return -1;
   }
-  if (clientFd_ < 0 && !AcceptClient(wait_, error)) return -1;
+  if (clientFd_ < 0) {
+    int code = 0;
+    std::string text;
+    if (listenFd_ < 0 && !Listen(&code, &text)) {
+      *error = code;
+      return -1;
+    }
+    if (!AcceptClient(wait_, error)) return -1;
+  }
   for (;;) {
-    ssize_t n = ::recv(clientFd_, buf, static_cast<size_t>(cap), MSG_TRUNC | (wait_ ? 0 : MSG_DONTWAIT));
+    iovec iov{buf, static_cast<size_t>(cap)};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred)) + CMSG_SPACE(16 * sizeof(int))];
+    msghdr m{};
+    m.msg_iov = &iov;
+    m.msg_iovlen = 1;
+    m.msg_control = control;
+    m.msg_controllen = sizeof control;
+    ssize_t n = ::recvmsg(clientFd_, &m, MSG_TRUNC | MSG_CMSG_CLOEXEC | (wait_ ? 0 : MSG_DONTWAIT));
     if (n < 0) {
       if (errno == EINTR) continue;
       *error = (errno == EAGAIN || errno == EWOULDBLOCK) ? kPipeNoData : errno;
       if (errno == ECONNRESET) *error = kPipeBroken;
       return -1;
     }
-    if (n == 0) {
-      // An empty message and the client's close both read as 0: a closed end
-      // keeps reading 0, an empty message leaves nothing behind.
-      char c;
-      ssize_t again = ::recv(clientFd_, &c, 1, MSG_PEEK | MSG_DONTWAIT);
-      if (again == 0 || (again < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-        CloseFd(clientFd_);
-        *error = kPipeBroken;
-        return -1;
+    bool message = false;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c)) {
+      if (c->cmsg_level != SOL_SOCKET) continue;
+      if (c->cmsg_type == SCM_CREDENTIALS) message = true;
+      if (c->cmsg_type == SCM_RIGHTS) {
+        // Descriptors a client sends along are none of ours to keep.
+        std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (std::size_t i = 0; i < count; ++i) {
+          int fd = -1;
+          std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
+          if (fd >= 0) ::close(fd);
+        }
       }
+    }
+    // An empty message and the client's close both read as 0 bytes; only a
+    // message comes with its sender.
+    if (n == 0 && !message) {
+      CloseFd(clientFd_);
+      *error = kPipeBroken;
+      return -1;
     }
     return static_cast<int>(n);
   }

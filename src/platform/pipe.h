@@ -1,8 +1,10 @@
 #pragma once
 // The message pipe of the pipe server and of the poller's control channel: a
 // Unix socket of type SOCK_SEQPACKET (one message per send, both directions)
-// named after the pipe, in $QEL_PIPE_DIR. One client at a time; a client of
-// another user is refused before any of its messages is taken.
+// named after the pipe, in $QEL_PIPE_DIR. One instance (a lock file beside the
+// socket) and one client at a time: while a client is connected others are
+// refused at once; a client of another user is refused before any of its
+// messages is taken.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,12 +40,14 @@ class MessagePipe {
   int Read(char* buf, int cap, int* error);
   bool Write(const char* data, int n, int* error);
   void Close();
-  bool IsOpen() const { return listenFd_ >= 0; }
+  bool IsOpen() const { return lockFd_ >= 0; }
 
  private:
+  bool Listen(int* errorCode, std::string* errorText);
   bool AcceptClient(bool block, int* error);
 
-  int listenFd_ = -1;
+  int lockFd_ = -1;  // held while the pipe is ours: the one instance
+  int listenFd_ = -1;  // closed while a client is connected
   int clientFd_ = -1;
   bool wait_ = true;
   std::string path_;

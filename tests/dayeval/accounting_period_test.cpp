@@ -17,7 +17,7 @@ class AccountingPeriodTest : public test::BalanceTest {
   void SetUp() override {
     BalanceTest::SetUp();
     if (IsSkipped()) return;
-    tdb->AddCalendar(20231201, 20240531);
+    tdb->AddCalendar(20231201, 20240731);
     for (int tag : {15, 28, 29, 30, 31}) Circle(("F" + std::to_string(tag)).c_str(), 1, tag);
     Circle("F0", 1, 0);
     Circle("F40", 1, 40);
@@ -71,7 +71,7 @@ TEST_F(AccountingPeriodTest, PeriodOfEveryCircleKind) {
       {"F40", 20240205, 0, -5, -5},
       {"FN", 20240205, 0, -5, -5},
       {"NONE", 20240205, 0, -5, -5},
-      {"W", 20240615, 0, -5, -5},  // outside the calendar
+      {"W", 20240815, 0, -5, -5},  // outside the calendar
   };
   for (const Case& c : cases) {
     int32_t von = -5, bis = -5;
@@ -99,14 +99,22 @@ TEST_F(AccountingPeriodTest, CachedPeriodReadsOncePerPeriod) {
   ASSERT_EQ(GetAbrPeriodeCached("P1", 20240416, &von, &bis), 1);
   EXPECT_EQ(von, 20240416);
   EXPECT_EQ(PeriodCache().reads, 2);
+  // A day's own period and the one after it are both kept.
+  for (int32_t d : {20240320, 20240330, 20240420}) {
+    ASSERT_EQ(GetFolgePeriode("P1", d, &von, &bis), 1);
+    EXPECT_EQ(von, d < 20240416 ? 20240416 : 20240516);
+  }
+  EXPECT_EQ(PeriodCache().reads, 3);  // only the period from 16 May is new
+  // Another person starts afresh.
+  ASSERT_EQ(GetAbrPeriodeCached("P2", 20240320, &von, &bis), 0);
 
   // The day's own employment record serves when it covers the day.
   Day().aktBsvSatz.Pnr = "P1";
   Day().aktBsvSatz.Gvo = 20240101;
   Day().aktBsvSatz.Akr = "M";
-  ASSERT_EQ(GetAbrPeriodeCached("P1", 20240520, &von, &bis), 1);
-  EXPECT_EQ(von, 20240501);
-  EXPECT_EQ(bis, 20240531);
+  ASSERT_EQ(GetAbrPeriodeCached("P1", 20240705, &von, &bis), 1);
+  EXPECT_EQ(von, 20240701);
+  EXPECT_EQ(bis, 20240731);
   EXPECT_EQ(Day().aktBsvSatz.Akr.view(), "M");
 
   // Without employment there is no period.
@@ -152,6 +160,7 @@ TEST_F(AccountingPeriodTest, ClosedPeriodCheck) {
     ztg.ZtgBsd = c.bsd;
     ztg.ZtgAkr = c.akr;
     EXPECT_EQ(CheckMonatsAbschluss(&ztg, c.date), c.rc) << c.bsd << " " << c.akr << " " << c.date;
+    EXPECT_EQ(CheckMonatsAbschluss("P1", &ztg, c.date, 0), c.rc);
   }
 }
 

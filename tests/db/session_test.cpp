@@ -2,8 +2,15 @@
 // engine expects them, cursors, schemas, typed dates, the column-level
 // fallback and run-time statements.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "db/runtime.h"
 #include "db/session.h"
@@ -303,6 +310,74 @@ TEST(LoginFailure, ReportsAStatusAndKeepsThePasswordOut) {
   EXPECT_EQ(s.lastMessage().find("geheim"), std::string::npos);
   EXPECT_NE(s.Connect("u", "geheim", "nonsense"), kOk);
   EXPECT_FALSE(s.Connected());
+}
+
+// Another process of the installation holds a lock when this one logs in (a
+// fresh database still switching to WAL, or a write in progress): the log-in
+// waits for it instead of failing with "database is locked".
+TEST(SqliteBusy, LogInAndWritesWaitForAnotherProcessesLock) {
+  char tmpl[] = "/tmp/qel_busy_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  auto open = [&](const char* name) {
+    sqlite3* h = nullptr;
+    EXPECT_EQ(sqlite3_open((dir + "/" + name).c_str(), &h), SQLITE_OK);
+    return h;
+  };
+  sqlite3* shared = open("NEKBASIS.db");
+  sqlite3* client = open("MANDANT1.db");
+  ASSERT_EQ(sqlite3_exec(shared, "create table T (N integer)", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(client, "create table C (N integer)", nullptr, nullptr, nullptr), SQLITE_OK);
+  // Still in rollback-journal mode: the switch to WAL needs the file alone.
+  for (sqlite3* h : {shared, client})
+    ASSERT_EQ(sqlite3_exec(h, "begin; select count(*) from sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (sqlite3* h : {shared, client}) sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+  });
+  Session s;
+  EXPECT_EQ(s.Connect("qel", "", "sqlite:" + dir), kOk) << s.lastMessage();
+  EXPECT_EQ(s.SetSchema("MANDANT1"), kOk) << s.lastMessage();
+  release.join();
+
+  // A write of this session waits for the other's write to be committed.
+  SetDb(&s);
+  ASSERT_EQ(sqlite3_exec(shared, "begin immediate; insert into T values (1)", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread commit([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(shared, "commit", nullptr, nullptr, nullptr);
+  });
+  EXPECT_EQ(Sql("insert into NEKBASIS.T (N) values (2)").exec(), kOk) << s.lastMessage();
+  EXPECT_EQ(s.Commit(), kOk);
+  commit.join();
+  SetDb(nullptr);
+  sqlite3_close(shared);
+  sqlite3_close(client);
+  std::filesystem::remove_all(dir);
+}
+
+// A log-in that fails reports the same text whatever the password was.
+TEST(LoginFailure, TextDoesNotDependOnThePassword) {
+  std::string service = "sqlite:/nonexistent/dir";
+  const char* backend = std::getenv("QEL_TEST_BACKEND");
+  if (backend && std::string(backend) == "pg") {
+    Service pg;
+    const char* base = std::getenv("QEL_TEST_PG");
+    if (!base || !ParseService(base, pg) || pg.backend != Backend::Postgres) GTEST_SKIP() << "no test server";
+    service = "postgresql:" + pg.host + (pg.port.empty() ? "" : ":" + pg.port) + "/qel_no_such_database";
+  }
+  std::string first;
+  for (const char* pw : {"Geheim-4711", "a", "e", "o", "t", "n", "s", ""}) {
+    SCOPED_TRACE(pw);
+    Session s;
+    ASSERT_NE(s.Connect("qel", pw, service), kOk);
+    const std::string& m = s.lastMessage();
+    EXPECT_FALSE(m.empty());
+    EXPECT_EQ(m.find("***"), std::string::npos) << m;
+    if (first.empty()) first = m;
+    EXPECT_EQ(m, first);
+  }
+  EXPECT_EQ(first.find("Geheim"), std::string::npos) << first;
 }
 
 }  // namespace

@@ -146,8 +146,7 @@ TEST_F(CredentialsTest, ValueDecoding) {
       {"two blocks", Enc("123456789"), "123456789"},
       {"text ends at the first zero byte", Enc(std::string("AB\0CD", 5)), "AB"},
       {"empty value", "", ""},
-      {"200 characters", Enc(std::string(200, 'p')), std::string(200, 'p')},
-      {"over 200 characters", Enc(std::string(201, 'p')), std::nullopt},
+      {"192 characters, the most a line holds", Enc(std::string(192, 'p')), std::string(192, 'p')},
       {"lower-case digits", lower, std::nullopt},
       {"digit that is no hex", "G" + Enc("abc").substr(1), std::nullopt},
       {"odd digit count", eight.substr(0, 15), std::nullopt},
@@ -172,21 +171,48 @@ TEST_F(CredentialsTest, ValueDecoding) {
   }
 }
 
-TEST_F(CredentialsTest, OverlongLinesAndFieldsStayInBounds) {
-  const std::string longName(5000, 'n');
-  const std::string longKey(300, 'K');
-  Write("x;" + longName + ";" + std::string(3000, 'y') + "\n" + "5;" + longKey + ";" + Enc("wert") + "\n" +
-        "a;Netz;b\n8;NET8;" + std::string(100000, 'F') + "\n");
-  CredentialsEntry e;
-  ASSERT_EQ(ReadIniEntry(longName, "", -1, path_, e), CredentialsResult::Found);
-  EXPECT_EQ(e.value.view(), "wert");
-  EXPECT_EQ(e.name.size(), 200u);
-  EXPECT_EQ(e.key.view(), longKey.substr(0, 200));
-
-  // An over-long line stays one line, so the pairs after it keep their order.
-  EXPECT_EQ(ReadIniEntry("Netz", "", -1, path_, e), CredentialsResult::BadValue);
-  EXPECT_EQ(e.key.view(), "NET8");
-  EXPECT_TRUE(e.value.empty());
+TEST_F(CredentialsTest, LinesAreReadWithinTheirRoom) {
+  // A pair's first line holds 198 characters and its line end, the second 398.
+  const std::string value = Enc("wert");
+  auto first = [](std::size_t len) { return "x;Netz;" + std::string(len - 7, 'y'); };
+  auto second = [&](std::size_t len) { return "5;" + std::string(len - 3 - value.size(), 'K') + ";" + value; };
+  struct Case {
+    const char* what;
+    std::string text;
+    bool found;
+  } cases[] = {
+      {"both lines at their room", first(198) + "\n" + second(398) + "\n", true},
+      {"and with CR LF", first(198) + "\r\n" + second(398) + "\r\n", true},
+      {"last line without line end", first(198) + "\n" + second(398), true},
+      {"first line one over", first(199) + "\n" + second(398) + "\n", false},
+      {"second line one over", first(198) + "\n" + second(399) + "\n", false},
+      {"second line one over, no line end", first(198) + "\n" + second(399), false},
+      {"a 25-block value is longer than its line", "x;Netz;\n5;K;" + Enc(std::string(193, 'p')) + "\n", false},
+      {"an over-long line before the pair ends the look-up",
+       "a;b;" + std::string(5000, 'c') + "\n5;X;" + value + "\nx;Netz;\n5;K;" + value + "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(c.text);
+    CredentialsEntry e;
+    const CredentialsResult r = ReadIniEntry("Netz", "", -1, path_, e);
+    if (c.found) {
+      ASSERT_EQ(r, CredentialsResult::Found);
+      EXPECT_EQ(e.value.view(), "wert");
+      EXPECT_EQ(e.key.view(), std::string(200, 'K')) << "a field is held to its 200 characters";
+    } else {
+      EXPECT_EQ(r, CredentialsResult::BadValue);
+      EXPECT_EQ(e.number, 0);
+      EXPECT_TRUE(e.key.empty());
+      EXPECT_TRUE(e.value.empty());
+    }
+  }
+  // A device without line ends is not read on and on.
+  if (std::FILE* z = std::fopen("/dev/zero", "r")) {
+    std::fclose(z);
+    CredentialsEntry e;
+    EXPECT_EQ(ReadIniEntry("", "NET8", 0, "/dev/zero", e), CredentialsResult::BadValue);
+  }
 }
 
 TEST_F(CredentialsTest, MissingOrUnreadableFileLeavesEntryEmpty) {

@@ -1,15 +1,25 @@
 #include "driver/request_intake.h"
+#include "driver/person_loop.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "db/session.h"
+#include "db/sql.h"
 #include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 #include "platform/clock.h"
+#include "platform/process.h"
+#include "support/process_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -28,6 +38,17 @@ void RecordUnit() {
                      r.lRunBis, r.bStandardZeitraum, r.bNurSaldo});
 }
 
+// A person loop that writes one result row per unit, as an evaluation
+// replaces its earlier results.
+int32_t g_lauf = 0;
+int g_calls = 0;
+void WriteResult() {
+  const char* pnr = qel::Run().szPnrVon.c_str();
+  ++g_calls;
+  db::Sql("delete from TErg where ErgPnr = :1").in(pnr).exec();
+  db::Sql("insert into TErg (ErgPnr, ErgLauf) values (:1, :2)").in(pnr).in(g_lauf).exec();
+}
+
 class RequestIntakeTest : public test::DbTest {
  protected:
   void SetUp() override {
@@ -41,7 +62,7 @@ class RequestIntakeTest : public test::DbTest {
     r.AusgabeModus = 4;
     r.szSchema = "MANDANT1";
     r.szAktSchema = "MANDANT1";
-    SetPersonLoop(RecordUnit);
+    SetUnitObserver(RecordUnit);
     g_units.clear();
     for (const char* c : {"MANDANT1", "MANDANT2"})
       tdb->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndKon, MndBiv, MndNum, MndSto) values (?1, 0, 5, '1', ?2)",
@@ -66,6 +87,16 @@ class RequestIntakeTest : public test::DbTest {
     RunRequest(RequestSource::List);
   }
   int Count(const std::string& sql) { return std::stoi(tdb->Scalar("NEKBASIS", sql)); }
+  // Another process writing the queue table: its write lock is held until Release.
+  void HoldQueueLock() {
+    if (tdb->isPg()) {
+      tdb->Exec("NEKBASIS", "begin");
+      tdb->Exec("NEKBASIS", "lock table nek001prm in share row exclusive mode");
+    } else {
+      tdb->Exec("NEKBASIS", "begin immediate");
+    }
+  }
+  void Release() { tdb->Exec("NEKBASIS", "commit"); }
 };
 
 TEST_F(RequestIntakeTest, QueueRowsBecomeRunUnits) {
@@ -140,6 +171,89 @@ TEST_F(RequestIntakeTest, BalanceOnlyRowsSetTheSwitches) {
   EXPECT_EQ(g_units[0].nurSaldo, 1);
   EXPECT_EQ(g_units[1].nurSaldo, 0);
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from Nek320Sal where SalPnr = '00000001'"), "1");
+}
+
+TEST_F(RequestIntakeTest, BalanceOnlyRowStartedInTheUnitsOwnSchema) {
+  tdb->Exec("MANDANT2", "insert into Nek320Sal (SalPnr, SalDtm, SalMin, SalSa1) values ('00000006', 20240101, 480, 99)");
+  Row(24, 1, "MANDANT1", "00000001", test::Stamp(20240201), std::nullopt);
+  Row(24, 2, "MANDANT2", "00000006", test::Stamp(20240201), std::nullopt, "*saldo");
+  Row(24, 3, "MANDANT2", "00000007", test::Stamp(20240201), std::nullopt, "*saldo");
+  Row(24, 4, "NOSUCH", "00000008", test::Stamp(20240201), std::nullopt, "*saldo");
+  RunKey(24);
+  ASSERT_EQ(g_units.size(), 3u);
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from Nek320Sal"), "0") << "no stray row in another client's schema";
+  auto rows = tdb->Query("MANDANT2", "select SalPnr, SalDtm, SalMin, SalSa1 from Nek320Sal order by SalPnr");
+  ASSERT_EQ(rows.size(), 2u) << "a unit whose switch failed starts no row";
+  EXPECT_EQ(test::RowText(rows[0]), "00000006|0|0|0") << "the person's own row is reset";
+  EXPECT_EQ(*rows[1][0], "00000007");
+}
+
+TEST_F(RequestIntakeTest, RequestEndWaitsForAnotherProcessesWrite) {
+  std::vector<int32_t> waits;
+  platform::SetSleepHook([&](int32_t ms) { waits.push_back(ms); });
+  platform::SetExitHook([](int code) { throw code; });
+  Row(9, 1, "MANDANT1", "00000001", test::Stamp(20240201), std::nullopt);
+  Row(9, 2, "MANDANT1", "00000002", test::Stamp(20240201), std::nullopt);
+  HoldQueueLock();
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Release();
+  });
+  EXPECT_NO_THROW(RunKey(9));
+  other.join();
+  EXPECT_EQ(Count("select count(*) from Nek001Prm where PrmNum = 9"), 0);
+  EXPECT_TRUE(waits.empty()) << "the delete waited for the lock instead of failing and being tried again";
+}
+
+// A request killed after its results are committed and before the delete of
+// its rows is committed: the rows stay, the results are whole, and a re-run
+// works the request once.
+TEST_F(RequestIntakeTest, KilledBetweenResultsAndDeleteKeepsItsRows) {
+  for (const char* c : {"MANDANT1", "MANDANT2"})
+    tdb->Exec(c, "create table TErg (ErgPnr VARCHAR(8) NOT NULL PRIMARY KEY, ErgLauf INTEGER)");
+  Row(24, 1, "MANDANT1", "00000001", test::Stamp(20240201), std::nullopt);
+  Row(24, 2, "MANDANT2", "00000002", test::Stamp(20240201), std::nullopt);
+  auto results = [&] {
+    return tdb->Scalar("MANDANT1", "select count(*) from TErg where ErgLauf = 1") + "+" +
+           tdb->Scalar("MANDANT2", "select count(*) from TErg where ErgLauf = 1");
+  };
+  HoldQueueLock();  // the delete at the request's end cannot go through
+  SetUnitObserver(WriteResult);
+  g_lauf = 1;
+  pid_t child = fork();
+  if (child == 0) {
+    // A process of its own, with its own connection; the parent's are left alone.
+    platform::SetExitHook([](int code) { _exit(code); });
+    if (SQLConnect(tdb->user().c_str(), tdb->password().c_str(), tdb->service().c_str(), "MANDANT1") != 0) _exit(3);
+    qel::Run().ParmKey = 24;
+    LeseParmKeyDaten();
+    RunRequest(RequestSource::List);
+    _exit(0);
+  }
+  ASSERT_GT(child, 0);
+  std::string seen;
+  for (int i = 0; i < 500 && (seen = results()) != "1+1"; ++i) usleep(20000);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the request ended before it was killed";
+  if (tdb->isPg())  // the killed process's server side, still waiting for the lock
+    tdb->Exec("NEKBASIS",
+              "select pg_terminate_backend(pid) from pg_stat_activity where datname = current_database() "
+              "and pid <> pg_backend_pid() and wait_event_type = 'Lock'");
+  Release();
+  EXPECT_EQ(seen, "1+1") << "the results were not committed before the delete";
+  EXPECT_EQ(Count("select count(*) from Nek001Prm where PrmNum = 24"), 2);
+
+  g_lauf = 2;
+  g_calls = 0;
+  RunKey(24);
+  EXPECT_EQ(g_calls, 2);
+  EXPECT_EQ(Count("select count(*) from Nek001Prm where PrmNum = 24"), 0);
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select ErgLauf from TErg"), "2");
+  EXPECT_EQ(tdb->Scalar("MANDANT2", "select ErgLauf from TErg"), "2");
+  RunKey(24);
+  EXPECT_EQ(g_calls, 2) << "worked once";
 }
 
 TEST_F(RequestIntakeTest, LogPurgeOncePerDayAndOnlyForTheDefaultRange) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <ctime>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,6 +21,8 @@
 #include "shared/sql_hlp.h"
 #include "platform/clock.h"
 #include "platform/pipe.h"
+#include "platform/process.h"
+#include "support/process_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -104,6 +107,120 @@ TEST_F(RequestLoopTest, PollerWorksItsKeysAnswersPidAndEnds) {
   std::lock_guard<std::mutex> l(g_mu);
   ASSERT_FALSE(g_sleeps.empty());
   for (int32_t ms : g_sleeps) EXPECT_EQ(ms, 250) << "with no key waiting the poller pauses 250 ms";
+}
+
+// The pipe server with a client thread: messages are sent, each answer is
+// noted with the key's rows left at the moment it arrived, then "*END".
+struct PipeRun {
+  std::vector<std::string> answers;
+  std::vector<int> rowsAtAnswer;
+};
+
+TEST_F(RequestLoopTest, PipeServerRunsOnlyKeysAndKeepsItsClientOverEmptyMessages) {
+  Row(42, 1, "X", test::Stamp(20240102));
+  Row(5, 1, "X", test::Stamp(20240102));
+  qel::Run().szPipeName = "\\\\.\\pipe\\QEL#MANDANT1";
+  PipeRun got;
+  std::thread client([&] {
+    platform::PipeClient c;
+    std::string t;
+    for (int i = 0; i < 500 && !c.Connect("\\\\.\\pipe\\QEL#MANDANT1", &t); ++i) usleep(10000);
+    // 4294967338 is 42 plus 2^32; 2147483648 is one past the largest key.
+    for (const char* m : {"", "", "4294967338", "2147483648", "42x", "5"}) c.Send(m);
+    got.answers.push_back(c.Receive(10000));
+    got.answers.push_back(c.Receive(300));
+    c.Send("*END");
+  });
+  ASSERT_EQ(ErstellePipe(qel::Run().szPipeName.c_str(), 1), 1);
+  RunPipeServer();
+  client.join();
+  EXPECT_EQ(got.answers, (std::vector<std::string>{"5 OK", ""}));
+  EXPECT_EQ(std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Prm where PrmNum = 42")), 1);
+  EXPECT_EQ(std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Prm where PrmNum = 5")), 0);
+}
+
+// Every delete of queue rows fails while the trigger is there.
+void BlockQueueDeletes(test::TestDb& tdb) {
+  if (tdb.isPg()) {
+    tdb.Exec("NEKBASIS",
+             "create function kein_loeschen() returns trigger language plpgsql as "
+             "$$ begin raise exception 'gesperrt'; end $$");
+    tdb.Exec("NEKBASIS", "create trigger kein_loeschen before delete on nek001prm for each row execute function kein_loeschen()");
+  } else {
+    tdb.Exec("NEKBASIS", "create trigger kein_loeschen before delete on Nek001Prm begin select raise(abort, 'gesperrt'); end");
+  }
+}
+
+void UnblockQueueDeletes(test::TestDb& tdb) {
+  tdb.Exec("NEKBASIS", tdb.isPg() ? "drop trigger kein_loeschen on nek001prm" : "drop trigger kein_loeschen");
+}
+
+TEST_F(RequestLoopTest, PipeServerAnswersOnlyOnceTheRowsAreDeleted) {
+  // The delete of the request's rows fails until the wait before its next try.
+  BlockQueueDeletes(*tdb);
+  Row(9, 1, "X", test::Stamp(20240102));
+  Row(9, 2, "X", test::Stamp(20240102));
+  RunState& r = qel::Run();
+  r.szPipeName = "\\\\.\\pipe\\QEL#MANDANT1";
+  r.bLogAufruf = 1;
+  r.szLogDatei = tdb->dir() + "/run.log";
+  std::vector<int32_t> waits;
+  int rowsWhileWaiting = -1;
+  platform::SetSleepHook([&](int32_t ms) {
+    waits.push_back(ms);
+    if (waits.size() == 1) {
+      rowsWhileWaiting = Rows();
+      UnblockQueueDeletes(*tdb);
+    }
+  });
+  PipeRun got;
+  std::thread client([&] {
+    platform::PipeClient c;
+    std::string t;
+    for (int i = 0; i < 500 && !c.Connect("\\\\.\\pipe\\QEL#MANDANT1", &t); ++i) usleep(10000);
+    c.Send("9");
+    got.answers.push_back(c.Receive(20000));
+    got.rowsAtAnswer.push_back(Rows());
+    c.Send("*END");
+  });
+  ASSERT_EQ(ErstellePipe(r.szPipeName.c_str(), 1), 1);
+  RunPipeServer();
+  client.join();
+  EXPECT_EQ(got.answers, std::vector<std::string>{"9 OK"});
+  EXPECT_EQ(got.rowsAtAnswer, std::vector<int>{0}) << "answered with the key's rows still there";
+  EXPECT_EQ(rowsWhileWaiting, 2);
+  EXPECT_EQ(waits, std::vector<int32_t>{10000}) << "one failure, one wait, then the try that worked";
+  auto logged = tdb->Query("NEKBASIS", "select LogFkt, LogMsg, LogTyp from Nek001Log");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(test::RowText(logged[0]), "SQLDeleteNek001Prm|SQLDeleteNek001Prm, ParmKey 9|1");
+  std::FILE* f = std::fopen(r.szLogDatei.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char buf[4096] = {};
+  buf[std::fread(buf, 1, sizeof buf - 1, f)] = '\0';
+  std::fclose(f);
+  EXPECT_NE(std::string(buf).find("Fehler beim Loeschen von ParmKey 9 aus Parametertabelle (SQLDeleteNek001Prm, Versuch 1)"),
+            std::string::npos)
+      << buf;
+}
+
+TEST_F(RequestLoopTest, RowsThatCannotBeDeletedEndTheRunFatallyAndStay) {
+  BlockQueueDeletes(*tdb);
+  Row(9, 1, "X", test::Stamp(20240102));
+  int exitCode = 0;
+  platform::SetExitHook([&](int code) {
+    exitCode = code;
+    throw code;
+  });
+  qel::Run().ParmKey = 9;
+  LeseParmKeyDaten();
+  EXPECT_ANY_THROW(RunRequest(RequestSource::List));
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(Rows(), 1);
+  {
+    std::lock_guard<std::mutex> l(g_mu);
+    EXPECT_EQ(g_sleeps, std::vector<int32_t>(5, 10000)) << "tried again five times";
+  }
+  EXPECT_EQ(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogFkt = 'SQLDeleteNek001Prm'"), "6");
 }
 
 TEST_F(RequestLoopTest, LostConnectionWhileAKeysRowsAreReadLogsInAgain) {

@@ -99,6 +99,23 @@ TEST_F(StartUpTest, RunModeAndNamesFromTheArguments) {
   EXPECT_EQ(r.aktLogSatz.LogMod, "QEL");
 }
 
+TEST_F(StartUpTest, ParmKeyIsADecimalNumberWithinItsBits) {
+  // A value beyond 32 bits would name another key; such a run runs nothing.
+  for (const char* bad : {"PARM:4294967338", "PARM:2147483648", "PARM:", "PARM:-1", "PARM:+5", "PARM:4x", "PARM: 42"}) {
+    EXPECT_EQ(Start({"cred.ini", "USER:ABC#X", bad}), -1) << bad;
+    EXPECT_NE(qel::Run().mode, RunMode::SingleKey) << bad;
+  }
+  struct Case {
+    const char* arg;
+    int32_t key;
+  } cases[] = {{"PARM:2147483647", 2147483647}, {"PARM:0042", 42}, {"PARM:0", 0}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(Start({"cred.ini", "USER:ABC#X", c.arg}), 0) << c.arg;
+    EXPECT_EQ(qel::Run().mode, RunMode::SingleKey);
+    EXPECT_EQ(qel::Run().ParmKey, c.key) << c.arg;
+  }
+}
+
 TEST_F(StartUpTest, LogInReadsVersionAndClientOfTheLogInSchema) {
   tdb->Exec("NEKBASIS", "insert into Nek100Vsn (VsnPrd, VsnVer) values ('4817-2050', '05.20')");
   tdb->Exec("NEKBASIS", "insert into Nek100Vsn (VsnPrd, VsnVer) values ('4817-3000', '09.90')");

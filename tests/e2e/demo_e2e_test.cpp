@@ -25,7 +25,10 @@ TEST(DemoE2E, DemoInstallationRunsInRangeMode) {
   h.SetEnv("QEL_AUSGABE", "1");
   Result r = h.Run({"cred.ini", "00000001", "00000003", "0", "0"});
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  EXPECT_EQ(r.out, "bup: Fertig\n");
+  // The demo persons have no employment yet: each day of the default range is
+  // walked and reported as such.
+  EXPECT_NE(r.out.find("- Code  : NoBsv\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - 12), "bup: Fertig\n");
   std::string log = h.ReadFile("demo/inst/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
   EXPECT_NE(log.find("***** QEL gestartet. Parm: cred.ini 00000001 00000003 0 0 *****"), std::string::npos) << log;
 }

@@ -1,6 +1,7 @@
 // Requests as their users send them: the range, a parameter file, one queue
 // key, keys over the pipe and keys polled from the queue table.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/civil_date.h"
 #include "e2e/harness.h"
@@ -113,6 +115,32 @@ TEST_F(RequestsE2E, QueuePollerTakesItsKeysAndStopsOnEnd) {
   Result r = run.get();
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_EQ(Rows(8), 1) << "another user's key stays";
+}
+
+TEST_F(RequestsE2E, RunsSideBySideOnAFreshSqliteInstallation) {
+  if (db->isPg()) GTEST_SKIP() << "waiting for another process's lock is the server's own business";
+  // Fresh files, not yet switched to WAL: the first log-ins contend for them.
+  db->DropConnections();
+  for (const char* f : {"NEKBASIS.db", "MANDANT1.db"}) {
+    sqlite3* c = nullptr;
+    ASSERT_EQ(sqlite3_open((db->dir() + "/" + f).c_str(), &c), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(c, "pragma journal_mode = delete", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(c);
+  }
+  std::vector<std::future<Result>> runs;
+  for (int key = 101; key <= 110; ++key) {
+    Row(key, 1);
+    runs.push_back(std::async(std::launch::async, [this, key] {
+      return h.Run({"cred.ini", "USER:MANDANT1#X", "PARM:" + std::to_string(key)});
+    }));
+    // Range runs of the default range purge the log table: they write too.
+    runs.push_back(std::async(std::launch::async, [this] { return h.Run({"cred.ini", "1", "2", "0", "0"}); }));
+  }
+  for (auto& run : runs) {
+    Result r = run.get();
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  }
+  for (int key = 101; key <= 110; ++key) EXPECT_EQ(Rows(key), 0) << key;
 }
 
 TEST_F(RequestsE2E, PipeDirectoryOpenToOthersIsRefused) {

@@ -1,6 +1,7 @@
 // The command line, the environment switches, the run-log names of each run
 // mode and the error-file rules, through the built program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -216,6 +217,24 @@ TEST_F(StartupE2E, ErrorFileRules) {
       << log;
 }
 
+TEST_F(StartupE2E, ParameterFileMustBeARegularFile) {
+  // A directory or a FIFO given as the parameter file ends the run as a file
+  // that cannot be opened does, and is left where it is.
+  fs::create_directory(h.Path("work/leer"));
+  ASSERT_EQ(::mkfifo(h.Path("work/fifo").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    const char* why;
+  } cases[] = {{"leer", "Is a directory"}, {"fifo", "Invalid argument"}};
+  for (const auto& c : cases) {
+    Result r = h.Run({"cred.ini", c.name}, 10000);
+    EXPECT_EQ(r.exitCode, 255) << c.name;
+    EXPECT_EQ(r.out, std::string("- Angegebene Parameterdatei \"") + c.name + "\" konnte nicht geöffnet werden." + c.why +
+                         "\n");
+    EXPECT_TRUE(h.Exists(std::string("work/") + c.name)) << c.name;
+  }
+}
+
 TEST_F(StartupE2E, OverlongArgumentsGiveAClearResult) {
   const std::string big(5000, '9');
   h.SetEnv("QEL_AUSGABE", "1");
@@ -225,7 +244,7 @@ TEST_F(StartupE2E, OverlongArgumentsGiveAClearResult) {
     std::string out;
   } cases[] = {
       {{"cred.ini", "1", "2", big, big}, 0, "bup: Fertig\n"},             // dates beyond 32 bits are held there
-      {{"cred.ini", "USER:MANDANT1#X", "PARM:" + big}, 0, ""},           // key likewise
+      {{"cred.ini", "USER:MANDANT1#X", "PARM:" + big}, 255, ""},         // no key: nothing runs
       {{"cred.ini", "PIPE:MANDANT1#" + big}, 255, ""},                   // user too long for the run
       {{"cred.ini", "1", "2", "0", "0", big, big}, 0, "bup: Fertig\n"},  // further arguments ignored
       {{big, "1", "2", "0", "0"}, 1, ""},                                // no such credentials file
@@ -233,7 +252,9 @@ TEST_F(StartupE2E, OverlongArgumentsGiveAClearResult) {
   for (const auto& c : cases) {
     Result r = h.Run(c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args[1].substr(0, 20);
-    if (c.exitCode != 1) EXPECT_EQ(r.out, c.out) << c.args[1].substr(0, 20);
+    if (c.exitCode != 1) {
+      EXPECT_EQ(r.out, c.out) << c.args[1].substr(0, 20);
+    }
   }
   Result r = h.Run({"cred.ini", std::string(5000, 'p')});
   EXPECT_EQ(r.exitCode, 255);

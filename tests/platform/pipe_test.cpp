@@ -1,10 +1,16 @@
 #include "platform/pipe.h"
 
 #include <gtest/gtest.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "platform/scratch.h"
@@ -86,6 +92,110 @@ TEST_F(PipeTest, BlockingServerWaitsForItsClientAndIsTheOnlyInstance) {
   EXPECT_FALSE(second.Create(kName, false, &code, &text));
   pipe.Write("42 OK", 5, &err);
   client.join();
+}
+
+// A client that connects without waiting: 0, or the connect's errno.
+int ConnectNow(int& fd) {
+  fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  std::string path = PipePath(kName);
+  std::memcpy(a.sun_path, path.c_str(), path.size() + 1);
+  return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 ? 0 : errno;
+}
+
+TEST_F(PipeTest, EmptyMessagesInARowAreNoClose) {
+  MessagePipe pipe;
+  int code = 0;
+  std::string text;
+  ASSERT_TRUE(pipe.Create(kName, true, &code, &text)) << text;
+  PipeClient client;
+  ASSERT_TRUE(client.Connect(kName, &text)) << text;
+  for (const char* m : {"", "", "5", ""}) ASSERT_TRUE(client.Send(m));
+  client.Close();
+  ASSERT_TRUE(pipe.WaitForClient(&code));
+  char buf[16] = {};
+  int err = 0;
+  for (int want : {0, 0, 1, 0}) {
+    EXPECT_EQ(pipe.Read(buf, 15, &err), want);
+    EXPECT_EQ(err, 0);
+  }
+  EXPECT_EQ(buf[0], '5');
+  EXPECT_EQ(pipe.Read(buf, 15, &err), -1) << "the close comes after the messages queued before it";
+  EXPECT_EQ(err, kPipeBroken);
+}
+
+TEST_F(PipeTest, OneClientAtATimeOthersRefusedAtOnce) {
+  for (bool wait : {true, false}) {
+    SCOPED_TRACE(wait ? "pipe server" : "control pipe");
+    MessagePipe pipe;
+    int code = 0;
+    std::string text;
+    ASSERT_TRUE(pipe.Create(kName, wait, &code, &text)) << text;
+    PipeClient first;
+    ASSERT_TRUE(first.Connect(kName, &text)) << text;
+    ASSERT_TRUE(first.Send("*PID"));
+    char buf[16] = {};
+    int err = 0;
+    if (wait) {
+      ASSERT_TRUE(pipe.WaitForClient(&code));
+    }
+    ASSERT_EQ(pipe.Read(buf, 15, &err), 4);
+
+    // While the first is connected (and idle) a second one is turned away.
+    auto t0 = std::chrono::steady_clock::now();
+    PipeClient second;
+    EXPECT_FALSE(second.Connect(kName, &text));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+
+    // Once the first has gone, the pipe listens again for the next one.
+    first.Close();
+    EXPECT_EQ(pipe.Read(buf, 15, &err), -1);
+    EXPECT_EQ(err, kPipeBroken);
+    ASSERT_TRUE(pipe.Create(kName, wait, &code, &text)) << text;
+    ASSERT_TRUE(second.Connect(kName, &text)) << text;
+    ASSERT_TRUE(second.Send("42"));
+    if (wait) {
+      ASSERT_TRUE(pipe.WaitForClient(&code));
+    }
+    for (int i = 0; i < 100 && pipe.Read(buf, 15, &err) != 2; ++i) usleep(10000);
+    EXPECT_EQ(std::string(buf, 2), "42");
+  }
+}
+
+TEST_F(PipeTest, SecondServerEndsAtOnceWhileTheFirstIsBusy) {
+  MessagePipe pipe;
+  int code = 0;
+  std::string text;
+  ASSERT_TRUE(pipe.Create(kName, true, &code, &text)) << text;
+  PipeClient busy;
+  ASSERT_TRUE(busy.Connect(kName, &text));
+  ASSERT_TRUE(pipe.WaitForClient(&code));
+  // Further clients try their luck while the first one is being served.
+  int fds[3];
+  for (int& fd : fds) ConnectNow(fd);
+
+  pid_t child = fork();
+  if (child == 0) {
+    alarm(5);  // a probe that waits is killed here
+    MessagePipe second;
+    int c = 0;
+    std::string t;
+    bool created = second.Create(kName, true, &c, &t);
+    _exit(!created && c == EADDRINUSE ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "the second server did not end by itself";
+  if (WIFEXITED(status)) {
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  for (int fd : fds) ::close(fd);
+
+  // The instance is free again once the first has closed its pipe.
+  pipe.Close();
+  MessagePipe next;
+  EXPECT_TRUE(next.Create(kName, true, &code, &text)) << text;
 }
 
 TEST_F(PipeTest, DirectoryOpenToOthersIsRefused) {

@@ -14,7 +14,10 @@ class BalanceTest : public DbTest {
  protected:
   void SetUp() override;
 
-  void Sql(const std::string& sql, const std::vector<Param>& p = {}) { tdb->Exec("MANDANT1", sql, p); }
+  void Sql(const std::string& sql, const std::vector<Param>& p = {}) {
+    Flush();
+    tdb->Exec("MANDANT1", sql, p);
+  }
   std::string One(const std::string& sql, const std::vector<Param>& p = {}) {
     Flush();
     return tdb->Scalar("MANDANT1", sql, p);

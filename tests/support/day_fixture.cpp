@@ -1,11 +1,14 @@
 #include "support/day_fixture.h"
 
+#include <cstdio>
+
 #include "common/civil_date.h"
 #include "dayeval/sql/day_balance.h"
 #include "dayeval/sql/day_postings.h"
 #include "dayeval/sql/day_record.h"
 #include "db/session.h"
 #include "driver/inner_day_loop.h"
+#include "driver/loop_state.h"
 #include "platform/clock.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -99,10 +102,11 @@ void DayTest::Prepare(int32_t day, const std::vector<Buchung>& b) {
   d.vNek143Pse = segments;
   d.aktVr1Satz = offsetting;
   d.aktBsdSatz.BsdZkt = "SOL";
-  d.lAbrVonTage = 0;
-  d.szAbrVonUhr = "0300";
-  d.lAbrBisTage = 1;
-  d.szAbrBisUhr = "0300";
+  LoopState& l = Loop();
+  l.lAbrVonTage = 0;
+  std::snprintf(l.szAbrVonUhr, sizeof l.szAbrVonUhr, "0300");
+  l.lAbrBisTage = 1;
+  std::snprintf(l.szAbrBisUhr, sizeof l.szAbrBisUhr, "0300");
   for (const Buchung& x : b) {
     BchSatz& bch = d.vNek321Bch.emplace_back();
     bch.BchPnr = "P1";

@@ -1,6 +1,6 @@
 #include "support/process_state.h"
 
-#include "balance/balance_cleanup.h"
+#include "balance/balance_state.h"
 #include "balance/replacement_accounts.h"
 #include "dayeval/account_master.h"
 #include "dayeval/accounting_period.h"
@@ -9,6 +9,10 @@
 #include "dayeval/replacement_list.h"
 #include "dayeval/supplement_rules.h"
 #include "db/runtime.h"
+#include "driver/loop_state.h"
+#include "driver/master_data_memory.h"
+#include "driver/run_stats.h"
+#include "driver/person_loop.h"
 #include "driver/request_intake.h"
 #include "period/reconciliation_data.h"
 #include "platform/clock.h"
@@ -25,10 +29,14 @@ void ResetProcessState() {
   db::SetOverlongHandler(nullptr);
   SQLReleaseSession();
   ResetIntake();
+  ResetLoopState();
+  ResetDayStats();
+  SetMasterDataMemoryOn(true);
+  SetUnitObserver(nullptr);
   ResetRunState();
   ClearDayState();
   ResetPeriodCache();
-  ResetCleanupState();
+  ResetBalanceState();
   ResetZaZuRules();
   ResetAbgleichDaten();
   ResetAccountMaster();

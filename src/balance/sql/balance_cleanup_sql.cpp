@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/civil_date.h"
+#include "db/families.h"
 #include "db/runtime.h"
 #include "db/sql.h"
 #include "dayeval/sql/balance_slot.h"
@@ -14,10 +15,9 @@ namespace {
 
 using db::Sql;
 
-db::Cursor curSa1, curZkbRange;
-int32_t sa1OpenStatus = db::kOk, rangeOpenStatus = db::kOk;
+using db::Truth;
 
-int32_t Truth(int32_t rc) { return rc == db::kOk ? 1 : 0; }
+db::Cursor curSa1, curZkbRange;
 
 int32_t FetchFamily(int32_t rc) {
   if (rc == db::kOk || rc == db::kNullWithoutIndicator) return kSbRow;
@@ -67,12 +67,10 @@ int32_t SQLOpenNek153Sa1(const char* num, int32_t ztr) {
         "order by Sa1Lfn, ZktSnr nulls last");
   q.in(num).in(ztr);
   for (const db::Dest& d : Sa1Dests(kinds, snr)) q.out(d);
-  sa1OpenStatus = q.open(curSa1);
-  return Truth(sa1OpenStatus);
+  return Truth(q.open(curSa1));
 }
 
 int32_t SQLFetchNek153Sa1(Sa1Satz* sa1, int32_t* snr) {
-  if (sa1OpenStatus != db::kOk) return kSbError;
   Sa1Satz r;
   int32_t n = 0;
   int32_t rc = FetchFamily(curSa1.fetch(Sa1Dests(r, n)));
@@ -85,7 +83,6 @@ int32_t SQLFetchNek153Sa1(Sa1Satz* sa1, int32_t* snr) {
 
 int32_t SQLCloseNek153Sa1() {
   curSa1.close();
-  sa1OpenStatus = db::kOk;
   return 1;
 }
 
@@ -98,12 +95,10 @@ int32_t SQLOpenNek331ZkbRangeSB(const char* pnr, int32_t ztr, int32_t von, int32
         "order by ZkbDtm desc, ZkbStd desc nulls last");
   q.in(pnr).in(ztr).inDate(von).inDate(AddDays(bis, 1)).in(zkt);
   for (const db::Dest& d : ZkbDests(kinds, snr)) q.out(d);
-  rangeOpenStatus = q.open(curZkbRange);
-  return Truth(rangeOpenStatus);
+  return Truth(q.open(curZkbRange));
 }
 
 int32_t SQLFetchNek331ZkbRangeSB(ZkbSatz* zkb, int32_t* snr) {
-  if (rangeOpenStatus != db::kOk) return kSbError;
   ZkbSatz z;
   int32_t n = 0;
   int32_t rc = FetchFamily(curZkbRange.fetch(ZkbDests(z, n)));
@@ -116,7 +111,6 @@ int32_t SQLFetchNek331ZkbRangeSB(ZkbSatz* zkb, int32_t* snr) {
 
 int32_t SQLCloseNek331ZkbRangeSB() {
   curZkbRange.close();
-  rangeOpenStatus = db::kOk;
   return 1;
 }
 

@@ -1,0 +1,461 @@
+#include "driver/day_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dayeval/abr_tag.h"
+#include "dayeval/accounting_period.h"
+#include "dayeval/balance_only.h"
+#include "dayeval/day_state.h"
+#include "dayeval/shift_recognition.h"
+#include "dayeval/sql/accounting_model.h"
+#include "dayeval/sql/calendar.h"
+#include "dayeval/sql/day_assignment.h"
+#include "dayeval/sql/day_balance.h"
+#include "dayeval/sql/day_postings.h"
+#include "dayeval/sql/day_record.h"
+#include "dayeval/sql/day_rules.h"
+#include "dayeval/sql/employment.h"
+#include "dayeval/sql/persons.h"
+#include "dayeval/sql/recalc_marks.h"
+#include "dayeval/sql/year_working_time.h"
+#include "dayeval/standby_lines.h"
+#include "driver/day_close.h"
+#include "driver/inner_day_loop.h"
+#include "driver/loop_state.h"
+#include "driver/master_data_memory.h"
+#include "driver/request_intake.h"
+#include "driver/run_stats.h"
+#include "shared/error_log.h"
+#include "shared/luall_sql.h"
+#include "shared/run_state.h"
+
+namespace qel {
+namespace {
+
+// What the rest of a day pass does.
+enum class Pass { Goes, NextDay, EndLoop };
+
+void Report(const char* text, int32_t errNr, const char* func, int32_t kind) {
+  WriteErrorLog(0, text, Run().szPnr.c_str(), Run().lDatum, errNr, func, kind);
+}
+
+bool HasParmRow() {
+  const RunMode m = Run().mode;
+  return m == RunMode::PipeServer || m == RunMode::QueuePoller || m == RunMode::SingleKey;
+}
+
+void ResetDay() {
+  LoopState& l = Loop();
+  ClearDayState();
+  l.szTagesTyp = "";
+  l.szAzpNum = "";
+  l.szAbtLst[0] = 0;
+  l.lAbrVonTage = l.lAbrBisTage = 0;
+  l.szAbrVonUhr[0] = l.szAbrBisUhr[0] = 0;
+  Run().bTagFehler = 0;
+}
+
+// Loads a day array from its cursor, one element per fetched row. The loop
+// guard and a failed fetch end the loading; a failed allocation ends the run.
+// True when the cursor was read to its end.
+template <class T, class Fetch>
+bool LoadArray(std::vector<T>& v, const char* name, const char* guard, Fetch fetch, const char* fetchText,
+               int32_t fetchNr) {
+  int32_t passes = 0;
+  bool complete = false;
+  for (;;) {
+    if (LoopGuard(passes, guard)) break;
+    T& e = AppendDayElement(v, name, v.empty() ? "malloc" : "realloc");
+    const int32_t rc = fetch(&e);
+    if (rc == 0) continue;
+    if (rc != 1403) Report(fetchText, fetchNr, fetchText, kLogTypDb);
+    complete = rc == 1403;
+    break;
+  }
+  if (!v.empty()) v.pop_back();  // the element of the last, unfilled fetch
+  if (v.empty()) std::vector<T>().swap(v);
+  return complete;
+}
+
+// Rows remembered from an earlier load, copied into the day's array.
+template <class T>
+bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key, std::vector<T>& v,
+                const char* name) {
+  const std::vector<T>* rows = nullptr;
+  if (!MemoRows(m, key, &rows)) return false;
+  for (const T& row : *rows) AppendDayElement(v, name, v.empty() ? "malloc" : "realloc") = row;
+  return true;
+}
+
+template <class T>
+void Remember(std::map<std::string, std::vector<T>>& m, const std::string& key, const std::vector<T>& v) {
+  if (Memory().on) m[key] = v;
+}
+
+void LoadHourLimits(bool allKinds) {
+  DayState& d = Day();
+  std::vector<Bs1Satz>().swap(d.vNek150Bs1);
+  const char* bsd = d.aktZtgSatz.ZtgBsd.c_str();
+  const char* ttp = Loop().szTagesTyp.c_str();
+  const std::string key = std::string(allKinds ? "A" : "Z") + bsd + '\x1f' + ttp;
+  if (FromMemory(Memory().bs1, key, d.vNek150Bs1, "vNek150Bs1")) return;
+  bool complete = false;
+  if (allKinds) {
+    SQLOpenNek150Bs1(bsd, ttp);
+    complete = LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1, "SQLFetchNek150Bs1", 1019);
+    SQLCloseNek150Bs1();
+  } else {
+    SQLOpenNek150Bs1Ztr(bsd, ttp);
+    complete = LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1Ztr, "SQLFetchNek150Bs1", 1019);
+    SQLCloseNek150Bs1Ztr();
+  }
+  if (complete) Remember(Memory().bs1, key, d.vNek150Bs1);
+}
+
+void ReadModel() {
+  DayState& d = Day();
+  LoopState& l = Loop();
+  if (!MemoReadNek150Bsd(d.aktZtgSatz.ZtgBsd.c_str(), &d.aktBsdSatz))
+    Report("SQLReadNek150Bsd", 1018, "SQLReadNek150Bsd", kLogTypDb);
+  l.szBsdNum = d.aktBsdSatz.BsdNum;
+  l.lWoa = d.aktBsdSatz.BsdWoa;
+  l.lZfm = d.aktBsdSatz.BsdZfm;
+}
+
+int32_t PeriodStart(const char* akr, int32_t date) {
+  int32_t a = 0, b = 0;
+  GetAbrPeriode(akr, date, &a, &b);
+  return a;
+}
+
+bool Reopen() {
+  RunState& r = Run();
+  SQLCloseNek133Bak();
+  if (SQLOpenNek133Bak(r.lVon, r.lBis)) return true;
+  Report("SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak", kLogTypDb);
+  return true;
+}
+
+// Weekly settlement widening; true when the cursor was reopened.
+bool WidenWeekly(const BsvSatz& bsv) {
+  RunState& r = Run();
+  LoopState& l = Loop();
+  const BsdSatz& bsd = Day().aktBsdSatz;
+  if (l.bErweitert || bsd.BsdWoa != 1 || r.lVon == 0 || r.lVon >= l.lGrenze) return false;
+  l.bErweitert = 1;
+  const bool zfm0 = bsd.BsdZfm == 0;
+  const bool closed = l.lGesperrtTag != 0;
+  int32_t n = 0;
+  if (!closed) {
+    SQLReadNek133BakLastWtg(r.lVon, 1, &n);
+    if (zfm0) n = std::max(n, PeriodStart(bsv.Akr.c_str(), r.lVon));
+  } else {
+    SQLReadNek133BakNext(l.lGesperrtTag, &r.lVon);
+    SQLReadNek133BakNextWtg(r.lVon, 1, &n);
+    if (zfm0 && r.lVon < n) n = r.lVon;
+    r.lVon = n;
+  }
+  n = std::max(n, bsv.Gvo);
+  if (!closed) {
+    int32_t m = n;
+    SQLWriteNek320Lbr(r.szPnr.c_str(), &m);
+  } else {
+    SQLUpdateNek320Lbr(r.szPnr.c_str(), n);
+  }
+  l.lLb3Datum = std::min(l.lLb3Datum, n);
+
+  int32_t e = 0;
+  SQLReadNek133BakNextWtg(n, 7, &e);
+  if (zfm0 && r.lBis < l.lGrenze) {
+    int32_t s = 0, pv = 0, pb = 0;
+    SQLReadNek133BakNextWtg(r.lBis, 7, &s);
+    GetAbrPeriode(bsv.Akr.c_str(), r.lBis, &pv, &pb);
+    e = (s > pb && pb != 0) ? pb : s;
+  }
+  bool changed = false;
+  if (n < r.lVon || (closed && n == r.lVon)) {
+    r.lVon = n;
+    changed = true;
+  }
+  if (changed && e > r.lBis) r.lBis = e;
+  if (!changed) return false;
+  return Reopen();
+}
+
+// Monthly widening of the default range; true when the cursor was reopened.
+bool WidenMonthly(const BsvSatz& bsv) {
+  RunState& r = Run();
+  LoopState& l = Loop();
+  if (l.bMonatErweitert || !r.bStandardZeitraum || Day().aktBsdSatz.BsdWoa != 5) return false;
+  l.bMonatErweitert = 1;
+  int32_t a = 0, b = 0;
+  GetAbrPeriode(bsv.Akr.c_str(), r.lHeute, &a, &b);
+  if (r.lVon < a) GetAbrPeriode(bsv.Akr.c_str(), r.lVon, &a, &b);
+  if (a > 0) r.lVon = a;
+  if (r.lVon < l.lGesperrtTag) r.lVon = l.lGesperrtTag;
+  int32_t m = r.lVon;
+  SQLWriteNek320Lbr(r.szPnr.c_str(), &m);
+  l.lLb3Datum = std::min(l.lLb3Datum, r.lVon);
+  return Reopen();
+}
+
+void ReadBreakModel() {
+  DayState& d = Day();
+  const char* psm = d.aktAzvSatz.AzvPsm.c_str();
+  std::vector<PseSatz>().swap(d.vNek143Pse);
+  if (!MemoReadNek142Psm(psm, &d.aktPsmSatz)) Report("SQLReadNek142Psm", 1025, "SQLReadNek142Psm", kLogTypDb);
+  Trace("Pausenmodell: %s, Kein Abzug = %ld\n", d.aktPsmSatz.PsmNum.c_str(), static_cast<long>(d.aktPsmSatz.PsmOps));
+  if (!FromMemory(Memory().pse, psm, d.vNek143Pse, "vNek143Pse")) {
+    SQLOpenNek143Pse(psm);
+    if (LoadArray(d.vNek143Pse, "vNek143Pse", "curPse", SQLFetchNek143Pse, "SQLFetchNek143Pse", 1026))
+      Remember(Memory().pse, psm, d.vNek143Pse);
+    SQLCloseNek143Pse();
+  }
+  d.aktPsmSatz.PsmAnz = static_cast<int32_t>(d.vNek143Pse.size());
+  if (d.vNek143Pse.empty()) return;
+
+  SQLOpenNek323Gps(Run().szPnr.c_str(), Run().lDatum);
+  LoadArray(d.vNek323Gps, "vNek323Gps", "curPseKor", SQLFetchNek323Gps, "SQLFetchNek323Gps", 1027);
+  SQLCloseNek323Gps();
+  int32_t passes = 0;
+  for (const GpsSatz& g : d.vNek323Gps) {
+    if (LoopGuard(passes, "gps")) break;
+    if (g.GpsLfd < 1 || g.GpsLfd > static_cast<int32_t>(d.vNek143Pse.size())) continue;
+    PseSatz& p = d.vNek143Pse[static_cast<std::size_t>(g.GpsLfd - 1)];
+    p.PseVon = g.GpsVon;
+    p.PseBis = g.GpsBis;
+    p.PseMin = g.GpsMin;
+    p.PseMax = g.GpsMax;
+    p.PseInt = g.GpsInt;
+    p.PsePse = g.GpsPse;
+  }
+}
+
+void DeletePreviousResults() {
+  RunState& r = Run();
+  const char* pnr = r.szPnr.c_str();
+  if (!SQLDeleteNek331ZkbAll(pnr, r.lDatum, 1)) Report("SQLDeleteNek331ZkbAll", 1064, "SQLDeleteNek331ZkbAll", kLogTypDb);
+  SQLDeleteNek331Zka(pnr, r.lDatum);
+  SQLDeleteNek331Zkn(pnr, r.lDatum);
+  const int32_t rc = SQLUpdateNek320Qel0(pnr, r.lDatum, 1);
+  if (rc == 1403) {
+    if (SQLInsertNek320Qel(pnr, r.lDatum, 1) != 0) Report("SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel", kLogTypDb);
+  } else if (rc != 0) {
+    Report("320Qel_InitUpd", 1030, "SQLUpdateNek320Qel0", kLogTypDb);
+  }
+}
+
+// Accounting day and shift recognition; false when the day is skipped.
+bool RecogniseShift() {
+  RunState& r = Run();
+  DayState& d = Day();
+  LoopState& l = Loop();
+  AbrTagParam p;
+  p.pszPnr = r.szPnr.c_str();
+  p.lTag = r.lDatum;
+  p.lLaufVon = r.lVon;
+  p.lLaufBis = r.lBis;
+  p.bRandSkip = 0;
+  p.bAuswerten = 1;
+  p.bErsatzSchicht = 0;
+  p.lMndBiv = r.MndBiv;
+  r.bNurSaldo = r.bNurSaldoLauf;
+  p.bNurSaldoTag = r.bNurSaldoLauf;
+  p.pZtg = &d.aktZtgSatz;
+  p.pAzv = &d.aktAzvSatz;
+  p.ppBereitschaft = &d.PBEREITSCHAFT;
+  Trace("\nNeuer Abrechnungstag und Schichterkennung\nPnr: %s, Datum: %ld\n", r.szPnr.c_str(),
+        static_cast<long>(r.lDatum));
+  Trace("Original Schicht: %s\n", d.aktZtgSatz.ZtgAzt.c_str());
+  AbrTagSchichterkennung(&p);
+  Trace("Erkannte Schicht: %s\n", d.aktZtgSatz.ZtgAzt.c_str());
+  Trace("Abrechnungmodell: %s\n", d.aktZtgSatz.ZtgBsd.c_str());
+  Trace("Verrechnungsart:  %s\n", d.aktZtgSatz.ZtgVra.c_str());
+  Trace("Anzahl Buchungen: %d\n", p.nBch);
+
+  if (r.bNurSaldoLauf) {
+    bool any = false;
+    for (BchSatz& b : p.pBch)
+      if (b.BchFcd == "**S") {
+        WriteNurSaldoBch(r.lDatum, &b);
+        any = true;
+      }
+    if (!any) r.bNurSaldo = 0;
+  }
+  if (p.bAuswerten == 0) return false;
+
+  l.lAbrVonTage = p.bVonVortag;
+  std::snprintf(l.szAbrVonUhr, sizeof l.szAbrVonUhr, "%s", p.szVonUhr);
+  l.lAbrBisTage = p.bBisFolgetag;
+  std::snprintf(l.szAbrBisUhr, sizeof l.szAbrBisUhr, "%s", p.szBisUhr);
+  if (!p.bSchichtOhneVersion) d.aktZtgSatz.ZtgAzt = d.aktAzvSatz.AzvNum;
+  d.vNek321Bch = std::move(p.pBch);
+
+  if (p.bModellErsetzt == 1) {
+    d.aktBsdSatz = BsdSatz{};
+    ReadModel();
+    LoadHourLimits(true);
+  }
+
+  if (!p.bSchichtOhneVersion &&
+      !SQLUpdateNek329ZtgAzt(r.szPnr.c_str(), r.lDatum, d.aktAzvSatz.AzvNum.c_str(), d.aktZtgSatz.ZtgBsd.c_str(),
+                             d.aktZtgSatz.ZtgVra.c_str())) {
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "SQLUpdateNek329ZtgAzt - AzvNum = '%s', ZtgBsd = '%s', ZtgVra = '%s'",
+                  d.aktAzvSatz.AzvNum.c_str(), d.aktZtgSatz.ZtgBsd.c_str(), d.aktZtgSatz.ZtgVra.c_str());
+    Report("SQLUpdateNek329ZtgAzt", 1022, detail, kLogTypDb);
+  }
+  return true;
+}
+
+// Steps from the day assignment to the hour limits. Bookings-only days skip
+// from the department straight to the standby.
+Pass PrepareDay() {
+  RunState& r = Run();
+  DayState& d = Day();
+  LoopState& l = Loop();
+  const char* pnr = r.szPnr.c_str();
+
+  if (!SQLReadNek329Ztg(pnr, r.lDatum, &d.aktZtgSatz)) Report("SQLReadNek329Ztg", 1012, "SQLReadNek329Ztg", kLogTypDb);
+  d.aktZtgSatz.ZtgKrt = "0";
+
+  d.aktAbrSatz = AbrSatz{};
+  if (!SQLReadNek330Abr(d.aktZtgSatz.ZtgAkr.c_str(), r.lDatum, &d.aktAbrSatz)) {
+    Report("SQLReadNek330Abr", 1013, "SQLReadNek330Abr", kLogTypDb);
+    return Pass::NextDay;
+  }
+  if (d.aktAbrSatz.AbrSts == 1 && l.lLbrSpb == 0 && CheckMonatsAbschluss(pnr, &d.aktZtgSatz, r.lDatum, r.lBis) == 0) {
+    Report("Zughöriger Abrechnungskreis ist gesperrt  und kann nicht berechnet werden.  [AbrAkrCls].", 1014, "",
+           kLogTypNone);
+    l.lGesperrtTag = r.lDatum;
+    l.bErweitert = 0;
+    return Pass::NextDay;
+  }
+  l.szAbtLst[0] = 0;
+  MemoReadO1002AbtLst(d.aktZtgSatz.ZtgAbt.c_str(), l.szAbtLst);
+  if (r.bDoBups) return Pass::Goes;
+
+  if (!SQLReadNek327Tag(pnr, r.lDatum, &d.aktTagSatz)) Report("SQLReadNek327Tag", 1015, "SQLReadNek327Tag", kLogTypDb);
+
+  BsvSatz& bsv = d.aktBsvSatz;
+  const int32_t rc = SQLReadNek310Bsv(pnr, r.lDatum, &bsv);
+  if (rc == 1403) {
+    if (r.lDatum >= r.lRunVon && r.lDatum <= r.lRunBis) {
+      Report("NoBsv", 1016, "SQLReadNek310Bsv", kLogTypNone);
+      r.bOpenerReload = 1;
+    }
+    return Pass::NextDay;
+  }
+  if (rc != 0) {
+    Report("SQLReadNek310Bsv", 1017, "SQLReadNek310Bsv", kLogTypDb);
+  } else {
+    if (bsv.Akr.empty()) return Pass::NextDay;
+    if (l.lBsvErstVon == 0) l.lBsvErstVon = bsv.Gvo;
+    l.lBsvBis = bsv.Gbi;
+    if (l.szErstAkr.empty()) l.szErstAkr = bsv.Akr;
+  }
+
+  if (!bsv.Jam.empty()) {
+    JazSatz& jaz = d.aktJazSatz;
+    SQLReadNek156Jaz(bsv.Jam.c_str(), r.lDatum, &jaz);
+    if (jaz.JazBeg / 10000 < r.lDatum / 10000) jaz.JazBeg = r.lDatum / 10000 * 10000 + 101;
+    if (jaz.JazEnd == 0) SQLGetDateAdd(jaz.JazBeg, 12, -1, &jaz.JazEnd);
+    if (bsv.Gbi != 0 && jaz.JazEnd > bsv.Gbi) jaz.JazEnd = bsv.Gbi;
+  }
+
+  int32_t pv = 0, pb = 0;
+  if (GetAbrPeriode(bsv.Akr.c_str(), r.lDatum, &pv, &pb) == 0) {
+    Report("GetAbrPeriode", 1066, "GetAbrPeriode", kLogTypNone);
+    return Pass::EndLoop;
+  }
+
+  l.szTagesTyp = d.aktZtgSatz.ZtgTtp;
+  ReadModel();
+  const BsdSatz& bsd = d.aktBsdSatz;
+  if (bsd.BsdWoa == 1 && bsd.BsdZfm == 0 && !l.bGrenzeErmittelt) {
+    l.bGrenzeErmittelt = 1;
+    l.lGrenze = std::max(Intake().lMontagHeute, PeriodStart(bsv.Akr.c_str(), r.lHeute));
+  }
+  if (WidenWeekly(bsv)) return Pass::NextDay;
+  if (((bsd.BsdWoa == 1 && bsd.BsdZfm == 0) || bsd.BsdWoa == 5) && l.lPerAnfVon == 0 && l.lPerEndeVon == 0) {
+    GetAbrPeriode(bsv.Akr.c_str(), r.lVon, &l.lPerAnfVon, &l.lPerEndeVon);
+    GetAbrPeriode(bsv.Akr.c_str(), r.lBis, &l.lPerAnfBis, &l.lPerEndeBis);
+  }
+  if (WidenMonthly(bsv)) return Pass::NextDay;
+
+  FillLogSatz("Info: Beginn Berechnung", pnr, r.lDatum, 0, "", kLogTypNone);
+  WriteLogF("Beginn Berechnung Pnr %s Datum %ld", pnr, static_cast<long>(r.lDatum));
+  LoadHourLimits(false);
+  return Pass::Goes;
+}
+
+void ReadRules() {
+  DayState& d = Day();
+  LoopState& l = Loop();
+  if (!MemoReadNek151Vr1(d.aktZtgSatz.ZtgVra.c_str(), l.szTagesTyp.c_str(), &d.aktVr1Satz))
+    Report("SQLReadNek151Vr1", 1023, "SQLReadNek151Vr1", kLogTypDb);
+  l.szAzpNum = d.aktAzvSatz.AzvAzp;
+  if (!MemoReadNek141Azp(l.szAzpNum.c_str(), &d.aktAzpSatz)) Report("SQLReadNek141Azp", 1024, "SQLReadNek141Azp", kLogTypDb);
+  if (d.aktAzpSatz.AzpZgs == 0 && d.aktAzvSatz.AzvSol == 0) {
+    d.aktAzvSatz.AzvGlv = d.aktAzvSatz.AzvMav;
+    d.aktAzvSatz.AzvGlb = d.aktAzvSatz.AzvMab;
+  }
+  if (!d.aktAzvSatz.AzvPsm.empty()) ReadBreakModel();
+}
+
+// One day; what the loop does next.
+Pass EvaluateDay() {
+  RunState& r = Run();
+  DayState& d = Day();
+  const Pass prepared = PrepareDay();
+  if (prepared != Pass::Goes) return prepared;
+
+  if (LoadBereitschaft(r.szPnr.c_str(), r.lDatum, &d.PBEREITSCHAFT) == 1) d.aktZtgSatz.ZtgKst = d.PBEREITSCHAFT->Kst;
+  if (!RecogniseShift()) return Pass::NextDay;
+
+  if (!r.bDoBups) {
+    ReadRules();
+    if (!r.bNurSaldo) DeletePreviousResults();
+  }
+  CountEvaluatedDay();
+  const int32_t rc = InnerDayLoop();
+  if (r.bDoBups) {
+    ReleaseStandby();
+    return Pass::NextDay;
+  }
+  if (rc != 0) return Pass::NextDay;
+  DayClose();
+  return Pass::NextDay;
+}
+
+}  // namespace
+
+void DayLoop() {
+  RunState& r = Run();
+  LoopState& l = Loop();
+  BeginDayStats();
+  for (;;) {
+    if (LoopGuard(l.nTage, "curDtm")) break;
+    EndDayStats();
+    ResetDay();
+    int32_t day = 0;
+    const int32_t rc = SQLFetchNek133Bak(&day);
+    if (rc == 1403) break;
+    if (rc != 0) {
+      Report("SQLFetchNek133Bak", 1011, "SQLFetchNek133Bak", kLogTypDb);
+      break;
+    }
+    r.lDatum = day;
+    if (HasParmRow()) Intake().aktParmSatz.PrmAdt = day;
+    if (r.lSperrTag != 0 && r.lDatum <= r.lSperrTag) continue;
+    if (EvaluateDay() == Pass::EndLoop) break;
+  }
+  EndDayStats();
+  ReleaseStandby();
+}
+
+}  // namespace qel

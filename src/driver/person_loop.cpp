@@ -1,0 +1,111 @@
+#include "driver/person_loop.h"
+
+#include <algorithm>
+
+#include "dayeval/day_state.h"
+#include "dayeval/shift_data.h"
+#include "dayeval/sql/calendar.h"
+#include "dayeval/sql/day_balance.h"
+#include "dayeval/sql/day_record.h"
+#include "dayeval/sql/persons.h"
+#include "dayeval/sql/recalc_marks.h"
+#include "driver/day_loop.h"
+#include "driver/loop_state.h"
+#include "driver/person_passes.h"
+#include "shared/error_log.h"
+#include "shared/luall_sql.h"
+#include "shared/run_state.h"
+
+namespace qel {
+namespace {
+
+// The working range before the day loop; false when the person's days
+// cannot be walked (the cursor did not open; the passes still run).
+void FixWorkingRange() {
+  RunState& r = Run();
+  LoopState& l = Loop();
+  const char* pnr = r.szPnr.c_str();
+
+  if (r.mode != RunMode::ParmFile) {
+    r.lVon = r.lRunVon;
+    r.lBis = r.lRunBis;
+  }
+  ResetPersonState();
+  // Each person's mark carries the earliest start of that person alone.
+  l.lLb3Datum = 99991231;
+
+  if (!r.bStandardZeitraum && r.lRunVon == r.lRunBis && r.szPnrVon == r.szPnrBis) {
+    int32_t a = 0, b = 0;
+    if (GetAbrZeitraum(r.szPnrVon.c_str(), r.lRunVon, &a, &b) != 0) {
+      if (a != 0) r.lVon = a;
+      if (b != 0) r.lBis = b;
+    }
+  }
+
+  r.lSperrTag = 0;
+  SQLReadNek329ZtgLastSta5(pnr, &r.lSperrTag);
+
+  if (!r.bStandardZeitraum) {
+    int32_t d = 0;
+    SQLGetDateAdd(r.lVon, 0, -1, &d);
+    TagSatz& tag = Day().aktTagSatz;
+    tag = TagSatz{};
+    SQLReadNek327Tag(pnr, d, &tag);
+    if (d != 0 && (tag.TagOne == 1 || tag.TagKom == 1 || tag.TagGeh == 1 || tag.TagFhl == 1)) r.lVon = d;
+  }
+
+  SQLUpdateNek320QelSta0(pnr, r.lVon);
+
+  if (r.bStandardZeitraum) {
+    int32_t d = 0;
+    if (SQLReadNek320QelMaxDtm(pnr, &d) == 0 && d != 0 && d < r.lVon) r.lVon = d;
+  }
+
+  SQLDeleteNek320Lb2(pnr);
+  if (r.lVon < r.lHeute) {
+    int32_t d = r.lVon;
+    SQLWriteNek320Lbr(pnr, &d);
+  }
+  l.lLb3Datum = std::min(l.lLb3Datum, r.lVon);
+
+  l.lLbrDatum = 0;
+  if (SQLReadNek320Lbr(pnr, &l.lLbrDatum, &l.lLbrSpb) == 1 && r.bStandardZeitraum && r.lVon > l.lLbrDatum) {
+    r.lVon = l.lLbrDatum;
+    l.lLb3Datum = std::min(l.lLb3Datum, r.lVon);
+  }
+}
+
+UnitObserver g_observer = nullptr;
+
+}  // namespace
+
+void SetUnitObserver(UnitObserver fn) { g_observer = fn; }
+
+void PersonLoop() {
+  RunState& r = Run();
+  LoopState& l = Loop();
+  if (g_observer) g_observer();
+  l.nPersonen = 0;
+  l.lLb3Datum = 99991231;
+  for (;;) {
+    if (LoopGuard(l.nPersonen, "curPnr")) break;
+    char pnr[9] = {};
+    const int32_t rc = SQLFetchNek300Pnr(pnr);
+    if (rc == 1403) break;
+    if (rc != 0) {
+      WriteErrorLog(0, "SQLFetchNek300Pnr", r.szPnr.c_str(), r.lDatum, 1010, "SQLFetchNek300Pnr", kLogTypDb);
+      break;
+    }
+    r.szPnr = pnr;
+    WriteLogF("Beginn Verarbeitung Person %s", pnr);
+
+    FixWorkingRange();
+
+    if (!SQLOpenNek133Bak(r.lVon, r.lBis))
+      WriteErrorLog(0, "SQLOpenNek133Bak", r.szPnr.c_str(), r.lDatum, 1011, "SQLOpenNek133Bak", kLogTypDb);
+    DayLoop();
+    PersonPasses();
+  }
+}
+
+}  // namespace qel

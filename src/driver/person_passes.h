@@ -1,0 +1,9 @@
+#pragma once
+// What follows a person's last day: the year-working-time carry-forward, the
+// reconciliation range and run with its week and month walks (or the
+// carry-forward over the range), and the recalculation marks.
+namespace qel {
+
+void PersonPasses();
+
+}  // namespace qel

@@ -1,0 +1,104 @@
+#include "period/overtime_calc_base.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "db/status.h"
+#include "period/sql/overtime_rows.h"
+#include "platform/rotating_log.h"
+#include "shared/error_log.h"
+#include "shared/luall_sql.h"
+
+namespace qel {
+
+COvertimeCalc::COvertimeCalc(const char* pnr, const char* logFile, const char* oldLogFile)
+    : m_Pnr(pnr), m_LogDatei(logFile), m_LogDateiAlt(oldLogFile) {}
+
+void COvertimeCalc::AppendLog(const char* text) {
+  platform::AppendRotatingLog(static_cast<const char*>(m_LogDatei), static_cast<const char*>(m_LogDateiAlt), kOvertimeLogMax,
+                              text ? text : "");
+}
+
+void COvertimeCalc::Log(const char* fmt, ...) {
+  char text[512];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(text, sizeof text, fmt, ap);
+  va_end(ap);
+  AppendLog(text);
+}
+
+void COvertimeCalc::ReadBalanceAccounts() {
+  for (int32_t n = 1; n <= 7; ++n) {
+    char zkt[6] = {};
+    if (SQLOpenNek130Zkt(n) == 1) {
+      if (SQLFetchNek130Zkt(zkt) != db::kOk) zkt[0] = '\0';
+      SQLCloseNek130Zkt();
+    }
+    m_Saldo[n - 1] = zkt;
+  }
+}
+
+void COvertimeCalc::RefreshBalances(int32_t dtm) {
+  for (int32_t n = 1; n <= 7; ++n) {
+    if (m_Saldo[n - 1].IsEmpty()) continue;
+    int32_t rc = SQLUpdateNek320QelSaN(m_Pnr, dtm, n);
+    if (rc != db::kOk && rc != db::kNoData)
+      Log("Fehler: Qelsatz. updaten lRC: %ld Pnr: %s Datum: %d Saldo: %d \n", static_cast<long>(rc),
+          static_cast<const char*>(m_Pnr), dtm, n);
+  }
+}
+
+ZkbSatz COvertimeCalc::Posting(const ZkaZeitscheibe& row, const char* konto, int32_t minuten) {
+  ZkbSatz z;
+  z.Pnr = row.Pnr;
+  z.Ztr = 1;
+  z.Dtm = row.Dtm;
+  z.Kst = row.Kst;
+  z.Ktr = row.Ktr;
+  z.Krt = row.Krt;
+  z.Zkt = konto;
+  z.Std = minuten;
+  return z;
+}
+
+const std::array<Fixed<5>, 4>& COvertimeCalc::LinkedAccounts(const char* konto) {
+  auto it = m_Zz.find(konto);
+  if (it != m_Zz.end()) return it->second;
+  char zz[4][6] = {};
+  SQLReadNek130ZktZz(konto, zz[0], zz[1], zz[2], zz[3]);
+  std::array<Fixed<5>, 4> a;
+  for (int k = 0; k < 4; ++k) a[static_cast<std::size_t>(k)] = zz[k];
+  return m_Zz.emplace(konto, a).first->second;
+}
+
+void COvertimeCalc::WriteLinked(const ZkbSatz& zkb, int32_t sign) {
+  const std::array<Fixed<5>, 4> zz = LinkedAccounts(zkb.Zkt);
+  for (const Fixed<5>& konto : zz) {
+    if (konto.empty()) continue;
+    ZkbSatz z = zkb;
+    z.Zkt = konto;
+    if (sign < 0) z.Std = -zkb.Std;
+    int32_t rc = SQLInsertNek331Zkb(&z);
+    if (rc == db::kDuplicateKey) {
+      z.Std = zkb.Std;
+      rc = sign < 0 ? SQLUpdateNek331ZkbSub(&z) : SQLUpdateNek331ZkbAdd(&z);
+      if (rc != db::kOk) Log("Fehler: Update Saldenkonto (Zuschlag) RC: %ld\n", static_cast<long>(rc));
+    } else if (rc != db::kOk) {
+      Log("Fehler: Insert Saldenkonto (Zuschlag) RC: %ld\n", static_cast<long>(rc));
+    }
+  }
+}
+
+void COvertimeCalc::WritePosting(const ZkbSatz& zkb, bool withLinked) {
+  int32_t rc = SQLInsertNek331Zkb(&zkb);
+  if (rc == db::kDuplicateKey) {
+    rc = SQLUpdateNek331ZkbAdd(&zkb);
+    if (rc != db::kOk) Log("Fehler: Update Konto Zeitcheibe (neu) RC: %d\n", rc);
+  } else if (rc != db::kOk) {
+    Log("Fehler: Insert Konto Zeitscheibe (neu) RC: %d\n", rc);
+  }
+  if (withLinked) WriteLinked(zkb, 1);
+}
+
+}  // namespace qel

@@ -1,0 +1,345 @@
+// The person and day loops as a range or default-range run walks them: which
+// days of each person are evaluated, what a day's error ends, the closed
+// period, the commit per day, the period passes and the statements a day
+// costs.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/civil_date.h"
+#include "e2e/harness.h"
+#include "e2e/loop_fixture.h"
+
+namespace qel::e2e {
+namespace {
+
+int32_t Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+std::string Iso(int32_t d) { return test::Stamp(d).substr(0, 10); }
+
+class LoopsE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    db = Database(why);
+    if (!db) GTEST_SKIP() << why;
+    h.WriteCredentials(*db);
+    h.SetEnv("QEL_AUSGABE", "1");
+    db->AddCalendar(20240101, 20241231);
+    w = std::make_unique<LoopWorld>(LoopWorld{*db});
+  }
+  Result Range(const char* p1, const char* p2, int32_t from, int32_t to) {
+    return h.Run({"cred.ini", p1, p2, N(from), N(to)});
+  }
+  std::string Scalar(const std::string& sql) { return db->Scalar("MANDANT1", sql); }
+
+  Harness h;
+  std::unique_ptr<test::TestDb> db;
+  std::unique_ptr<LoopWorld> w;
+};
+
+TEST_F(LoopsE2E, RangeRunWalksEachPersonsOwnDays) {
+  w->Base();
+  // P1: the day before the range has an open come: the range starts there.
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  db->Exec("MANDANT1", "update Nek327Tag set TagKom = 1 where TagPnr = '00000001' and TagTag = ?1",
+           {test::Stamp(20240303)});
+  // P2: locked up to the 4th, employed from the 6th to the 7th.
+  w->Person("00000002", 20240306, 20240307);
+  w->Days("00000002", 20240301, 20240310);
+  db->Exec("MANDANT1", "update Nek329Ztg set ZtgSta = 5 where ZtgPnr = '00000002' and ZtgVon = ?1",
+           {test::Stamp(20240304)});
+
+  Result r = Range("00000001", "00000002", 20240304, 20240308);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(w->Walked(),
+            "00000001 2024-03-03;00000001 2024-03-04;00000001 2024-03-05;00000001 2024-03-06;00000001 2024-03-07;"
+            "00000001 2024-03-08;00000002 2024-03-06;00000002 2024-03-07;");
+  // Outside the employment within the unit's range: reported, not evaluated;
+  // the locked 4th is skipped without a word.
+  EXPECT_EQ(w->Errors(), "1016 SQLReadNek310Bsv 00000002 2024-03-05;1016 SQLReadNek310Bsv 00000002 2024-03-08;");
+  EXPECT_NE(r.out.find("00000002 am 20240307 ... Fertig."), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("00000002 am 20240305 ... Fertig."), std::string::npos) << r.out;
+  // Each person's earliest-touched mark is its own start, not the other's.
+  EXPECT_EQ(Scalar("select count(*) from Nek320Lb3"), "2");
+  EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3 where Lb3Pnr = '00000001'").substr(0, 10), "2024-03-03");
+  EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3 where Lb3Pnr = '00000002'").substr(0, 10), "2024-03-04");
+  EXPECT_EQ(Scalar("select LbrDtm from Nek320Lbr where LbrPnr = '00000001'").substr(0, 10), "2024-03-03");
+  // Each evaluated day has its balance row; the days not evaluated none.
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1"), "8");
+}
+
+TEST_F(LoopsE2E, OneDayRunWidensToTheDayBeforeOnlyOutsideTheDefaultRange) {
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  db->Exec("MANDANT1", "update Nek327Tag set TagFhl = 1 where TagTag = ?1", {test::Stamp(20240304)});
+  Result r = Range("00000001", "00000001", 20240305, 20240305);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(w->Walked(), "00000001 2024-03-04;00000001 2024-03-05;");
+}
+
+TEST_F(LoopsE2E, DefaultRangeStartsAtTheRestartDayOrTheEarlierMark) {
+  w->Base();
+  const int32_t t = Today();
+  for (const char* p : {"00000001", "00000002", "00000003"}) {
+    w->Person(p, AddDays(t, -60));
+    w->Days(p, AddDays(t, -20), t);
+  }
+  // P1 last evaluated four days back; P3 ten days back (at most seven count);
+  // P2 has a pending mark six days back.
+  auto evaluated = [&](const char* p, int32_t d) {
+    db->Exec("MANDANT1", "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSta) values (?1, 1, ?2, 1)",
+             {p, test::Stamp(d)});
+  };
+  evaluated("00000001", AddDays(t, -4));
+  evaluated("00000003", AddDays(t, -10));
+  db->Exec("MANDANT1", "insert into Nek320Lbr (LbrPnr, LbrDtm) values ('00000002', ?1)", {test::Stamp(AddDays(t, -6))});
+
+  Result r = Range("00000001", "00000003", 0, 0);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  std::string expect;
+  for (auto [p, back] : std::vector<std::pair<const char*, int>>{{"00000001", 3}, {"00000002", 6}, {"00000003", 7}})
+    for (int i = back; i >= 0; --i) expect += std::string(p) + " " + Iso(AddDays(t, -i)) + ";";
+  EXPECT_EQ(w->Walked(), expect);
+}
+
+// One case of the day loop's table of errors: a fixture that fails one step
+// of the 4th, the report it gives, and how far the 4th and the 5th get.
+struct ErrorCase {
+  const char* name;
+  std::function<void(test::TestDb&)> spoil;
+  const char* reports;  // "errNr fkt" of the 4th's reports
+  bool fourthBegun;     // the 4th reached its calculation
+  bool fourthClosed;    // and its close
+  bool fifthWalked;     // the day loop went on to the 5th
+};
+
+TEST_F(LoopsE2E, TableOfErrorsEndsTheDayOrTheDayLoopAsTheStepSays) {
+  const std::string d4 = test::Stamp(20240304);
+  const std::vector<ErrorCase> cases = {
+      {"no day assignment",
+       [&](test::TestDb& d) { d.Exec("MANDANT1", "delete from Nek329Ztg where ZtgVon = ?1", {d4}); },
+       "1012 SQLReadNek329Ztg;1018 SQLReadNek150Bsd;1022 SQLUpdateNek329ZtgAzt - AzvNum = '', ZtgBsd = '', ;"
+       // Without its balance row the day's values cannot be written either.
+       "1023 SQLReadNek151Vr1;1024 SQLReadNek141Azp;1029 SQLInsertNek320Qel;1035 SQLUpdateNek320Qel;",
+       true, true, true},
+      {"two periods cover the day",
+       [&](test::TestDb& d) {
+         for (int i = 0; i < 2; ++i)
+           d.Exec("MANDANT1", "insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis, AbrSts) values ('K1', 1, ?1, ?1, 0)",
+                  {d4});
+       },
+       "1013 SQLReadNek330Abr;", false, false, true},
+      {"no day record",
+       [&](test::TestDb& d) { d.Exec("MANDANT1", "delete from Nek327Tag where TagTag = ?1", {d4}); },
+       // The day's evaluation and the zero-point control of the close cannot
+       // write the missing record either.
+       "1015 SQLReadNek327Tag;1036 SQLUpdateNek327TabFhl;1036 nullPuAmpelKo: SQLUpdateNek327TagNpkAmp;", true, true,
+       true},
+      {"not employed", [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek310Bsv set BsvGvo = ?1", {test::Stamp(20240305)}); },
+       "1016 SQLReadNek310Bsv;", false, false, true},
+      {"employment without circle",
+       [&](test::TestDb& d) {
+         d.Exec("MANDANT1", "update Nek310Bsv set BsvAkr = '', BsvGbi = ?1", {d4});
+         d.Exec("MANDANT1", "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd, BsvPrz) values ('00000001', ?1, 'K1', 1, 100)",
+                {test::Stamp(20240305)});
+       },
+       "", false, false, true},
+      {"circle without period rule", [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek310Bsv set BsvAkr = 'K9'"); },
+       "1066 GetAbrPeriode;", false, false, false},
+      {"no accounting model",
+       [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek329Ztg set ZtgBsd = 'B9' where ZtgVon = ?1", {d4}); },
+       "1018 SQLReadNek150Bsd;", true, true, true},
+      {"no offsetting rule",
+       [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek329Ztg set ZtgVra = 'V9' where ZtgVon = ?1", {d4}); },
+       "1023 SQLReadNek151Vr1;", true, true, true},
+      {"no working-time rule", [&](test::TestDb& d) { d.Exec("MANDANT1", "delete from Nek141Azp"); },
+       "1024 SQLReadNek141Azp;", true, true, true},
+      {"no break model", [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek140Azv set AzvPsm = 'P9'"); },
+       "1025 SQLReadNek142Psm;", true, true, true},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    auto fresh = Database(why);
+    ASSERT_TRUE(fresh) << why;
+    fresh->AddCalendar(20240101, 20241231);
+    Harness run;
+    run.WriteCredentials(*fresh);
+    run.SetEnv("QEL_AUSGABE", "1");
+    LoopWorld world{*fresh};
+    world.Base();
+    world.Person("00000001", 20240101);
+    world.Days("00000001", 20240301, 20240310);
+    c.spoil(*fresh);
+    Result r = run.Run({"cred.ini", "00000001", "00000001", "20240304", "20240305"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::string reports;
+    for (const test::Row& row : fresh->Query("NEKBASIS",
+                                             "select LogTErr, LogFkt from Nek001Log where LogTErr <> 0 and LogDtm = ?1 "
+                                             "order by LogTErr",
+                                             {d4}))
+      reports += row[0].value_or("-") + " " + row[1].value_or("-") + ";";
+    EXPECT_EQ(reports, c.reports);
+    const std::string walked = world.Walked();
+    EXPECT_EQ(walked.find("2024-03-04") != std::string::npos, c.fourthBegun) << walked;
+    EXPECT_EQ(r.out.find("00000001 am 20240304 ... Fertig.") != std::string::npos, c.fourthClosed) << r.out;
+    EXPECT_EQ(walked.find("2024-03-05") != std::string::npos, c.fifthWalked) << walked;
+  }
+}
+
+TEST_F(LoopsE2E, DayOfAClosedPeriodIsReportedAndNotEvaluated) {
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  db->Exec("MANDANT1", "insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis, AbrSts) values ('K1', 1, ?1, ?2, 1)",
+           {test::Stamp(20240201), test::Stamp(20240304)});
+  db->Exec("MANDANT1", "insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis, AbrSts) values ('K1', 2, ?1, ?2, 0)",
+           {test::Stamp(20240305), test::Stamp(20240331)});
+  Result r = Range("00000001", "00000001", 20240304, 20240305);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(w->Walked(), "00000001 2024-03-05;");
+  EXPECT_NE(r.out.find("Zughöriger Abrechnungskreis ist gesperrt  und kann nicht berechnet werden.  [AbrAkrCls]."),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(w->Errors(), "1014  00000001 2024-03-04;");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelDtm = '" + test::Stamp(20240304) + "'"), "0");
+}
+
+// Runs qel with line-buffered output and kills it the moment the trace shows
+// the given day beginning its shift recognition (the day before is committed
+// by then).
+int RunKilledAt(const Harness& h, const std::vector<std::string>& args, const std::string& marker, std::string& out) {
+  std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QEL_REGISTRY=" + h.base() + "/registry.ini",
+                                      "QEL_AUSGABE=1", "DEBUG_QEL=1"};
+  std::vector<std::string> argText = {"/usr/bin/stdbuf", "-oL", QEL_BINARY};
+  argText.insert(argText.end(), args.begin(), args.end());
+  std::vector<char*> envp, argv;
+  for (auto& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  for (auto& a : argText) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fd[2];
+  if (pipe2(fd, O_CLOEXEC) != 0) return -1;
+  const std::string dir = h.work();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int in = open("/dev/null", O_RDONLY);
+    dup2(in, 0);
+    dup2(fd[1], 1);
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(fd[1]);
+  bool killed = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  char buf[4096];
+  for (;;) {
+    pollfd p{fd[0], POLLIN, 0};
+    if (std::chrono::steady_clock::now() > deadline) break;
+    if (poll(&p, 1, 100) <= 0) continue;
+    const ssize_t n = read(fd[0], buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+    if (out.find(marker) != std::string::npos) {
+      kill(pid, SIGKILL);
+      killed = true;
+      break;
+    }
+  }
+  close(fd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return killed ? 1 : 0;
+}
+
+TEST_F(LoopsE2E, RunKilledInTheFourthDayKeepsTheThreeBeforeAndNothingOfIt) {
+  if (access("/usr/bin/stdbuf", X_OK) != 0) GTEST_SKIP() << "no stdbuf";
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  std::string out;
+  ASSERT_EQ(RunKilledAt(h, {"cred.ini", "00000001", "00000001", "20240304", "20240308"},
+                        "Pnr: 00000001, Datum: 20240307\n", out),
+            1)
+      << out;
+  EXPECT_EQ(w->Walked(), "00000001 2024-03-04;00000001 2024-03-05;00000001 2024-03-06;");
+  std::string rows;
+  for (const test::Row& r : db->Query("MANDANT1", "select QelDtm from Nek320Qel where QelZtr = 1 order by QelDtm"))
+    rows += r[0].value_or("-").substr(0, 10) + ";";
+  EXPECT_EQ(rows, "2024-03-04;2024-03-05;2024-03-06;");
+}
+
+TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
+  w->Base(1);  // weekly reconciliation
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240226, 20240407);
+  h.WriteFile("root/htdocs/lumarvest/cgi-bin/Qel.ini", "[QELAUFRUF]\nPARM=YES\n");
+  Result r = Range("00000001", "00000001", 20240304, 20240310);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
+  // After the last day: year working time, the weekly reconciliation, then
+  // the whole month of its range week by week with the month's sums, the
+  // person's end and its mark.
+  const std::vector<std::string> order = {
+      "Ende Berechnung Tag Pnr: 00000001 Datum 20240310",
+      "Beginn Jahresarbeitszeitvortrag: 00000001",
+      "Ende Jahresarbeitszeitvortrag",
+      "Beginn Wochenabgleich: 00000001",
+      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240226 - 20240303",
+      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240304 - 20240310",
+      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240325 - 20240331",
+      "Beginn WochMonSumBerechnung: Pnr 00000001 Zeitraum 20240301 - 20240331",
+      "Ende Wochenabgleich",
+      "Ende Verarbeitung Person 00000001",
+      "LB3-Satz: Pnr = 00000001, Datum = 20240304",
+  };
+  std::size_t at = 0;
+  for (const std::string& line : order) {
+    const std::size_t p = log.find(line, at);
+    ASSERT_NE(p, std::string::npos) << line << "\n" << log;
+    at = p + line.size();
+  }
+  EXPECT_EQ(log.find("Zeitraum 20240401", at), std::string::npos);
+  EXPECT_EQ(Scalar("select Lb2Dvo from Nek320Lb2").substr(0, 10), "2024-03-04");
+  EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-03-10");
+}
+
+TEST_F(LoopsE2E, TraceEndsWithTheStatementsPerEvaluatedDay) {
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  w->Person("00000002", 20240101);
+  w->Days("00000002", 20240301, 20240310);
+  h.SetEnv("DEBUG_QEL", "1");
+  Result r = Range("00000001", "00000002", 20240304, 20240308);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::size_t p = r.out.find("10 days evaluated\nday passes: ");
+  ASSERT_NE(p, std::string::npos) << r.out;
+  const std::string figures = r.out.substr(p, r.out.find("qel: fertig.", p) - p);
+  std::printf("%s", figures.c_str());
+  double perDay = 0;
+  ASSERT_EQ(std::sscanf(figures.c_str() + figures.find("day passes: ") + 12, "%lf", &perDay), 1);
+  EXPECT_GT(perDay, 0);
+}
+
+}  // namespace
+}  // namespace qel::e2e
