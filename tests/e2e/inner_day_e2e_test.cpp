@@ -114,8 +114,13 @@ TEST_F(InnerDayE2E, OrdinaryDaysWhoseFlexiBalanceCarries) {
   Booking(kDi, 16, 30, 30);
   Booking(kMi, 8, 0, 21);
   Booking(kMi, 16, 0, 30);
+  h.SetEnv("DEBUG_QEL", "1");  // the trace ends with the statements per evaluated day
   Result r = Range(kMo, kMi);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::size_t figures = r.out.find("day passes: ");
+  ASSERT_NE(figures, std::string::npos);
+  std::printf("%s\n", r.out.substr(figures, r.out.find('\n', figures) - figures).c_str());
+  h.SetEnv("DEBUG_QEL", "");
   EXPECT_EQ(Errors(), "");
   // 9 hours less the noon break: 30 minutes of flexi credit.
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 07:30:00|21|2024-03-04 16:30:00|30|450|990"}));
@@ -228,6 +233,30 @@ TEST_F(InnerDayE2E, OvertimeWithANightSupplement) {
   // 2:30 beyond the target from 21:00; 22:00-23:30 at 25 % night supplement.
   EXPECT_EQ(Accounts(kMo), (Strings{"ANW|630", "IST|630", "MEH|150", "NZU|23", "SOL|480"}));
   EXPECT_EQ(Balance(kMo), "480|0|0|0|0|0|630|0|0|0");
+}
+
+TEST_F(InnerDayE2E, WorkPastMidnight) {
+  // A night shift on Monday: frame 20:00-10:00, flexi 21:00-09:00, core 22:00-05:00.
+  Exec("insert into Nek140Azv (AzvNum, AzvGvo, AzvMav, AzvMab, AzvNov, AzvNob, AzvGlv, AzvGlb, AzvKev, AzvKeb, "
+       "AzvSol, AzvAzp) values ('N1', ?1, 1200, 2040, 1320, 1800, 1260, 1980, 1320, 1740, 480, 'A1')",
+       {test::Stamp(20000101)});
+  Exec("update Nek329Ztg set ZtgAzt = 'N1' where ZtgVon = " + Day(kMo));
+  // Tuesday's record starts at 05:00.
+  Exec("update Nek327Tag set TagVon = ?1, TagUhr = ?2, TagBis = ?1, TagEnd = ?3 where TagTag = ?1",
+       {test::Stamp(kDi), test::Stamp(kDi, 5, 0), test::Stamp(kDi, 12, 0)});
+  Booking(kMo, 22, 0, 21);
+  Booking(kDi, 6, 0, 30);
+  Result r = Range(kMo, kMo);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(Errors(), "");
+  // Stored as times of day; the go and the frame's end lie on Tuesday.
+  EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 22:00:00|21|2024-03-04 06:00:00|30|1320|360"}));
+  EXPECT_EQ(Flags(kMo), "2024-03-04 22:00:00|2024-03-05 06:00:00|0|0|0|0|0|0");
+  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|480", "IST|480", "SOL|480"}));
+  EXPECT_EQ(Balance(kMo), "480|0|0|0|0|0|480|0|0|0");
+  // Tuesday starts when the night ended.
+  EXPECT_EQ(Rows("select TagUhr, TagEnd from Nek327Tag where TagTag = " + Day(kDi)),
+            (Strings{"2024-03-05 06:00:00|2024-03-05 12:00:00"}));
 }
 
 }  // namespace
