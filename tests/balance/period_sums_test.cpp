@@ -126,6 +126,20 @@ TEST_F(PeriodSumsTest, ThePeriodsOwnRowKeepsItsCarriedValues) {
   EXPECT_EQ(PeriodRows(), "2024-03-01: 500 15\n2024-04-01: 525 -\n");
 }
 
+// The circle's table ends before the date: the period runs from the day
+// after its end to the range's end, and nothing is carried on in that call.
+TEST_F(PeriodSumsTest, TableEndedBeforeTheDate) {
+  Circle("A", -1);
+  Sql("insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis) values ('A', 1, ?1, ?2)",
+      {Stamp(20240126), Stamp(20240225)});
+  Employment(20240101, 0, "A");
+  Assignments(20240226, 20240401);
+  Day(20240226, 0, 10);
+  Day(20240331, 100, 5);
+  EXPECT_EQ(Close(20240301, 20240331), "P1 am 20240301 fertig.\n");
+  EXPECT_EQ(PeriodRows(), "2024-02-26: - 15\n");
+}
+
 // Monthly target 1000 against day targets of 900: T = -100 on the period
 // row's slot 7, once on the balance-7 account (on the day assignment's cost
 // object, though the account has two) and in the carried slot 7.
