@@ -17,11 +17,11 @@ void Report(const char* pnr, int32_t date, int32_t errNr, const char* text, cons
 }
 
 // A subtraction that finds no posting changes nothing and is no failure.
-bool Abgezogen(int32_t rc) { return rc == db::kOk || rc == db::kNoData; }
+bool Subtracted(int32_t rc) { return rc == db::kOk || rc == db::kNoData; }
 
 // The first day of the period before the one starting after dayBefore: from
 // the person's circle, else one month back.
-bool VorperiodenBeginn(const char* pnr, int32_t dayBefore, int32_t* start) {
+bool PreviousPeriodStart(const char* pnr, int32_t dayBefore, int32_t* start) {
   int32_t s = 0, e = 0;
   if (GetAbrPeriodeCached(pnr, dayBefore, &s, &e) && s != 0) {
     *start = s;
@@ -32,7 +32,7 @@ bool VorperiodenBeginn(const char* pnr, int32_t dayBefore, int32_t* start) {
 
 // Where the following period starts: from the person's circle, else one
 // month on.
-int32_t FolgeperiodenBeginn(const char* pnr, int32_t datum) {
+int32_t NextPeriodStart(const char* pnr, int32_t datum) {
   int32_t von = 0, bis = 0;
   if (GetFolgePeriode(pnr, datum, &von, &bis) && von != 0) return von;
   int32_t n = 0;
@@ -59,7 +59,7 @@ int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
         ok = 0;
         break;
       }
-      if (!Abgezogen(SQLNek331ZkbSubMab(&z, TWBeg, 2))) {
+      if (!Subtracted(SQLNek331ZkbSubMab(&z, TWBeg, 2))) {
         Report(pnr, z.Dtm, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
         ok = 0;
       }
@@ -77,7 +77,7 @@ int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
         ok = 0;
         break;
       }
-      if (!Abgezogen(SQLNek331ZkbSubMab(&z, TWBeg, 2))) {
+      if (!Subtracted(SQLNek331ZkbSubMab(&z, TWBeg, 2))) {
         Report(pnr, z.Dtm, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
         ok = 0;
       }
@@ -100,7 +100,7 @@ int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
 int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t BerVon, int32_t) {
   int32_t M = 0, E = 0, S = 0;
   if (SQLGetPrevMonday(PrdBeg, &M, &E) != db::kOk) return 0;
-  if (!VorperiodenBeginn(pnr, E, &S)) return 0;
+  if (!PreviousPeriodStart(pnr, E, &S)) return 0;
   int32_t ok = 1;
 
   if (woa != 1) {
@@ -156,11 +156,11 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
         ok = 0;
       }
       if (BerVon <= M) {
-        if (!Abgezogen(SQLNek331ZkbSubMab(&z, M, 2))) {
+        if (!Subtracted(SQLNek331ZkbSubMab(&z, M, 2))) {
           Report(pnr, M, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
           ok = 0;
         }
-        if (!Abgezogen(SQLNek331ZkbSubMab(&z, S, 3))) {
+        if (!Subtracted(SQLNek331ZkbSubMab(&z, S, 3))) {
           Report(pnr, S, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
           ok = 0;
         }
@@ -173,19 +173,19 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
 
 void UpdateZtr4M(const char* pnr, int32_t datum, const char* sal) {
   for (int32_t n = 1; n <= 7; ++n) {
-    int32_t wert = 0, flag = 0;
-    if (!SQLReadNek320SvtVt(pnr, datum, n, &wert, &flag) || flag != 1) continue;
+    int32_t value = 0, flag = 0;
+    if (!SQLReadNek320SvtVt(pnr, datum, n, &value, &flag) || flag != 1) continue;
     char kmx[6] = {}, kmn[6] = {};
     if (!SQLReadNek153Sa1KmxKmn(sal, n, kmx, kmn)) continue;
-    for (const char* kappung : {kmx, kmn}) {
-      if (kappung[0] == '\0') continue;
+    for (const char* cap : {kmx, kmn}) {
+      if (cap[0] == '\0') continue;
       char zz[4][6] = {};
-      SQLReadNek130ZktZzSB(kappung, zz[0], zz[1], zz[2], zz[3]);
-      const char* konten[5] = {kappung, zz[0], zz[1], zz[2], zz[3]};
-      for (const char* zkt : konten) {
+      SQLReadNek130ZktZzSB(cap, zz[0], zz[1], zz[2], zz[3]);
+      const char* accounts[5] = {cap, zz[0], zz[1], zz[2], zz[3]};
+      for (const char* zkt : accounts) {
         if (zkt[0] == '\0') continue;
-        int32_t anzahl = 0;
-        if (!SQLCountNek331ZkbZtr4(pnr, zkt, datum, &anzahl) || anzahl == 0) continue;
+        int32_t count = 0;
+        if (!SQLCountNek331ZkbZtr4(pnr, zkt, datum, &count) || count == 0) continue;
         if (SQLMarkNek331ZkbZtr4(pnr, zkt, datum) != db::kOk) {
           SQLDeleteNek331ZkbZtrM4(pnr, zkt, datum);
           SQLMarkNek331ZkbZtr4(pnr, zkt, datum);
@@ -213,7 +213,7 @@ void KappeKontoSnrM8(const char* pnr, int32_t datum, int32_t max) {
 
   int32_t n = 0;
   if (SQLGetZktSaldoNr("NAA", &n) != 1) return;
-  const int32_t N = FolgeperiodenBeginn(pnr, datum);
+  const int32_t N = NextPeriodStart(pnr, datum);
   if (N == 0) return;
   SQLUpdateNek320QelVt(pnr, N, 1, n, X);
   SQLUpdateNek320QelVt(pnr, N, 3, n, X);

@@ -34,50 +34,50 @@ void Report(const char* pnr, int32_t date, int32_t errNr, const char* text, cons
   WriteErrorLog(0, text, pnr, date, errNr, func, kLogTypDb);
 }
 
-bool Gelesen(int32_t rc) { return rc == db::kOk || rc == db::kNullWithoutIndicator; }
+bool IsRead(int32_t rc) { return rc == db::kOk || rc == db::kNullWithoutIndicator; }
 
 // What one person's periods of a call share: each person has its own, so
 // that one person's periods never chain on from another's.
-struct PersonStand {
-  bool gelesen = false;  // employment, model and circle read at least once
-  int32_t vorEnde = 0;   // end of the person's previous period in this call
-  bool ohneVortrag = false;
+struct PersonState {
+  bool settingsRead = false;  // employment, model and circle read at least once
+  int32_t prevEnd = 0;        // end of the person's previous period in this call
+  bool noCarry = false;
   BsvSatz bsv;
   int32_t zfm = 0;
   int32_t woa = 0;
-  AbrKreisSatz kreis;
+  AbrKreisSatz circle;
 };
 
-struct Aufruf {
+struct CallState {
   int32_t Datvon = 0, DatBis = 0, BerVon = 0, BerBis = 0;
   int32_t D = 0;
-  std::map<std::string, PersonStand> personen;
+  std::map<std::string, PersonState> persons;
 };
 
 // The period of the person for the date D; false when the person is skipped
 // or the circle gives no period.
-bool PeriodeErmitteln(Aufruf& a, const char* pnr, PersonStand& p, int32_t montag, int32_t* von, int32_t* bis) {
+bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, int32_t* von, int32_t* bis) {
   const int32_t D = a.D;
   Run().bTagFehler = 0;
 
   BsvSatz bsv;
   int32_t rc = SQLReadNek310Bsv(pnr, D, &bsv);
   if (rc == db::kNoData) rc = SQLReadNek310BsvVonBis(pnr, a.Datvon, a.DatBis, &bsv);
-  if (!Gelesen(rc)) {
+  if (!IsRead(rc)) {
     Report(pnr, D, 1017, "310BsvSel", "SQLReadNek310Bsv");
     return false;
   }
   p.bsv = bsv;
   SQLReadNek150BsdWoa(bsv.Abr.c_str(), &p.zfm, &p.woa);
-  AbrKreisSatz kreis;
-  rc = SQLO1001AbrKreisRead(bsv.Akr.c_str(), &kreis);
-  if (!Gelesen(rc)) Report(pnr, a.Datvon, 1059, "01001AbrKreisSel", "SQLO1001AbrKreisRead");
-  p.kreis = kreis;
-  p.gelesen = true;
+  AbrKreisSatz circle;
+  rc = SQLO1001AbrKreisRead(bsv.Akr.c_str(), &circle);
+  if (!IsRead(rc)) Report(pnr, a.Datvon, 1059, "01001AbrKreisSel", "SQLO1001AbrKreisRead");
+  p.circle = circle;
+  p.settingsRead = true;
 
   int32_t s = 0, e = 0;
   const char* akr = bsv.Akr.c_str();
-  switch (kreis.Azr) {
+  switch (circle.Azr) {
     case kAkrTabelle: {
       int32_t f = 0, t = 0;
       SQLReadNek330AbrAkt(akr, D, &f, &t);
@@ -89,30 +89,30 @@ bool PeriodeErmitteln(Aufruf& a, const char* pnr, PersonStand& p, int32_t montag
       } else if (t < D) {
         s = AddDays(t, 1);
         e = a.DatBis;
-        p.ohneVortrag = true;
+        p.noCarry = true;
       } else {
         s = f;
         e = t;
         // The row of the first of the month in which the period ends, but
         // never the period's own row: that one holds the carry into it.
-        const int32_t alt = t / 100 * 100 + 1;
-        if (alt != s) SQLDeleteNek320Qel(pnr, alt, 3);
+        const int32_t oldRow = t / 100 * 100 + 1;
+        if (oldRow != s) SQLDeleteNek320Qel(pnr, oldRow, 3);
       }
-      int32_t streu = 0;
-      if (SQLReadNek320QelZtr3Dtm(pnr, s, e, &streu) == db::kOk) SQLDeleteNek320Qel(pnr, streu, 3);
+      int32_t stray = 0;
+      if (SQLReadNek320QelZtr3Dtm(pnr, s, e, &stray) == db::kOk) SQLDeleteNek320Qel(pnr, stray, 3);
       break;
     }
     case kAkrFesterTag: {
       // F: the fixed day of D's month (its last day when the month is shorter).
-      int32_t ms = 0, F = 0;
-      if (!FixedDayPeriod(kreis.Tag, D / 100 * 100 + 1, &ms, &F)) return false;
-      if (p.vorEnde != 0) {
-        s = AddDays(p.vorEnde, 1);
+      int32_t monthStart = 0, F = 0;
+      if (!FixedDayPeriod(circle.Tag, D / 100 * 100 + 1, &monthStart, &F)) return false;
+      if (p.prevEnd != 0) {
+        s = AddDays(p.prevEnd, 1);
         e = F;
       } else if (F < a.Datvon) {
-        if (!FixedDayPeriod(kreis.Tag, AddDays(F, 1), &s, &e)) return false;
+        if (!FixedDayPeriod(circle.Tag, AddDays(F, 1), &s, &e)) return false;
       } else {
-        if (!FixedDayPeriod(kreis.Tag, F, &s, &e)) return false;
+        if (!FixedDayPeriod(circle.Tag, F, &s, &e)) return false;
       }
       break;
     }
@@ -122,19 +122,19 @@ bool PeriodeErmitteln(Aufruf& a, const char* pnr, PersonStand& p, int32_t montag
       break;
     case kAkrWoche:
       // The whole week, Monday to Sunday, as the circle's periods run.
-      if (montag == 0) return false;
-      s = montag;
-      e = AddDays(montag, 6);
+      if (monday == 0) return false;
+      s = monday;
+      e = AddDays(monday, 6);
       break;
     default:
       Trace("WochMonSumBerechnung: Abrechnungskreis %s ohne Perioden (AkrAzr %ld)\n", akr,
-            static_cast<long>(kreis.Azr));
+            static_cast<long>(circle.Azr));
       return false;
   }
 
   if (bsv.Gbi != 0 && e > bsv.Gbi) {
-    int32_t letzter = e;
-    if (SQLExistsNek329ZtgWM(pnr, &letzter) != db::kOk) e = bsv.Gbi;
+    int32_t lastDay = e;
+    if (SQLExistsNek329ZtgWM(pnr, &lastDay) != db::kOk) e = bsv.Gbi;
   }
   Balance().Wchbeginn = s;
   *von = s;
@@ -143,22 +143,22 @@ bool PeriodeErmitteln(Aufruf& a, const char* pnr, PersonStand& p, int32_t montag
 }
 
 // The first account of balance number 7; empty when there is none.
-std::string Saldo7Konto() {
-  std::string konto;
-  if (SQLCurOpen_Zkt(7) != db::kOk) return konto;
+std::string Slot7Account() {
+  std::string account;
+  if (SQLCurOpen_Zkt(7) != db::kOk) return account;
   char zkt[6] = {};
-  if (SQLCurFetch_Zkt(zkt) == db::kOk) konto = zkt;
+  if (SQLCurFetch_Zkt(zkt) == db::kOk) account = zkt;
   SQLCurClose_Zkt();
-  return konto;
+  return account;
 }
 
-struct Tag {
+struct DayRow {
   QelSatz qel;
-  int32_t datum = 0;
-  int32_t wtg = 0;
+  int32_t date = 0;
+  int32_t weekday = 0;
 };
 
-void Fortschritt(const char* pnr, int32_t D) {
+void PrintProgress(const char* pnr, int32_t D) {
   RunState& run = Run();
   if (run.AusgabeModus == 1) {
     std::printf("%s am %i fertig.\n", pnr, static_cast<int>(D));
@@ -169,43 +169,43 @@ void Fortschritt(const char* pnr, int32_t D) {
   std::fflush(stdout);
 }
 
-void PeriodeSummieren(Aufruf& a, const char* pnr, PersonStand& p, int32_t perBeginDate, int32_t perEndDate) {
+void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDate, int32_t perEndDate) {
   BalanceState& st = Balance();
   RunState& run = Run();
   st.perBeginDate = perBeginDate;
-  p.vorEnde = perEndDate;
+  p.prevEnd = perEndDate;
   Trace("Periodensummierung: Pnr %s %ld - %ld\n", pnr, static_cast<long>(perBeginDate),
         static_cast<long>(perEndDate));
 
   SQLDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
   SQLCommit();
-  int32_t wtgEnde = 0;
-  SQLReadNek133BakWtg(perEndDate, &wtgEnde);
+  int32_t weekdayOfEnd = 0;
+  SQLReadNek133BakWtg(perEndDate, &weekdayOfEnd);
   st.wochSumme = QelSatz();
   st.perSumme = QelSatz();
 
   // The days are read first: the partial-week correction sums a week of its
   // own while the period's days are added.
-  std::vector<Tag> tage;
+  std::vector<DayRow> days;
   if (perBeginDate <= perEndDate && SQLCurOpen_Qel(pnr, perBeginDate, perEndDate, 1) == db::kOk) {
     for (;;) {
-      Tag t;
-      int32_t mtag = 0;
-      int32_t rc = SQLCurFetch_Qel(&t.qel, &t.datum, &t.wtg, &mtag);
+      DayRow t;
+      int32_t dayOfMonth = 0;
+      int32_t rc = SQLCurFetch_Qel(&t.qel, &t.date, &t.weekday, &dayOfMonth);
       if (rc != db::kOk) {
         if (rc != db::kNoData)
           Report(pnr, perBeginDate, 1060, "Qelsatz in MonSumBerechnung ermitteln", "SQLCurFetch_Qel(Woche)");
         break;
       }
-      tage.push_back(t);
+      days.push_back(t);
     }
     SQLCurClose_Qel();
   }
-  for (const Tag& t : tage) {
-    if (st.Wchbeginn == 0) st.Wchbeginn = t.datum;
+  for (const DayRow& t : days) {
+    if (st.Wchbeginn == 0) st.Wchbeginn = t.date;
     AddQelSatz(t.qel, st.perSumme, "PER", pnr);
-    if (t.wtg == 7 || t.datum == perEndDate) {
-      if (p.zfm == 1 && a.Datvon <= perEndDate && a.DatBis <= perEndDate && t.datum == perEndDate && wtgEnde != 7 &&
+    if (t.weekday == 7 || t.date == perEndDate) {
+      if (p.zfm == 1 && a.Datvon <= perEndDate && a.DatBis <= perEndDate && t.date == perEndDate && weekdayOfEnd != 7 &&
           perEndDate >= run.lAbgleichBis)
         KorrTeilWochePrdEndSum(pnr, st.Wchbeginn, perEndDate);
       st.wochSumme = QelSatz();
@@ -215,23 +215,23 @@ void PeriodeSummieren(Aufruf& a, const char* pnr, PersonStand& p, int32_t perBeg
 
   if (!st.perSumme.QelPnr.empty()) {
     int32_t T = 0;
-    std::string konto7;
-    if (p.bsv.Mon > 0) konto7 = Saldo7Konto();
-    if (!konto7.empty()) {
-      int32_t soll = 0;
-      if (SQLGetSollStd(&soll, pnr, perBeginDate, perEndDate) != db::kOk) soll = 0;
-      T = soll - p.bsv.Mon;
+    std::string account7;
+    if (p.bsv.Mon > 0) account7 = Slot7Account();
+    if (!account7.empty()) {
+      int32_t target = 0;
+      if (SQLGetSollStd(&target, pnr, perBeginDate, perEndDate) != db::kOk) target = 0;
+      T = target - p.bsv.Mon;
     }
     st.perSumme.QelSa7 += T;
     WriteQelSumme("PER");
     ZkbSummieren(perBeginDate, perEndDate, 3, pnr);
-    if (T != 0) SQLNek331ZkbAddPrd(pnr, perBeginDate, konto7.c_str(), T);
+    if (T != 0) SQLNek331ZkbAddPrd(pnr, perBeginDate, account7.c_str(), T);
 
-    int32_t wochenEnde = 0, wtgBeginn = 0;
-    const bool wocheGelesen = SQLGetWeekEnd(perBeginDate, &wochenEnde, &wtgBeginn) == db::kOk;
+    int32_t weekEnd = 0, weekdayOfStart = 0;
+    const bool weekRead = SQLGetWeekEnd(perBeginDate, &weekEnd, &weekdayOfStart) == db::kOk;
     if (p.zfm != 1)
       SQLDeleteNek331ZkbRange(pnr, perBeginDate, perBeginDate, 4);
-    else if (wocheGelesen && wtgBeginn != 1 && a.DatBis > wochenEnde)
+    else if (weekRead && weekdayOfStart != 1 && a.DatBis > weekEnd)
       KorrPeriodenSum(pnr, perBeginDate, p.woa, a.BerVon, a.BerBis);
 
     UpdateZtr4M(pnr, perBeginDate, p.bsv.Sal.c_str());
@@ -250,26 +250,26 @@ void PeriodeSummieren(Aufruf& a, const char* pnr, PersonStand& p, int32_t perBeg
       SQLCloseNek331Zkb4Pb();
     }
 
-    if (!p.ohneVortrag) {
-      int32_t saldo[7] = {};
-      if (SQLReadNek320QelSaldo(pnr, perEndDate, 1, saldo) == db::kOk) {
-        saldo[6] += T;
-        BsvSatz folge;
-        if (SQLReadNek310BsvVonBis(pnr, perEndDate, perEndDate, &folge) != db::kOk) {
+    if (!p.noCarry) {
+      int32_t balances[7] = {};
+      if (SQLReadNek320QelSaldo(pnr, perEndDate, 1, balances) == db::kOk) {
+        balances[6] += T;
+        BsvSatz next;
+        if (SQLReadNek310BsvVonBis(pnr, perEndDate, perEndDate, &next) != db::kOk) {
           // The person has left: nothing is carried on.
-          for (int32_t& v : saldo) v = 0;
-          SQLUpdateNek320QelVortrag(pnr, perEndDate, 1, saldo);
+          for (int32_t& v : balances) v = 0;
+          SQLUpdateNek320QelVortrag(pnr, perEndDate, 1, balances);
         }
-        if (SQLUpdateNek320QelVortrag(pnr, perEndDate, 3, saldo) == db::kNoData)
-          SQLInsertNek320QelVortrag(pnr, perEndDate, 3, saldo);
+        if (SQLUpdateNek320QelVortrag(pnr, perEndDate, 3, balances) == db::kNoData)
+          SQLInsertNek320QelVortrag(pnr, perEndDate, 3, balances);
       }
     }
 
     if (p.bsv.Mma > 0) KappeKontoSnrM8(pnr, perBeginDate, p.bsv.Mma);
 
     run.UKonten.clear();
-    const int32_t regel = p.kreis.Azr == kAkrWoche ? 3 : 5;
-    for (int32_t salZtr : {regel, 6, 7, 8})
+    const int32_t firstRule = p.circle.Azr == kAkrWoche ? 3 : 5;
+    for (int32_t salZtr : {firstRule, 6, 7, 8})
       Saldenbereinigung(pnr, perBeginDate, salZtr, 3, run.UKonten, &p.bsv, p.zfm);
     if (p.bsv.Agv == 8) SysZktMonatsgrenze(pnr, perBeginDate, &p.bsv);
     Zeitkontenkorrektur(pnr, perBeginDate, 3);
@@ -278,7 +278,7 @@ void PeriodeSummieren(Aufruf& a, const char* pnr, PersonStand& p, int32_t perBeg
   }
 
   SQLCommit();
-  Fortschritt(pnr, a.D);
+  PrintProgress(pnr, a.D);
 }
 
 }  // namespace
@@ -291,7 +291,7 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
   Trace("Beginn WochMonSumBerechnung: %s - %s, %ld - %ld\n", pnrVon, pnrBis, static_cast<long>(Datvon),
         static_cast<long>(DatBis));
 
-  Aufruf a;
+  CallState a;
   a.Datvon = Datvon;
   a.DatBis = DatBis;
   a.BerVon = BerVon;
@@ -310,23 +310,23 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
       return 1;
     }
     a.D = D;
-    int32_t montag = 0;
-    rc = SQLGetLastMonday(D, &montag);
-    if (!Gelesen(rc)) Report(run.szPnr.c_str(), D, 1058, "133BakSel", "SQLGetLastMonday");
+    int32_t monday = 0;
+    rc = SQLGetLastMonday(D, &monday);
+    if (!IsRead(rc)) Report(run.szPnr.c_str(), D, 1058, "133BakSel", "SQLGetLastMonday");
 
     if (SQLCurOpen_Pnr(pnrVon, pnrBis) != db::kOk) continue;
     for (;;) {
       char pnr[9] = {};
       rc = SQLCurFetch_Pnr(pnr);
       if (rc == db::kNoData) break;
-      if (!Gelesen(rc)) {
+      if (!IsRead(rc)) {
         Report(run.szPnr.c_str(), Datvon, 1010, "300PnrSel", "SQLCurFetch_Pnr");
         break;
       }
-      PersonStand& p = a.personen[pnr];
-      Balance().Wchbeginn = montag;
+      PersonState& p = a.persons[pnr];
+      Balance().Wchbeginn = monday;
       int32_t von = 0, bis = 0;
-      if (PeriodeErmitteln(a, pnr, p, montag, &von, &bis)) PeriodeSummieren(a, pnr, p, von, bis);
+      if (FindPeriod(a, pnr, p, monday, &von, &bis)) SumPeriod(a, pnr, p, von, bis);
     }
     SQLCurClose_Pnr();
   }
@@ -337,15 +337,15 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
       char pnr[9] = {};
       int32_t rc = SQLCurFetch_Pnr(pnr);
       if (rc != db::kOk && rc != db::kNullWithoutIndicator) break;
-      auto it = a.personen.find(pnr);
-      if (it == a.personen.end() || !it->second.gelesen) continue;
-      PersonStand& p = it->second;
-      if (p.vorEnde == 0 || p.vorEnde >= DatBis) continue;
+      auto it = a.persons.find(pnr);
+      if (it == a.persons.end() || !it->second.settingsRead) continue;
+      PersonState& p = it->second;
+      if (p.prevEnd == 0 || p.prevEnd >= DatBis) continue;
       int32_t von = 0;
-      if (SQLGetNextDayWM(p.vorEnde, &von) != db::kOk) continue;
+      if (SQLGetNextDayWM(p.prevEnd, &von) != db::kOk) continue;
       run.bTagFehler = 0;
       Balance().Wchbeginn = von;
-      PeriodeSummieren(a, pnr, p, von, DatBis);
+      SumPeriod(a, pnr, p, von, DatBis);
     }
     SQLCurClose_Pnr();
   }

@@ -22,44 +22,45 @@ void Report(const char* pnr, int32_t date, int32_t errNr, const char* text, cons
   WriteErrorLog(0, text, pnr, date, errNr, func, kLogTypDb);
 }
 
-struct Teil {
-  int32_t von = 0;
-  int32_t bis = 0;
+struct Part {
+  int32_t first = 0;
+  int32_t last = 0;
 };
 
-void SummiereTeil(const char* pnr, const Teil& t) {
+void SumPart(const char* pnr, const Part& t) {
   BalanceState& st = Balance();
-  st.Wchbeginn = t.von;
+  st.Wchbeginn = t.first;
   st.wochSumme = QelSatz();
-  SQLDeleteNek331ZkbRange(pnr, t.von, t.bis, 2);
+  SQLDeleteNek331ZkbRange(pnr, t.first, t.last, 2);
 
-  int32_t tage = 0;
-  if (SQLCurOpen_Qel(pnr, t.von, t.bis, 1) == db::kOk) {
+  int32_t days = 0;
+  if (SQLCurOpen_Qel(pnr, t.first, t.last, 1) == db::kOk) {
     for (;;) {
-      QelSatz tag;
-      int32_t datum = 0, wtg = 0, mtag = 0;
-      int32_t rc = SQLCurFetch_Qel(&tag, &datum, &wtg, &mtag);
+      QelSatz day;
+      int32_t date = 0, weekday = 0, dayOfMonth = 0;
+      int32_t rc = SQLCurFetch_Qel(&day, &date, &weekday, &dayOfMonth);
       if (rc == db::kNoData) break;
       if (rc != db::kOk) {
-        Report(pnr, t.von, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
+        Report(pnr, t.first, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
         break;
       }
-      AddQelSatz(tag, st.wochSumme, "WCH", pnr);
-      ++tage;
+      AddQelSatz(day, st.wochSumme, "WCH", pnr);
+      ++days;
     }
     SQLCurClose_Qel();
   } else {
-    Report(pnr, t.von, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
+    Report(pnr, t.first, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
   }
-  Trace("Wochensummierung: %s %ld - %ld, %ld Tage\n", pnr, static_cast<long>(t.von), static_cast<long>(t.bis),
-        static_cast<long>(tage));
-  if (tage == 0) return;
+  Trace("Wochensummierung: %s %ld - %ld, %ld Tage\n", pnr, static_cast<long>(t.first), static_cast<long>(t.last),
+        static_cast<long>(days));
+  if (days == 0) return;
 
   WriteQelSumme("WCH");
-  ZkbSummieren(t.von, t.bis, 2, pnr);
-  int32_t saldo[7] = {};
-  if (SQLReadNek320QelSaldo(pnr, t.bis, 1, saldo) != db::kOk) return;
-  if (SQLUpdateNek320QelVortrag(pnr, t.bis, 2, saldo) == db::kNoData) SQLInsertNek320QelVortrag(pnr, t.bis, 2, saldo);
+  ZkbSummieren(t.first, t.last, 2, pnr);
+  int32_t balances[7] = {};
+  if (SQLReadNek320QelSaldo(pnr, t.last, 1, balances) != db::kOk) return;
+  if (SQLUpdateNek320QelVortrag(pnr, t.last, 2, balances) == db::kNoData)
+    SQLInsertNek320QelVortrag(pnr, t.last, 2, balances);
 }
 
 }  // namespace
@@ -178,23 +179,23 @@ int32_t WochSumBerechnung(const char* pnr, int32_t Beginn, int32_t Ende) {
   int32_t von = 0, P = 0;
   if (!GetAbrPeriode(bsv.Akr.c_str(), Beginn, &von, &P)) P = 0;
 
-  Teil teile[2];
-  int anzahl = 1;
-  teile[0] = {Beginn, Ende};
-  int32_t folgetag = 0;
-  if (Beginn <= P && P < Ende && SQLGetDateAdd(P, 0, 1, &folgetag) == db::kOk) {
-    teile[0] = {Beginn, P};
-    teile[1] = {folgetag, Ende};
-    anzahl = 2;
+  Part parts[2];
+  int count = 1;
+  parts[0] = {Beginn, Ende};
+  int32_t nextDay = 0;
+  if (Beginn <= P && P < Ende && SQLGetDateAdd(P, 0, 1, &nextDay) == db::kOk) {
+    parts[0] = {Beginn, P};
+    parts[1] = {nextDay, Ende};
+    count = 2;
   }
-  for (int i = 0; i < anzahl; ++i) SummiereTeil(pnr, teile[i]);
+  for (int i = 0; i < count; ++i) SumPart(pnr, parts[i]);
 
   // The later part first: its clean-up may hand transfer accounts on to the
   // earlier one's.
   run.UKonten.clear();
-  for (int i = anzahl - 1; i >= 0; --i) {
-    Balance().lWochenEnde = teile[i].bis;
-    Saldenbereinigung(pnr, teile[i].von, 4, 2, run.UKonten, &bsv, 0);
+  for (int i = count - 1; i >= 0; --i) {
+    Balance().lWochenEnde = parts[i].last;
+    Saldenbereinigung(pnr, parts[i].first, 4, 2, run.UKonten, &bsv, 0);
   }
   Trace("Ende WochSumBerechnug!\n");
   return 1;
