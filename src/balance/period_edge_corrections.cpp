@@ -5,6 +5,7 @@
 #include "balance/sql/period_postings_sql.h"
 #include "balance/week_sums.h"
 #include "dayeval/accounting_period.h"
+#include "dayeval/sql/carry_forward.h"
 #include "db/status.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
@@ -172,6 +173,9 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
 }
 
 void UpdateZtr4M(const char* pnr, int32_t datum, const char* sal) {
+  // Most days have no manual entry: one read settles that for all slots.
+  SvtSatz svt;
+  if (SQLReadNek320Svt(pnr, datum, &svt) == db::kNoData) return;
   for (int32_t n = 1; n <= 7; ++n) {
     int32_t value = 0, flag = 0;
     if (!SQLReadNek320SvtVt(pnr, datum, n, &value, &flag) || flag != 1) continue;

@@ -289,7 +289,7 @@ TEST_F(PeriodSumsTest, StatementsOfOnePeriodClose) {
               static_cast<unsigned long long>(st.Statements()), static_cast<unsigned long long>(st.select),
               static_cast<unsigned long long>(st.insert), static_cast<unsigned long long>(st.update),
               static_cast<unsigned long long>(st.del), static_cast<unsigned long long>(st.commit));
-  EXPECT_LE(st.Statements(), 60u);
+  EXPECT_LE(st.Statements(), 40u);
 }
 
 }  // namespace
