@@ -18,9 +18,9 @@ void Append(int32_t von, int32_t bis, const char* fcd, const char* typ, const ch
   AddBupBer(MinToHHMM(von, a), MinToHHMM(bis, b), fcd, typ, kst, 100);
 }
 
-// One piece of pair i: appends it and returns true when the pair is done,
-// false when its start moved to the cut and it is to be cut again.
-bool CutPiece(DayState& d, std::size_t i) {
+// One cut of pair i: appends the interval and returns true when the pair is
+// done, false when its start moved to the cut and it is to be cut again.
+bool CutOnce(DayState& d, std::size_t i) {
   BupSatz& p = d.vNek328Bup[i];
   AzvSatz& azv = d.aktAzvSatz;
   int32_t u = p.BupTvo, e = p.BupTbi;
@@ -91,7 +91,7 @@ bool CutPiece(DayState& d, std::size_t i) {
           azv.AzvMab -= 1440;
         }
       }
-      // A piece that ends where the frame starts lies before it.
+      // An interval that ends where the frame starts lies before it.
       const bool whole = (u < azv.AzvMav && e <= azv.AzvMav) || u >= azv.AzvMab;
       if (!whole) {
         p.BupTvo = bis = u < azv.AzvMav ? azv.AzvMav : azv.AzvMab;
@@ -113,7 +113,7 @@ void BupBerGen(DayState& d) {
     bool done = false;
     while (!done) {
       if (LoopGuard(guard, "bupBerGen")) return;
-      done = CutPiece(d, i);
+      done = CutOnce(d, i);
     }
   }
 }
