@@ -209,5 +209,20 @@ TEST_F(InnerDayLoopTest, ReEvaluationLeavesTheSameRowsAndADayAloneEqualsTheDayIn
   EXPECT_EQ(Balance(kDi), balance);
 }
 
+TEST_F(InnerDayLoopTest, ANoteThatCountsAsPresenceStandsInForTheDay) {
+  // A business trip from the start of the frame, on a day without bookings.
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdAnw, FcdZpt", "'DR', 1, 1, 'URL', 1, 1");
+  MasterRows(kMo, {"DR", 0});
+  EXPECT_EQ(Evaluate(kMo, {}), 0);
+  Strings typed;
+  for (const BupBerSatz& b : Day().vBupBer)
+    typed.push_back(std::string(b.Typ) + " " + b.Von.c_str() + "-" + b.Bis.c_str());
+  EXPECT_EQ(typed, (Strings{"BEZ_H-T 0600-1400"}));
+  // The trip's minutes count once: as the note's paid time, not again as presence.
+  EXPECT_EQ(Accounts(kMo), (Strings{"BZA|K1|480|480", "SOL|K1|480|480", "URL|K1|480|480"}));
+  EXPECT_EQ(Balance(kMo), "0|0|0|480|480|0|0|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(AllReports(), 0);
+}
+
 }  // namespace
 }  // namespace qel::test
