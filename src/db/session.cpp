@@ -217,35 +217,70 @@ bool Session::RunPlain(const char* text) {
   return sqlite3_exec(SqliteHandle(*sql_), text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-int32_t Session::Before(bool writes) {
-  if (!Connected()) {
-    ResetTxn();
-    SetLast(kNotConnected, "not connected to the database");
-    return kNotConnected;
-  }
+pg_conn* Session::pgConn() { return PgHandle(*sql_); }
+
+std::vector<const char*> Session::Brackets(bool writes) const {
+  std::vector<const char*> b;
   // A transaction starts with the first write: reads before it run on their
   // own, so each sees what others have committed (a long-lived read
   // transaction would keep SQLite's snapshot, and a poller would never see a
   // new key).
   if (!inTxn_ && writes) {
-    if (!RunPlain("begin")) {
-      if (!Connected()) {
-        SetLast(kNotConnected, "not connected to the database");
-        return kNotConnected;
-      }
-      SetLast(kOtherError, "cannot start a transaction");
-      return kOtherError;
+    b.push_back("begin");
+  } else if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
+    // Only work done so far needs protecting: a failed statement before the
+    // first write just ends the empty transaction.
+    if (spExists_) b.push_back("release savepoint qel_sp");
+    b.push_back("savepoint qel_sp");
+  }
+  return b;
+}
+
+int32_t Session::Before(bool writes, std::vector<const char*>* deferred) {
+  if (!Connected()) {
+    ResetTxn();
+    SetLast(kNotConnected, "not connected to the database");
+    return kNotConnected;
+  }
+  std::vector<const char*> b = Brackets(writes);
+  if (deferred && backend_ == Backend::Postgres) {
+    *deferred = std::move(b);
+    return kOk;
+  }
+  std::size_t done = 0;
+  while (done < b.size() && RunPlain(b[done])) ++done;
+  std::string message;
+  if (done < b.size() && backend_ == Backend::Postgres) message = PQerrorMessage(PgHandle(*sql_));
+  return Bracketed(b, done, message);
+}
+
+int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, const std::string& message) {
+  for (std::size_t i = 0; i < done; ++i) {
+    if (std::strcmp(b[i], "begin") == 0) {
+      inTxn_ = true;
+      dirty_ = spValid_ = spExists_ = false;
+    } else if (std::strcmp(b[i], "savepoint qel_sp") == 0) {
+      spExists_ = spValid_ = true;
+    } else {
+      spExists_ = false;
     }
-    inTxn_ = true;
-    dirty_ = spValid_ = spExists_ = false;
   }
-  // Only work done so far needs protecting: a failed statement before the
-  // first write just ends the empty transaction.
-  if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
-    RunPlain(spExists_ ? "release savepoint qel_sp; savepoint qel_sp" : "savepoint qel_sp");
-    spExists_ = spValid_ = true;
+  if (done == b.size()) return kOk;
+  if (!Connected()) {
+    ResetTxn();
+    SetLast(kNotConnected, "not connected to the database");
+    return kNotConnected;
   }
-  return kOk;
+  if (std::strcmp(b[done], "begin") == 0) {
+    SetLast(kOtherError, "cannot start a transaction");
+    return kOtherError;
+  }
+  // The open work cannot be protected; the statement did not run.
+  spValid_ = false;
+  std::string m = message;
+  Trim(m);
+  SetLast(kOtherError, m.empty() ? "cannot set a savepoint" : m);
+  return kOtherError;
 }
 
 void Session::After(bool ok, bool writes) {
@@ -277,28 +312,33 @@ void Session::After(bool ok, bool writes) {
 int32_t Session::MapError(const std::exception& e, bool isDelete, std::string& message) {
   message = BackendText(e);
   if (backend_ == Backend::Postgres) {
-    if (!Connected()) return kNotConnected;
     std::string state;
     if (auto* pe = dynamic_cast<const soci::postgresql_soci_error*>(&e)) state = pe->sqlstate();
-    if (state == "23505") return kDuplicateKey;
-    if (state == "23502") return kNullNotAllowed;
-    if (state == "23503") return isDelete ? kChildExists : kParentMissing;
-    if (state == "23514") return kCheckViolated;
-    if (state == "42703") return kUnknownColumn;
-    if (state == "42P01") return kUnknownTable;
-    if (state == "42601") return kSyntaxError;
-    if (state == "22001") return kValueTooLarge;
-    if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) return kNotConnected;
-    return kOtherError;
+    return MapPgState(state, isDelete);
   }
   const std::string& m = message;
   if (Contains(m, "UNIQUE constraint failed") || Contains(m, "PRIMARY KEY constraint failed")) return kDuplicateKey;
   if (Contains(m, "NOT NULL constraint failed")) return kNullNotAllowed;
   if (Contains(m, "FOREIGN KEY constraint failed")) return isDelete ? kChildExists : kParentMissing;
   if (Contains(m, "CHECK constraint failed")) return kCheckViolated;
+  // An insert names its unknown column differently from the other statements.
   if (Contains(m, "no such column") || Contains(m, "has no column named")) return kUnknownColumn;
   if (Contains(m, "no such table")) return kUnknownTable;
   if (Contains(m, "syntax error")) return kSyntaxError;
+  return kOtherError;
+}
+
+int32_t Session::MapPgState(const std::string& state, bool isDelete) {
+  if (!Connected()) return kNotConnected;
+  if (state == "23505") return kDuplicateKey;
+  if (state == "23502") return kNullNotAllowed;
+  if (state == "23503") return isDelete ? kChildExists : kParentMissing;
+  if (state == "23514") return kCheckViolated;
+  if (state == "42703") return kUnknownColumn;
+  if (state == "42P01") return kUnknownTable;
+  if (state == "42601") return kSyntaxError;
+  if (state == "22001") return kValueTooLarge;
+  if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) return kNotConnected;
   return kOtherError;
 }
 

@@ -121,10 +121,27 @@ void Finish(Session& s, soci::statement& st) {
   if (be && be->stmt_) sqlite3_reset(be->stmt_);
 }
 
+void Count(Stats& st, StmtKind sk, int mode) {
+  switch (sk) {
+    case StmtKind::Select: st.select++; if (mode == 2) st.cursorOpen++; break;
+    case StmtKind::Insert: st.insert++; break;
+    case StmtKind::Update: st.update++; break;
+    case StmtKind::Delete: st.del++; break;
+    case StmtKind::Other: st.other++; break;
+  }
+}
+
 }  // namespace
 
 Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& ins, const std::vector<Kind>& outs)
-    : kind(KindOfText(text)), inKinds(ins), outKinds(outs), uses(ins.size()), intos(outs.size()) {
+    : kind(KindOfText(text)), inKinds(ins), outKinds(outs) {
+  if (session.backend() == Backend::Postgres) {
+    pg.name = session.NextStatementName();
+    pg.text = pg::Numbered(text, pg.params);
+    return;
+  }
+  uses.resize(ins.size());
+  intos.resize(outs.size());
   st = std::make_unique<soci::statement>(session.sql());
   for (std::size_t i = 0; i < outs.size(); ++i) Exchange(*st, intos[i], outs[i], false);
   for (std::size_t i = 0; i < ins.size(); ++i) Exchange(*st, uses[i], ins[i], true);
@@ -173,19 +190,14 @@ int32_t Sql::run(int mode, Cursor* cur) {
 
   StmtKind sk = KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
+  if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes, ik, ok);
   int32_t rc = s.Before(writes);
   if (rc != kOk) {
     if (cur) cur->failed_ = true;
     return rc;
   }
 
-  switch (sk) {
-    case StmtKind::Select: s.stats().select++; if (mode == 2) s.stats().cursorOpen++; break;
-    case StmtKind::Insert: s.stats().insert++; break;
-    case StmtKind::Update: s.stats().update++; break;
-    case StmtKind::Delete: s.stats().del++; break;
-    case StmtKind::Other: s.stats().other++; break;
-  }
+  Count(s.stats(), sk, mode);
 
   std::string key(text_);
   try {
@@ -250,6 +262,77 @@ int32_t Sql::run(int mode, Cursor* cur) {
     }
     return code;
   }
+}
+
+int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, const std::vector<Kind>& ik,
+                   const std::vector<Kind>& ok) {
+  Session& s = Db();
+  auto failCursor = [&] {
+    if (cur) {
+      cur->close();
+      cur->failed_ = true;
+    }
+  };
+  std::vector<const char*> brackets;
+  int32_t rc = s.Before(writes, &brackets);
+  if (rc != kOk) {
+    failCursor();
+    return rc;
+  }
+  Count(s.stats(), sk, mode);
+  std::string key(text_);
+  Prepared* p = s.Find(key);
+  if (p && (p->inKinds != ik || p->outKinds != ok)) {
+    // Refused before anything is sent: the open work is as it was.
+    s.SetLast(kOtherError, "statement used with other bind types");
+    failCursor();
+    return kOtherError;
+  }
+  if (!p) p = s.Add(key, std::make_unique<Prepared>(s, text_, ik, ok));
+  // The brackets are statements of the session like any other, prepared once.
+  std::vector<pg::Statement*> steps;
+  for (const char* b : brackets) {
+    Prepared* bp = s.Find(b);
+    if (!bp) bp = s.Add(b, std::make_unique<Prepared>(s, b, std::vector<Kind>{}, std::vector<Kind>{}));
+    steps.push_back(&bp->pg);
+  }
+  pg::Outcome o = pg::Run(s.pgConn(), steps, p->pg, ins_, ok);
+  // A statement the server refused to prepare is not kept.
+  if (o.prepareFailed) s.Drop(key);
+  rc = s.Bracketed(brackets, o.bracketsDone, o.message);
+  if (rc != kOk) {
+    failCursor();
+    return rc;
+  }
+  if (!o.ok) {
+    int32_t code = s.MapPgState(o.state, sk == StmtKind::Delete);
+    s.After(false, writes);
+    s.SetLast(code, o.message);
+    failCursor();
+    return code;
+  }
+  int32_t status = kOk;
+  if (mode == 1) {
+    if ((sk == StmtKind::Update || sk == StmtKind::Delete) && o.affected == 0) status = kNoData;
+  } else if (mode == 0) {
+    if (o.rows == 0) {
+      status = kNoData;
+    } else {
+      for (std::size_t i = 0; i < outs_.size(); ++i)
+        if (!Deliver(o.cells[i], outs_[i])) status = kNullWithoutIndicator;
+      if (o.rows > 1) status = kTooManyRows;
+    }
+  } else {
+    cur->ncols_ = outs_.size();
+    cur->pos_ = 0;
+    cur->cells_ = std::move(o.cells);
+    cur->open_ = true;
+  }
+  s.After(true, writes);
+  s.SetLast(status, status == kNoData ? "no data found" : "");
+  if (status == kNullWithoutIndicator) s.SetLast(status, "fetched column value is NULL");
+  if (status == kTooManyRows) s.SetLast(status, "exact fetch returns more than requested number of rows");
+  return status;
 }
 
 int32_t Cursor::fetch(std::initializer_list<Dest> dests) {

@@ -24,6 +24,7 @@
 namespace qel::db {
 
 enum class Kind : uint8_t { Int, Double, Text, Date, Stamp };
+enum class StmtKind : uint8_t;
 enum class Ind : uint8_t { With, Without };
 
 struct Value {
@@ -97,6 +98,8 @@ class Sql {
 
  private:
   int32_t run(int mode, Cursor* c);
+  int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes, const std::vector<Kind>& ik,
+                const std::vector<Kind>& ok);
 
   std::string owned_;
   const char* text_;
