@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include <soci/postgresql/soci-postgresql.h>
@@ -179,6 +180,9 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       *s << "attach database :f as NEKBASIS", soci::use(shared);
       *s << "pragma foreign_keys = on";
       *s << "pragma NEKBASIS.journal_mode = wal";
+      // In WAL mode NORMAL syncs at checkpoints only: a committed day survives
+      // a crash of the process; a power loss may take the last commits back.
+      *s << "pragma NEKBASIS.synchronous = normal";
     } else {
       std::string conn = "host=" + PqQuote(svc.host) + " dbname=" + PqQuote(svc.database) +
                          " user=" + PqQuote(user) + " password=" + PqQuote(password) +
@@ -189,6 +193,13 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       PQsetNoticeProcessor(PgHandle(*s), [](void*, const char*) {}, nullptr);
       PGresult* r = PQexec(PgHandle(*s), "set TimeZone = 'UTC'");
       PQclear(r);
+      // A batch run may trade the last commits before a server crash for
+      // commits that do not wait for the WAL flush; never by default.
+      const char* sc = std::getenv("QEL_PG_SYNCHRONOUS_COMMIT");
+      if (sc && std::strcmp(sc, "off") == 0) {
+        r = PQexec(PgHandle(*s), "set synchronous_commit = off");
+        PQclear(r);
+      }
     }
     sql_ = std::move(s);
     backend_ = svc.backend;
@@ -384,6 +395,8 @@ int32_t Session::SetSchema(std::string_view schema) {
       }
       std::string wal = std::string("pragma ") + kClientAlias + ".journal_mode = wal";
       RunPlain(wal.c_str());
+      std::string sync = std::string("pragma ") + kClientAlias + ".synchronous = normal";
+      RunPlain(sync.c_str());
     } else {
       std::string lower = Lower(name);
       int32_t rc = Before(false);

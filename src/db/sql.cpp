@@ -160,8 +160,18 @@ Sql& Sql::in(std::string_view s) {
   ins_.push_back(std::move(x));
   return *this;
 }
-Sql& Sql::inDate(int32_t d) { Value x; x.kind = Kind::Date; x.tm = MidnightOf(d); ins_.push_back(std::move(x)); return *this; }
-Sql& Sql::inDays(int32_t first, int32_t last) { return inDate(first).inDate(AddDays(last, 1)); }
+Sql& Sql::inDate(int32_t d) {
+  if (!IsValidDate(d)) badDate_ = true;
+  Value x;
+  x.kind = Kind::Date;
+  x.tm = MidnightOf(d);
+  ins_.push_back(std::move(x));
+  return *this;
+}
+Sql& Sql::inDays(int32_t first, int32_t last) {
+  if (!IsValidDate(last)) badDate_ = true;
+  return inDate(first).inDate(AddDays(last, 1));
+}
 Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; ins_.push_back(std::move(x)); return *this; }
 Sql& Sql::inStamp(std::time_t t) {
   std::tm tm{};
@@ -181,6 +191,12 @@ int32_t Sql::run(int mode, Cursor* cur) {
     return kNotConnected;
   }
   Session& s = Db();
+  if (badDate_) {
+    // SQLite would store the text as given; PostgreSQL refuses it. Both refuse.
+    s.SetLast(kOtherError, "date/time field value out of range");
+    if (cur) cur->failed_ = true;
+    return kOtherError;
+  }
   std::vector<Kind> ik, ok;
   ik.reserve(ins_.size());
   ok.reserve(outs_.size());

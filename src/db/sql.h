@@ -103,6 +103,7 @@ class Sql {
 
   std::string owned_;
   const char* text_;
+  bool badDate_ = false;  // a date number that is no calendar date: the statement fails unsent
   std::vector<Value> ins_;
   std::vector<Dest> outs_;
 };
