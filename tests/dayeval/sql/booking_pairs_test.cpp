@@ -95,6 +95,12 @@ TEST_F(BookingPairsTest, WindowDeletesMatchTheirConditions) {
       {20240305, 22, 0, 20240306, 6, 0, true, false, true},   // ends exactly at U
       {20240306, 7, 0, 20240306, 8, 0, false, false, false},  // after U
       {20240304, 8, 0, 20240304, 16, 0, false, false, false}, // the day before
+      {20240304, 22, 0, 20240305, 6, 1, true, false, true},   // night pair of the day before, ends just after L
+      {20240302, 8, 0, 20240305, 6, 30, true, false, true},   // starts days before the window, ends inside
+      {20240302, 9, 0, 20240305, 6, 0, false, false, false},  // starts days before the window, ends at L
+      {20240305, 6, 1, 20240306, 5, 59, true, true, true},    // a minute inside either bound
+      {20240306, 5, 59, 20240306, 6, 30, true, false, true},  // starts just before U, ends after it
+      {20240307, 0, 0, 20240307, 8, 0, false, false, false},  // the day after the window's last day
   };
   using Fn = int32_t (*)(const char*, int32_t, int32_t, const char*, int32_t, const char*);
   struct Routine {
