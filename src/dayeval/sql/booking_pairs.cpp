@@ -76,27 +76,36 @@ int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, con
                            .exec());
 }
 
+namespace {
+
+#define BUP_INSERT                                                                                                 \
+  "insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd, BupFfk, BupTvo, BupTbi, BupAvo, BupAbi, " \
+  "BupWzv, BupWzb, BupSta, BupDat, BupErf) values (:1, :2, to_timestamp(:3, 'yyyymmddhh24mi'), :4, :5, "          \
+  "to_timestamp(:6, 'yyyymmddhh24mi'), :7, :8, :9, :10, :11, :12, :13, 1, :14, 'QUORVAL')"
+
+int32_t InsertPair(const char* text, int32_t day, const BupSatz* bup) {
+  return Sql(text)
+      .in(bup->BupPnr)
+      .inDate(bup->BupVon)
+      .in(OnDay(day, bup->BupUhr))
+      .in(bup->BupFkt)
+      .inDate(bup->BupBis)
+      .in(OnDay(day, bup->BupEnd))
+      .in(bup->BupFfk)
+      .in(bup->BupTvo)
+      .in(bup->BupTbi)
+      .in(bup->BupAvo)
+      .in(bup->BupAbi)
+      .in(bup->BupWzv)
+      .in(bup->BupWzb)
+      .inNow()
+      .exec();
+}
+
+}  // namespace
+
 int32_t SQLInsertNek328Bup(int32_t day, const BupSatz* bup) {
-  int32_t rc =
-      Sql("insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd, BupFfk, BupTvo, BupTbi, BupAvo, "
-          "BupAbi, BupWzv, BupWzb, BupSta, BupDat, BupErf) values (:1, :2, to_timestamp(:3, 'yyyymmddhh24mi'), :4, "
-          ":5, to_timestamp(:6, 'yyyymmddhh24mi'), :7, :8, :9, :10, :11, :12, :13, 1, :14, 'QUORVAL')")
-          .in(bup->BupPnr)
-          .inDate(bup->BupVon)
-          .in(OnDay(day, bup->BupUhr))
-          .in(bup->BupFkt)
-          .inDate(bup->BupBis)
-          .in(OnDay(day, bup->BupEnd))
-          .in(bup->BupFfk)
-          .in(bup->BupTvo)
-          .in(bup->BupTbi)
-          .in(bup->BupAvo)
-          .in(bup->BupAbi)
-          .in(bup->BupWzv)
-          .in(bup->BupWzb)
-          .inNow()
-          .exec();
-  return rc >= 0 ? 1 : 0;
+  return InsertPair(BUP_INSERT, day, bup) >= 0 ? 1 : 0;
 }
 
 int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup) {
@@ -124,9 +133,16 @@ int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup) {
 }
 
 int32_t SQLWriteNek328Bup(int32_t day, const BupSatz* bup) {
-  if (SQLInsertNek328Bup(day, bup)) return 1;
-  if (db::Db().lastStatus() != db::kDuplicateKey) return 0;
-  return SQLUpdateNek328Bup(day, bup);
+  // The stored pair is rewritten as the update would rewrite it, in the same
+  // statement: no failed insert on every evaluation after the first.
+  return InsertPair(BUP_INSERT " on conflict (BupPnr, BupVon, BupUhr, BupFkt) do update set BupBis = excluded.BupBis, "
+                               "BupEnd = excluded.BupEnd, BupFfk = excluded.BupFfk, BupTvo = excluded.BupTvo, "
+                               "BupTbi = excluded.BupTbi, BupAvo = excluded.BupAvo, BupAbi = excluded.BupAbi, "
+                               "BupWzv = excluded.BupWzv, BupWzb = excluded.BupWzb, BupSta = 1, "
+                               "BupDat = excluded.BupDat, BupErf = 'QUORVAL'",
+                    day, bup) == db::kOk
+             ? 1
+             : 0;
 }
 
 int32_t SQLReadNek328Bup(BupSatz* bup) {

@@ -169,13 +169,20 @@ TEST_F(BookingPairsTest, PairWriterRewritesOnlyAPairThatIsAlreadyStored) {
   BupSatz day = Pair(20240305, "0800", 20240305, "1600");
   db::Db().ResetStats();
   EXPECT_EQ(SQLWriteNek328Bup(20240305, &day), 1);
+  platform::SetFixedTime(LocalStamp(20240311, 7, 0));
+  day.BupBis = 20240306;
+  day.BupEnd = "0130";
   day.BupTbi = 960;
+  day.BupAbi = 1;
   EXPECT_EQ(SQLWriteNek328Bup(20240305, &day), 1);
-  EXPECT_EQ(db::Db().stats().insert, 2u);
-  EXPECT_EQ(db::Db().stats().update, 1u);
+  EXPECT_EQ(db::Db().lastStatus(), 0) << "the stored pair is rewritten without a failed insert";
+  EXPECT_EQ(db::Db().stats().insert + db::Db().stats().update, 2u);
+  ASSERT_EQ(db::Db().Commit(), 0);
+  EXPECT_EQ(Pairs(), (std::vector<std::string>{"2024-03-05 00:00:00|2024-03-05 08:00:00|0|2024-03-06 00:00:00|"
+                                               "2024-03-05 01:30:00|21|0|960|0|1|0|0|1|"
+                                               "2024-03-11 07:00:00|QUORVAL"}));
 
-  // An insert that fails for another reason than the stored pair is the
-  // result: no update runs after it.
+  // A failure for another reason than the stored pair is the result.
   BupSatz bad = Pair(20240305, "0900", 20240305, "2430");
   db::Db().ResetStats();
   EXPECT_EQ(SQLWriteNek328Bup(20240305, &bad), 0);
