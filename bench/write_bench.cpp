@@ -134,6 +134,7 @@ void BM_PairDelete(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_PairDelete)->Arg(130)->Arg(2080);
+// Each iteration commits untimed: a short run keeps the wall time in bounds.
+BENCHMARK(BM_PairDelete)->Arg(130)->Arg(2080)->MinTime(0.1);
 
 }  // namespace
