@@ -143,6 +143,9 @@ TEST_F(LayerTest, DateNumbersThatAreNoDatesFailTheStatementAndStoreNothing) {
     Cursor c;
     EXPECT_EQ(Sql("select RKey from TRow where RDtm >= :1").inDate(bad).out(n).open(c), kOtherError) << bad;
     EXPECT_EQ(c.fetch({To(n)}), kInvalidCursor) << bad;
+    EXPECT_EQ(Sql("select count(*) from TRow where RDtm >= :1 and RDtm < :2").inDays(20240201, bad).out(n).one(),
+              kOtherError)
+        << bad;
   }
   ASSERT_EQ(Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{9}).in("d").inDate(20240229).exec(),
             kOk);
