@@ -2,7 +2,8 @@
 // The layer's statements on PostgreSQL, on libpq directly: the brackets a
 // statement needs (begin, savepoint) and its first-use prepare travel with it
 // in one pipeline, so a protected write costs one round trip. Values cross as
-// text, converted as SOCI converts them on the SQLite path. Internal to the layer.
+// text and are converted as SOCI's PostgreSQL backend converts them, so the
+// routines see what they saw through SOCI. Internal to the layer.
 #include <cstdint>
 #include <string>
 #include <vector>
