@@ -477,18 +477,21 @@ int Session::LowerLevel(const char* reader, int newest) {
   return it->second;
 }
 
-Prepared* Session::Find(const std::string& text) {
+Prepared* Session::Find(std::string_view text) {
   auto it = cache_.find(text);
   return it == cache_.end() ? nullptr : it->second.get();
 }
 
-Prepared* Session::Add(const std::string& text, std::unique_ptr<Prepared> p) {
+Prepared* Session::Add(std::string_view text, std::unique_ptr<Prepared> p) {
   Prepared* raw = p.get();
-  cache_[text] = std::move(p);
+  cache_.insert_or_assign(std::string(text), std::move(p));
   return raw;
 }
 
-void Session::Drop(const std::string& text) { cache_.erase(text); }
+void Session::Drop(std::string_view text) {
+  auto it = cache_.find(text);
+  if (it != cache_.end()) cache_.erase(it);
+}
 
 void Session::ClearCache() { cache_.clear(); }
 

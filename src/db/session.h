@@ -80,9 +80,9 @@ class Session {
   int LowerLevel(const char* reader, int newest);
 
   // Internal to the layer.
-  Prepared* Find(const std::string& text);
-  Prepared* Add(const std::string& text, std::unique_ptr<Prepared> p);
-  void Drop(const std::string& text);
+  Prepared* Find(std::string_view text);
+  Prepared* Add(std::string_view text, std::unique_ptr<Prepared> p);
+  void Drop(std::string_view text);
   soci::session& sql() { return *sql_; }
   pg_conn* pgConn();
   // Brackets of one statement: transaction start and, on PostgreSQL, the
@@ -114,7 +114,12 @@ class Session {
   int32_t lastStatus_ = 0;
   std::string lastMessage_;
   Stats stats_;
-  std::unordered_map<std::string, std::unique_ptr<Prepared>> cache_;
+  // Looked up by the statement's text without copying it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<Prepared>, TextHash, std::equal_to<>> cache_;
   std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
 };
 

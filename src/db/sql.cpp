@@ -131,6 +131,32 @@ void Count(Stats& st, StmtKind sk, int mode) {
   }
 }
 
+// Dates travel as timestamps at midnight.
+Kind Bound(Kind k) { return k == Kind::Date ? Kind::Stamp : k; }
+
+std::vector<Kind> InKinds(const std::vector<Value>& ins) {
+  std::vector<Kind> k;
+  k.reserve(ins.size());
+  for (const Value& v : ins) k.push_back(Bound(v.kind));
+  return k;
+}
+
+std::vector<Kind> OutKinds(const std::vector<Dest>& outs) {
+  std::vector<Kind> k;
+  k.reserve(outs.size());
+  for (const Dest& d : outs) k.push_back(Bound(d.kind));
+  return k;
+}
+
+bool SameKinds(const Prepared& p, const std::vector<Value>& ins, const std::vector<Dest>& outs) {
+  if (p.inKinds.size() != ins.size() || p.outKinds.size() != outs.size()) return false;
+  for (std::size_t i = 0; i < ins.size(); ++i)
+    if (p.inKinds[i] != Bound(ins[i].kind)) return false;
+  for (std::size_t i = 0; i < outs.size(); ++i)
+    if (p.outKinds[i] != Bound(outs[i].kind)) return false;
+  return true;
+}
+
 }  // namespace
 
 Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& ins, const std::vector<Kind>& outs)
@@ -197,16 +223,9 @@ int32_t Sql::run(int mode, Cursor* cur) {
     if (cur) cur->failed_ = true;
     return kOtherError;
   }
-  std::vector<Kind> ik, ok;
-  ik.reserve(ins_.size());
-  ok.reserve(outs_.size());
-  for (const Value& v : ins_) ik.push_back(v.kind);
-  for (const Dest& d : outs_) ok.push_back(d.kind == Kind::Date ? Kind::Stamp : d.kind);
-  for (Kind& k : ik) if (k == Kind::Date) k = Kind::Stamp;
-
   StmtKind sk = KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
-  if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes, ik, ok);
+  if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes);
   int32_t rc = s.Before(writes);
   if (rc != kOk) {
     if (cur) cur->failed_ = true;
@@ -215,16 +234,16 @@ int32_t Sql::run(int mode, Cursor* cur) {
 
   Count(s.stats(), sk, mode);
 
-  std::string key(text_);
   try {
-    Prepared* p = s.Find(key);
-    if (p && (p->inKinds != ik || p->outKinds != ok)) {
+    Prepared* p = s.Find(text_);
+    if (p && !SameKinds(*p, ins_, outs_)) {
       s.After(false, writes);
       s.SetLast(kOtherError, "statement used with other bind types");
       if (cur) cur->failed_ = true;
       return kOtherError;
     }
-    if (!p) p = s.Add(key, std::make_unique<Prepared>(s, text_, ik, ok));
+    if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
+    const std::vector<Kind>& ok = p->outKinds;
     for (std::size_t i = 0; i < ins_.size(); ++i) Load(p->uses[i], ins_[i]);
     bool got = p->st->execute(true);
     int32_t status = kOk;
@@ -270,7 +289,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
     // SOCI's SQLite driver keeps the bind buffers of a failed execution and
     // loses them at the next one: such a statement is prepared anew when it
     // runs again (cheap there; PostgreSQL keeps its prepared statement).
-    if (s.Connected() && s.backend() == Backend::Sqlite) s.Drop(key);
+    if (s.Connected() && s.backend() == Backend::Sqlite) s.Drop(text_);
     s.SetLast(code, msg);
     if (cur) {
       cur->close();
@@ -280,8 +299,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
   }
 }
 
-int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, const std::vector<Kind>& ik,
-                   const std::vector<Kind>& ok) {
+int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes) {
   Session& s = Db();
   auto failCursor = [&] {
     if (cur) {
@@ -296,15 +314,14 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, const std::v
     return rc;
   }
   Count(s.stats(), sk, mode);
-  std::string key(text_);
-  Prepared* p = s.Find(key);
-  if (p && (p->inKinds != ik || p->outKinds != ok)) {
+  Prepared* p = s.Find(text_);
+  if (p && !SameKinds(*p, ins_, outs_)) {
     // Refused before anything is sent: the open work is as it was.
     s.SetLast(kOtherError, "statement used with other bind types");
     failCursor();
     return kOtherError;
   }
-  if (!p) p = s.Add(key, std::make_unique<Prepared>(s, text_, ik, ok));
+  if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
   // The brackets are statements of the session like any other, prepared once.
   std::vector<pg::Statement*> steps;
   for (const char* b : brackets) {
@@ -312,9 +329,9 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, const std::v
     if (!bp) bp = s.Add(b, std::make_unique<Prepared>(s, b, std::vector<Kind>{}, std::vector<Kind>{}));
     steps.push_back(&bp->pg);
   }
-  pg::Outcome o = pg::Run(s.pgConn(), steps, p->pg, ins_, ok);
+  pg::Outcome o = pg::Run(s.pgConn(), steps, p->pg, ins_, p->outKinds);
   // A statement the server refused to prepare is not kept.
-  if (o.prepareFailed) s.Drop(key);
+  if (o.prepareFailed) s.Drop(text_);
   rc = s.Bracketed(brackets, o.bracketsDone, o.message);
   if (rc != kOk) {
     failCursor();

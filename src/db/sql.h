@@ -58,8 +58,8 @@ class Cursor;
 
 class Sql {
  public:
-  explicit Sql(const char* text) : text_(text) {}
-  explicit Sql(std::string text) : owned_(std::move(text)), text_(owned_.c_str()) {}
+  explicit Sql(const char* text) : text_(text) { Reserve(); }
+  explicit Sql(std::string text) : owned_(std::move(text)), text_(owned_.c_str()) { Reserve(); }
 
   Sql& in(int32_t v);
   Sql& in(int64_t v);
@@ -97,9 +97,13 @@ class Sql {
   int32_t open(Cursor& c);
 
  private:
+  // Most statements bind a few values: one allocation each, not a growth series.
+  void Reserve() {
+    ins_.reserve(8);
+    outs_.reserve(8);
+  }
   int32_t run(int mode, Cursor* c);
-  int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes, const std::vector<Kind>& ik,
-                const std::vector<Kind>& ok);
+  int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes);
 
   std::string owned_;
   const char* text_;
