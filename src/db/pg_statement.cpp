@@ -64,8 +64,8 @@ bool ToDouble(const char* s, double& out) {
   return true;
 }
 
-// "yyyy-mm-dd hh:mi:ss[.f][+tz]", "yyyy-mm-dd" or "hh:mi:ss", normalised by
-// mktime as SOCI does.
+// "yyyy-mm-dd hh:mi:ss[.f][+tz]", "yyyy-mm-dd" or "hh:mi:ss"; weekday and
+// day of year filled in without the local time zone, as SOCI does.
 void ToTm(const char* s, std::tm& t) {
   long f[6] = {1900, 1, 1, 0, 0, 0};
   const char* p = s;
@@ -90,14 +90,13 @@ void ToTm(const char* s, std::tm& t) {
     f[3] = a; f[4] = b; f[5] = c;
   }
   t = std::tm{};
-  t.tm_isdst = -1;
   t.tm_year = static_cast<int>(f[0] - 1900);
   t.tm_mon = static_cast<int>(f[1] - 1);
   t.tm_mday = static_cast<int>(f[2]);
   t.tm_hour = static_cast<int>(f[3]);
   t.tm_min = static_cast<int>(f[4]);
   t.tm_sec = static_cast<int>(f[5]);
-  std::mktime(&t);
+  timegm(&t);
 }
 
 // The rows of a successful read, or false when a value does not convert.
