@@ -176,35 +176,33 @@ Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& 
   st->define_and_bind();
 }
 
-Sql& Sql::in(int32_t v) { Value x; x.kind = Kind::Int; x.i = v; ins_.push_back(std::move(x)); return *this; }
-Sql& Sql::in(int64_t v) { Value x; x.kind = Kind::Int; x.i = v; ins_.push_back(std::move(x)); return *this; }
-Sql& Sql::in(double v) { Value x; x.kind = Kind::Double; x.d = v; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::in(int32_t v) { Value x; x.kind = Kind::Int; x.i = v; return push(std::move(x)); }
+Sql& Sql::in(int64_t v) { Value x; x.kind = Kind::Int; x.i = v; return push(std::move(x)); }
+Sql& Sql::in(double v) { Value x; x.kind = Kind::Double; x.d = v; return push(std::move(x)); }
 Sql& Sql::in(std::string_view s) {
   Value x;
   x.kind = Kind::Text;
   x.s.assign(s.data(), s.size());
-  ins_.push_back(std::move(x));
-  return *this;
+  return push(std::move(x));
 }
 Sql& Sql::inDate(int32_t d) {
   if (!IsValidDate(d)) badDate_ = true;
   Value x;
   x.kind = Kind::Date;
   x.tm = MidnightOf(d);
-  ins_.push_back(std::move(x));
-  return *this;
+  return push(std::move(x));
 }
 Sql& Sql::inDays(int32_t first, int32_t last) {
   if (!IsValidDate(last)) badDate_ = true;
   return inDate(first).inDate(AddDays(last, 1));
 }
-Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; return push(std::move(x)); }
 Sql& Sql::inStamp(std::time_t t) {
   std::tm tm{};
   localtime_r(&t, &tm);
   return inStamp(tm);
 }
-Sql& Sql::inNull(Kind k) { Value x; x.kind = k; x.null = true; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::inNull(Kind k) { Value x; x.kind = k; x.null = true; return push(std::move(x)); }
 
 int32_t Sql::one() { return run(0, nullptr); }
 int32_t Sql::exec() { return run(1, nullptr); }
@@ -223,9 +221,10 @@ int32_t Sql::run(int mode, Cursor* cur) {
     if (cur) cur->failed_ = true;
     return kOtherError;
   }
-  StmtKind sk = KindOfText(text_);
+  Prepared* known = s.Find(text_);
+  StmtKind sk = known ? known->kind : KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
-  if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes);
+  if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes, known);
   int32_t rc = s.Before(writes);
   if (rc != kOk) {
     if (cur) cur->failed_ = true;
@@ -235,7 +234,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
   Count(s.stats(), sk, mode);
 
   try {
-    Prepared* p = s.Find(text_);
+    Prepared* p = known;
     if (p && !SameKinds(*p, ins_, outs_)) {
       s.After(false, writes);
       s.SetLast(kOtherError, "statement used with other bind types");
@@ -299,7 +298,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
   }
 }
 
-int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes) {
+int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p) {
   Session& s = Db();
   auto failCursor = [&] {
     if (cur) {
@@ -314,7 +313,6 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes) {
     return rc;
   }
   Count(s.stats(), sk, mode);
-  Prepared* p = s.Find(text_);
   if (p && !SameKinds(*p, ins_, outs_)) {
     // Refused before anything is sent: the open work is as it was.
     s.SetLast(kOtherError, "statement used with other bind types");

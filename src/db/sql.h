@@ -58,8 +58,8 @@ class Cursor;
 
 class Sql {
  public:
-  explicit Sql(const char* text) : text_(text) { Reserve(); }
-  explicit Sql(std::string text) : owned_(std::move(text)), text_(owned_.c_str()) { Reserve(); }
+  explicit Sql(const char* text) : text_(text) {}
+  explicit Sql(std::string text) : owned_(std::move(text)), text_(owned_.c_str()) {}
 
   Sql& in(int32_t v);
   Sql& in(int64_t v);
@@ -78,7 +78,11 @@ class Sql {
   Sql& inNow() { return inStamp(Sysdate()); }
   Sql& inNull(Kind k);
 
-  Sql& out(const Dest& d) { outs_.push_back(d); return *this; }
+  Sql& out(const Dest& d) {
+    if (outs_.empty()) outs_.reserve(8);
+    outs_.push_back(d);
+    return *this;
+  }
   Sql& out(int32_t& v, Ind ind = Ind::With) { return out(To(v, ind)); }
   Sql& out(int64_t& v, Ind ind = Ind::With) { return out(To(v, ind)); }
   Sql& out(double& v, Ind ind = Ind::With) { return out(To(v, ind)); }
@@ -97,13 +101,14 @@ class Sql {
   int32_t open(Cursor& c);
 
  private:
-  // Most statements bind a few values: one allocation each, not a growth series.
-  void Reserve() {
-    ins_.reserve(8);
-    outs_.reserve(8);
+  // Most statements bind a few values: one allocation, not a growth series.
+  Sql& push(Value&& v) {
+    if (ins_.empty()) ins_.reserve(8);
+    ins_.push_back(std::move(v));
+    return *this;
   }
   int32_t run(int mode, Cursor* c);
-  int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes);
+  int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes, Prepared* known);
 
   std::string owned_;
   const char* text_;
