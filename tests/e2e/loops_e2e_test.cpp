@@ -285,6 +285,19 @@ TEST_F(LoopsE2E, RunKilledInTheFourthDayKeepsTheThreeBeforeAndNothingOfIt) {
   EXPECT_EQ(rows, "2024-03-04;2024-03-05;2024-03-06;");
 }
 
+TEST_F(LoopsE2E, WeeklyModelWidensAWednesdayStartToItsWholeWeek) {
+  w->Base(1);
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240226, 20240317);
+  Result r = Range("00000001", "00000001", 20240306, 20240308);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  std::string expect;
+  for (int32_t d = 20240304; d <= 20240310; ++d) expect += "00000001 " + Iso(d) + ";";
+  EXPECT_EQ(w->Walked(), expect);
+  EXPECT_EQ(Scalar("select LbrDtm from Nek320Lbr").substr(0, 10), "2024-03-04");
+  EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3").substr(0, 10), "2024-03-04");
+}
+
 TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
   w->Base(1);  // weekly reconciliation
   w->Person("00000001", 20240101);
@@ -318,6 +331,52 @@ TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
   EXPECT_EQ(log.find("Zeitraum 20240401", at), std::string::npos);
   EXPECT_EQ(Scalar("select Lb2Dvo from Nek320Lb2").substr(0, 10), "2024-03-04");
   EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-03-10");
+}
+
+TEST_F(LoopsE2E, ParameterFileOneDayRecordsOfOnePersonShareOnePeriodSum) {
+  w->Base();
+  for (const char* p : {"00000001", "00000002"}) {
+    w->Person(p, 20240101);
+    w->Days(p, 20240301, 20240310);
+  }
+  auto rec = [](const char* pnr, int32_t day) {
+    std::string line = "MANDANT1";
+    line.resize(21, ' ');
+    line += pnr;
+    line.resize(30, ' ');
+    return line + N(day) + " " + N(day) + "\n";
+  };
+  h.WriteFile("work/parm.txt", rec("00000001", 20240305) + rec("00000001", 20240306) + rec("00000001", 20240307) +
+                                   rec("00000002", 20240307));
+  h.WriteFile("root/htdocs/lumarvest/cgi-bin/Qel.ini", "[QELAUFRUF]\nFILE=YES\n");
+  Result r = h.Run({"cred.ini", "parm.txt"});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(w->Walked(), "00000001 2024-03-05;00000001 2024-03-06;00000001 2024-03-07;00000002 2024-03-07;");
+  const std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELFILELOG.txt");
+  auto count = [&log](const std::string& text) {
+    int n = 0;
+    for (std::size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Beginn WochMonSumBerechnung: "), 2) << log;
+  EXPECT_EQ(count("Beginn WochMonSumBerechnung: Pnr 00000001 Zeitraum 20240305 - 20240307"), 1) << log;
+  EXPECT_EQ(count("Beginn WochMonSumBerechnung: Pnr 00000002 Zeitraum 20240307 - 20240307"), 1) << log;
+  EXPECT_EQ(count("Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240304 - 20240310"), 3) << log;
+}
+
+TEST_F(LoopsE2E, BookingPairsOnlyWalksTheDaysWithoutCloseOrCommitPerDay) {
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  h.SetEnv("QEL_DO_BUPS", "YES");
+  h.SetEnv("DEBUG_QEL", "1");
+  Result r = Range("00000001", "00000001", 20240304, 20240305);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Pnr: 00000001, Datum: 20240304\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Pnr: 00000001, Datum: 20240305\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("... Fertig."), std::string::npos) << r.out;
+  EXPECT_EQ(w->Walked(), "");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1"), "0");
 }
 
 TEST_F(LoopsE2E, TraceEndsWithTheStatementsPerEvaluatedDay) {
