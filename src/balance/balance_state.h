@@ -3,6 +3,8 @@
 // instance, reached through Balance(); tests reset it.
 #include <cstdint>
 
+#include "dayeval/sql/day_balance.h"
+
 namespace qel {
 
 // The accounts the clean-up has handled (UKonten) are in the run state.
@@ -12,6 +14,14 @@ struct BalanceState {
   int32_t A[8] = {};
   // The last day of the week part the week sums hand to the clean-up.
   int32_t lWochenEnde = 0;
+
+  // Week and period sums: the dates stamped on a week and a period sum, the
+  // two running sums and the record last stored.
+  int32_t Wchbeginn = 0;
+  int32_t perBeginDate = 0;
+  QelSatz wochSumme;
+  QelSatz perSumme;
+  QelSatz qelSumme;
 };
 
 BalanceState& Balance();

@@ -68,12 +68,6 @@ class RequestIntakeTest : public test::DbTest {
       tdb->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndKon, MndBiv, MndNum, MndSto) values (?1, 0, 5, '1', ?2)",
                 {c, std::string(c) == "MANDANT1" ? "11111" : "22222"});
   }
-  void TearDown() override {
-    platform::ResetClock();
-    ResetIntake();
-    ResetRunState();
-    DbTest::TearDown();
-  }
   void Row(int32_t key, int32_t lfd, const char* schema, const char* pnr, test::Param dvo, test::Param dbi,
            const char* inh = "") {
     tdb->Exec("NEKBASIS",

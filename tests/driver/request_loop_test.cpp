@@ -60,15 +60,11 @@ class RequestLoopTest : public test::DbTest {
     });
   }
   void TearDown() override {
-    platform::SetSleepHook(nullptr);
-    platform::ResetClock();
     unsetenv("QEL_PIPE_DIR");
     SchliessePipe();
-    ResetIntake();
-    ResetRunState();
-    SQLReleaseSession();
     DbTest::TearDown();
   }
+
   void Row(int32_t key, int32_t lfd, const char* user, const std::string& dat) {
     tdb->Exec("NEKBASIS",
               "insert into Nek001Prm (PrmNum, PrmLfd, PrmSch, PRMUSR, PRMDAT, PrmPnr, PrmDvo) values "

@@ -38,10 +38,9 @@ class StartUpTest : public test::DbTest {
     if (!old_.empty()) fs::current_path(old_);
     unsetenv("QEL_REGISTRY");
     unsetenv("QEL_DO_BUPS");
-    SQLReleaseSession();
-    ResetRunState();
     DbTest::TearDown();
   }
+
   int Start(std::vector<std::string> args) {
     ResetRunState();
     args.insert(args.begin(), "/usr/bin/qel");

@@ -95,7 +95,9 @@ TEST_F(ZkaInfoTest, SplitLaysUntimedRowsIntoTheFreeFrame) {
     EXPECT_EQ(s->Unplaced, c.unplaced);
     EXPECT_EQ(s->Dtm, kTag);
     for (int32_t i = 0; i < s->Anzahl(); ++i) EXPECT_EQ(s->Zeilen[static_cast<std::size_t>(i)].Lfn > 0, true);
-    if (s->Anzahl() && s->Zeilen.back().Timed) EXPECT_EQ(s->Zeilen.back().Zpz, "NZ");
+    if (s->Anzahl() && s->Zeilen.back().Timed) {
+      EXPECT_EQ(s->Zeilen.back().Zpz, "NZ");
+    }
   }
 }
 

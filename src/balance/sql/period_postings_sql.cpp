@@ -197,20 +197,36 @@ int32_t SQLCurClose_Zkt() {
 }
 
 int32_t SQLNek331ZkbAddPrd(const char* pnr, int32_t date, const char* zkt, int32_t minutes) {
-  int32_t rc = Sql("update Nek331Zkb set ZkbStd = ZkbStd + :1 where ZkbPnr = :2 and ZkbZtr = 3 "
-                   "and ZkbDtm >= :3 and ZkbDtm < :4 and ZkbZkt = :5")
-                   .in(minutes).in(pnr).inDate(date).inDate(AddDays(date, 1)).in(zkt)
-                   .exec();
-  if (rc != db::kNoData) return rc;
+  // One posting takes the minutes, however many cost objects the account was
+  // posted on: the one of the day assignment, else the first by key.
   Fixed<30> kst;
   Fixed<6> ktr;
-  rc = Sql("select ZtgKst, ZtgKtr from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-           .in(pnr).inDate(date).inDate(AddDays(date, 1)).out(kst).out(ktr)
-           .one();
-  if (rc != db::kOk) return rc;
+  Fixed<4> krt;
+  krt = "0";
+  int32_t rc = Sql("select ZtgKst, ZtgKtr from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
+                   .in(pnr).inDate(date).inDate(AddDays(date, 1)).out(kst).out(ktr)
+                   .one();
+  if (rc == db::kNoData) {
+    db::Cursor rows;
+    rc = Sql("select ZkbKst, ZkbKtr, ZkbKrt from Nek331Zkb where ZkbPnr = :1 and ZkbZtr = 3 and ZkbDtm >= :2 "
+             "and ZkbDtm < :3 and ZkbZkt = :4 order by ZkbKst, ZkbKtr, ZkbKrt")
+             .in(pnr).inDate(date).inDate(AddDays(date, 1)).in(zkt).out(kst).out(ktr).out(krt)
+             .open(rows);
+    if (rc != db::kOk) return rc;
+    rc = rows.fetch({db::To(kst), db::To(ktr), db::To(krt)});
+    rows.close();
+    if (rc != db::kOk) return rc;
+  } else if (rc != db::kOk) {
+    return rc;
+  }
+  rc = Sql("update Nek331Zkb set ZkbStd = ZkbStd + :1 where ZkbPnr = :2 and ZkbZtr = 3 "
+           "and ZkbDtm >= :3 and ZkbDtm < :4 and ZkbZkt = :5 and ZkbKst = :6 and ZkbKtr = :7 and ZkbKrt = :8")
+           .in(minutes).in(pnr).inDate(date).inDate(AddDays(date, 1)).in(zkt).in(kst).in(ktr).in(krt)
+           .exec();
+  if (rc != db::kNoData) return rc;
   return Sql("insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd, ZkbTge, ZkbStg, "
-             "ZkbSta, ZkbDat, ZkbSto) values (:1, 3, :2, :3, :4, '0', :5, :6, 0, 0, 1, :7, 0)")
-      .in(pnr).inDate(date).in(kst).in(ktr).in(zkt).in(minutes).inNow()
+             "ZkbSta, ZkbDat, ZkbSto) values (:1, 3, :2, :3, :4, :5, :6, :7, 0, 0, 1, :8, 0)")
+      .in(pnr).inDate(date).in(kst).in(ktr).in(krt).in(zkt).in(minutes).inNow()
       .exec();
 }
 

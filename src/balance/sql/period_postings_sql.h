@@ -64,8 +64,9 @@ int32_t SQLCurOpen_Zkt(int32_t n);
 int32_t SQLCurFetch_Zkt(char* zkt);  // 6 bytes
 int32_t SQLCurClose_Zkt();
 
-// Adds minutes to the account's period postings of the date, on every cost
-// assignment; without one a posting on the day assignment's cost assignment.
+// Adds minutes to one period posting of the account and date: the one on the
+// day assignment's cost object (cost type "0", inserted when missing), or
+// without a day assignment the account's first posting by key.
 int32_t SQLNek331ZkbAddPrd(const char* pnr, int32_t date, const char* zkt, int32_t minutes);
 // The one period posting of the date on an account of balance number -8.
 int32_t SQLReadNek331ZkbSnrM8(const char* pnr, int32_t date, ZkbSatz* zkb);

@@ -190,14 +190,19 @@ TEST_F(PeriodSumsSqlTest, PeriodCorrectionOfAnAccount) {
   Account("S7", -8);
   Zkb(20240301, 3, "S7", 100);
   Zkb(20240301, 3, "S7", 200, "K2");
-  ASSERT_EQ(SQLNek331ZkbAddPrd("P1", 20240301, "S7", 5), 0);  // onto both cost objects
+  ASSERT_EQ(SQLNek331ZkbAddPrd("P1", 20240301, "S7", 5), 0);  // the day assignment's cost object only
   EXPECT_EQ(Std(20240301, 3, "S7"), "105");
-  EXPECT_EQ(Std(20240301, 3, "S7", "K2"), "205");
+  EXPECT_EQ(Std(20240301, 3, "S7", "K2"), "200");
   ASSERT_EQ(SQLNek331ZkbAddPrd("P1", 20240302, "S7", 7), 0);
   EXPECT_EQ(One("select ZkbKst || ZkbKtr || ZkbKrt || ':' || ZkbStd from Nek331Zkb where ZkbDtm = ?1",
                 {Stamp(20240302)}),
             "K1T10:7");
-  EXPECT_EQ(SQLNek331ZkbAddPrd("P1", 20240320, "S7", 7), 1403);  // no day assignment
+  EXPECT_EQ(SQLNek331ZkbAddPrd("P1", 20240320, "S7", 7), 1403);  // no day assignment, no posting
+  Zkb(20240320, 3, "S7", 10, "K3");
+  Zkb(20240320, 3, "S7", 20, "K2");
+  ASSERT_EQ(SQLNek331ZkbAddPrd("P1", 20240320, "S7", 7), 0);  // the first posting by key
+  EXPECT_EQ(Std(20240320, 3, "S7", "K2"), "27");
+  EXPECT_EQ(Std(20240320, 3, "S7", "K3"), "10");
 
   ZkbSatz z;
   EXPECT_EQ(SQLReadNek331ZkbSnrM8("P1", 20240302, &z), 0);

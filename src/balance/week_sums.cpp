@@ -1,0 +1,204 @@
+#include "balance/week_sums.h"
+
+#include <cstring>
+
+#include "balance/balance_cleanup.h"
+#include "balance/balance_state.h"
+#include "balance/sql/period_postings_sql.h"
+#include "balance/sql/period_sums_sql.h"
+#include "balance/sql/period_lookups_sql.h"
+#include "dayeval/accounting_period.h"
+#include "dayeval/sql/employment.h"
+#include "db/status.h"
+#include "shared/error_log.h"
+#include "shared/luall_sql.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
+
+namespace qel {
+namespace {
+
+void Report(const char* pnr, int32_t date, int32_t errNr, const char* text, const char* func) {
+  WriteErrorLog(0, text, pnr, date, errNr, func, kLogTypDb);
+}
+
+struct Part {
+  int32_t first = 0;
+  int32_t last = 0;
+};
+
+void SumPart(const char* pnr, const Part& t) {
+  BalanceState& st = Balance();
+  st.Wchbeginn = t.first;
+  st.wochSumme = QelSatz();
+  SQLDeleteNek331ZkbRange(pnr, t.first, t.last, 2);
+
+  int32_t days = 0;
+  if (SQLCurOpen_Qel(pnr, t.first, t.last, 1) == db::kOk) {
+    for (;;) {
+      QelSatz day;
+      int32_t date = 0, weekday = 0, dayOfMonth = 0;
+      int32_t rc = SQLCurFetch_Qel(&day, &date, &weekday, &dayOfMonth);
+      if (rc == db::kNoData) break;
+      if (rc != db::kOk) {
+        Report(pnr, t.first, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
+        break;
+      }
+      AddQelSatz(day, st.wochSumme, "WCH", pnr);
+      ++days;
+    }
+    SQLCurClose_Qel();
+  } else {
+    Report(pnr, t.first, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
+  }
+  Trace("Wochensummierung: %s %ld - %ld, %ld Tage\n", pnr, static_cast<long>(t.first), static_cast<long>(t.last),
+        static_cast<long>(days));
+  if (days == 0) return;
+
+  WriteQelSumme("WCH");
+  ZkbSummieren(t.first, t.last, 2, pnr);
+  int32_t balances[7] = {};
+  if (SQLReadNek320QelSaldo(pnr, t.last, 1, balances) != db::kOk) return;
+  if (SQLUpdateNek320QelVortrag(pnr, t.last, 2, balances) == db::kNoData)
+    SQLInsertNek320QelVortrag(pnr, t.last, 2, balances);
+}
+
+}  // namespace
+
+void AddQelSatz(QelSatz day, QelSatz& sum, const char* kind, const char* pnr) {
+  const BalanceState& st = Balance();
+  sum.QelPnr = pnr;
+  if (std::strcmp(kind, "WCH") == 0) {
+    sum.QelZtr = 2;
+    sum.QelDtm = st.Wchbeginn;
+  } else if (std::strcmp(kind, "PER") == 0) {
+    sum.QelZtr = 3;
+    sum.QelDtm = st.perBeginDate;
+  }
+  sum.QelVab += day.QelVab;
+  sum.QelVtk += day.QelVtk;
+  sum.QelNae += day.QelNae;
+  sum.QelNtk += day.QelNtk;
+  sum.QelMab += day.QelMab;
+  sum.QelMtk += day.QelMtk;
+  sum.QelSol += day.QelSol;
+  sum.QelVhs += day.QelVhs;
+  sum.QelBez += day.QelBez;
+  sum.QelUnb += day.QelUnb;
+  sum.QelFhz += day.QelFhz;
+  sum.QelVhi += day.QelVhi;
+  sum.QelZgs += day.QelZgs;
+  sum.QelZsd += day.QelZsd;
+  sum.QelNvz += day.QelNvz;
+  sum.QelSa1 += day.QelSa1;
+  sum.QelSa2 += day.QelSa2;
+  sum.QelSa3 += day.QelSa3;
+  sum.QelSa4 += day.QelSa4;
+  sum.QelSa5 += day.QelSa5;
+  sum.QelSa6 += day.QelSa6;
+  sum.QelSa7 += day.QelSa7;
+  sum.QelPse += day.QelPse;
+  sum.QelPbz += day.QelPbz;
+  sum.QelZst += day.QelZst;
+  sum.QelZpr += day.QelZpr;
+  sum.QelFzt += day.QelFzt;
+  sum.QelAbg += day.QelAbg;
+  sum.QelMax += day.QelMax;
+  sum.QelSoi += day.QelSoi;
+  sum.QelGva += day.QelGva;
+  sum.QelGna += day.QelGna;
+  sum.QelGzr += day.QelGzr;
+  sum.QelRzt += day.QelRzt;
+  sum.QelSo2 += day.QelSo2;
+}
+
+void WriteQelSumme(const char* kind) {
+  BalanceState& st = Balance();
+  if (std::strcmp(kind, "WCH") == 0)
+    st.qelSumme = st.wochSumme;
+  else if (std::strcmp(kind, "PER") == 0)
+    st.qelSumme = st.perSumme;
+  const QelSatz& rec = st.qelSumme;
+  const char* pnr = rec.QelPnr.c_str();
+
+  int32_t rc = SQLNek320QelUpd(&rec);
+  if (rc == db::kOk) return;
+  if (rc != db::kNoData) {
+    Report(pnr, rec.QelDtm, 1035, "320QelUpd", "SQLNek320QelUpd");
+    return;
+  }
+  rc = SQLNekQelIns(&rec);
+  if (rc == db::kParentMissing) {
+    // A sum row needs a day assignment on its date; a bare one is made, and
+    // left a trace in the run log, since it is master data made by a sum.
+    SQLInsertNek329Ztg(pnr, rec.QelDtm);
+    WriteLogF("Tageszuordnung fuer Summensatz angelegt: Pnr %s Datum %ld Ztr %ld", pnr,
+              static_cast<long>(rec.QelDtm), static_cast<long>(rec.QelZtr));
+    rc = SQLNekQelIns(&rec);
+  }
+  if (rc != db::kOk) Report(pnr, rec.QelDtm, 1035, "320QelIns", "SQLNekQelIns");
+}
+
+void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr) {
+  if (SQLCurOpen_SalBer(pnr, von, bis, ztr) != db::kOk) {
+    Report(pnr, von, 1062, "331Zkb_BerZkbSel", "SQLCurFetch_SalBer");
+  } else {
+    for (;;) {
+      SalBerSatz sal;
+      int32_t rc = SQLCurFetch_SalBer(&sal);
+      if (rc == db::kNoData) break;
+      if (rc != db::kOk) {
+        Report(pnr, von, 1062, "331Zkb_BerZkbSel", "SQLCurFetch_SalBer");
+        break;
+      }
+      rc = SQLNek331ZkbUpd(&sal);
+      if (rc == db::kNoData) {
+        if (SQLNek331ZkbIns(&sal) != db::kOk) {
+          Report(pnr, sal.Dtm, 1003, "331Zkb_BerZkbIns", "SQLNek331ZkbIns");
+          break;
+        }
+      } else if (rc != db::kOk) {
+        Report(pnr, sal.Dtm, 1042, "331Zkb_BerZkbUpd", "SQLNek331ZkbUpd");
+        break;
+      }
+    }
+    SQLCurClose_SalBer();
+  }
+  SQLCommit();
+}
+
+int32_t WochSumBerechnung(const char* pnr, int32_t Beginn, int32_t Ende) {
+  RunState& run = Run();
+  run.aktLogSatz.LogMod = "WCHMON";
+  Trace("Beginn WochSumBerechnug: Pnr %s %ld - %ld\n", pnr, static_cast<long>(Beginn), static_cast<long>(Ende));
+  if (run.lSperrTag != 0 && Beginn <= run.lSperrTag) return 0;
+
+  BsvSatz bsv;
+  if (SQLReadNek310Bsv(pnr, Beginn, &bsv) == db::kNoData) SQLReadNek310BsvVonBis(pnr, Beginn, Ende, &bsv);
+
+  int32_t von = 0, P = 0;
+  if (!GetAbrPeriode(bsv.Akr.c_str(), Beginn, &von, &P)) P = 0;
+
+  Part parts[2];
+  int count = 1;
+  parts[0] = {Beginn, Ende};
+  int32_t nextDay = 0;
+  if (Beginn <= P && P < Ende && SQLGetDateAdd(P, 0, 1, &nextDay) == db::kOk) {
+    parts[0] = {Beginn, P};
+    parts[1] = {nextDay, Ende};
+    count = 2;
+  }
+  for (int i = 0; i < count; ++i) SumPart(pnr, parts[i]);
+
+  // The later part first: its clean-up may hand transfer accounts on to the
+  // earlier one's.
+  run.UKonten.clear();
+  for (int i = count - 1; i >= 0; --i) {
+    Balance().lWochenEnde = parts[i].last;
+    Saldenbereinigung(pnr, parts[i].first, 4, 2, run.UKonten, &bsv, 0);
+  }
+  Trace("Ende WochSumBerechnug!\n");
+  return 1;
+}
+
+}  // namespace qel
