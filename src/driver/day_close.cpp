@@ -183,12 +183,12 @@ void DayClose() {
       int32_t mo = 0, su = 0;
       SQLReadNek133BakLastWtg(r.lDatum, 1, &mo);
       SQLReadNek133BakNextWtg(r.lDatum, 7, &su);
-      RunWochSumBerechnung(pnr, mo, su);
+      RunWochSumBerechnung(pnr, mo, su, true);
     }
     if (l.bSumPeriode == 1 && (r.lDatum == l.lSumBis || r.lDatum == l.lSumEndeTest || r.lDatum == l.lBsvBis)) {
       Trace("WochenMonatssummenberechnung: %s, %ld - %ld\n", pnr, static_cast<long>(l.lSumVon),
             static_cast<long>(l.lSumBis));
-      RunWochMonSumBerechnung(pnr, l.lSumVon, l.lSumBis, r.lVon, r.lBis);
+      RunWochMonSumBerechnung(pnr, l.lSumVon, l.lSumBis, r.lVon, r.lBis, true);
     }
   }
 

@@ -158,7 +158,9 @@ TEST_F(LoopsE2E, TableOfErrorsEndsTheDayOrTheDayLoopAsTheStepSays) {
          d.Exec("MANDANT1", "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd, BsvPrz) values ('00000001', ?1, 'K1', 1, 100)",
                 {test::Stamp(20240305)});
        },
-       "", false, false, true},
+       // Skipped without a report of the day loop; the period sums of the
+       // range after the 5th find no circle for its first day.
+       "1059 SQLO1001AbrKreisRead;", false, false, true},
       {"circle without period rule", [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek310Bsv set BsvAkr = 'K9'"); },
        "1066 GetAbrPeriode;", false, false, false},
       {"no accounting model",
@@ -217,7 +219,7 @@ TEST_F(LoopsE2E, DayOfAClosedPeriodIsReportedAndNotEvaluated) {
             std::string::npos)
       << r.out;
   EXPECT_EQ(w->Errors(), "1014  00000001 2024-03-04;");
-  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelDtm = '" + test::Stamp(20240304) + "'"), "0");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1 and QelDtm = '" + test::Stamp(20240304) + "'"), "0");
 }
 
 // Runs qel with line-buffered output and kills it the moment the trace shows
@@ -306,18 +308,13 @@ TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
   Result r = Range("00000001", "00000001", 20240304, 20240310);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   const std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
-  // After the last day: year working time, the weekly reconciliation, then
-  // the whole month of its range week by week with the month's sums, the
-  // person's end and its mark.
+  // After the last day: year working time, the weekly reconciliation with
+  // its walks, the person's end and its mark.
   const std::vector<std::string> order = {
       "Ende Berechnung Tag Pnr: 00000001 Datum 20240310",
       "Beginn Jahresarbeitszeitvortrag: 00000001",
       "Ende Jahresarbeitszeitvortrag",
       "Beginn Wochenabgleich: 00000001",
-      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240226 - 20240303",
-      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240304 - 20240310",
-      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240325 - 20240331",
-      "Beginn WochMonSumBerechnung: Pnr 00000001 Zeitraum 20240301 - 20240331",
       "Ende Wochenabgleich",
       "Ende Verarbeitung Person 00000001",
       "LB3-Satz: Pnr = 00000001, Datum = 20240304",
@@ -328,7 +325,14 @@ TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
     ASSERT_NE(p, std::string::npos) << line << "\n" << log;
     at = p + line.size();
   }
-  EXPECT_EQ(log.find("Zeitraum 20240401", at), std::string::npos);
+  // The walk covers the whole month of the reconciled week, week by week
+  // from the Monday on or before its first day, and the month's sums.
+  std::string weeks;
+  for (const test::Row& row : db->Query("MANDANT1", "select QelDtm from Nek320Qel where QelZtr = 2 order by QelDtm"))
+    weeks += row[0].value_or("-").substr(0, 10) + ";";
+  // (the week across the period start in two parts)
+  EXPECT_EQ(weeks, "2024-02-26;2024-03-01;2024-03-04;2024-03-11;2024-03-18;2024-03-25;");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 3"), "1");
   EXPECT_EQ(Scalar("select Lb2Dvo from Nek320Lb2").substr(0, 10), "2024-03-04");
   EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-03-10");
 }
