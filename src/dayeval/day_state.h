@@ -90,6 +90,31 @@ struct DayState {
   // evaluation added to the named sums, so a rebuild of the sums keeps it once.
   std::vector<BupBerSatz> vBupBerVorBereitschaft;
   std::vector<BupSumSatz> vBupSumBereitschaft;
+
+  // Inner day loop: pass control, pairing state, day notes, frame and the
+  // day's balance values (cleared with the day).
+  int32_t dwLoop = 0;               // 1 while the target-time fill may still run
+  int32_t lFuellPause = 0;          // break minutes the target-time fill counted
+  int32_t bKommtGehtBuchung = 0;    // the frame comes from the pairs
+  int32_t bLetzteBuchungOffen = 0;  // the day ends inside an open leave pair
+  Fixed<30> szAktKst;               // cost object in force while pairing
+  int32_t lAbzugSaldo1 = 0, lAbzugSaldo2 = 0;  // note minutes taken from balances 1 and 2
+  int32_t lFcdSoll = 0;             // target minutes credited by the day notes
+  int32_t savedAzvSol = 0;          // the shift's target a note replaced
+  int32_t savedAzvVhs = 0;          // the shift's Vhs minutes a note set to 0
+  int32_t lVhsTeil1 = -1, lVhsTeil2 = -1, lVhsTeil3 = -1;
+  int32_t lAbwesenheitIst = 0;      // note minutes that count as actual time
+  int32_t bSollFuellNotiz = 0, bSollFuellNotiz20 = 0;
+  Fixed<3> szSollFuellSpalte;       // "Tgs", "Hvs" or "Hns"
+  int32_t lRahmenVonDatum = 0, lRahmenBisDatum = 0;  // the day frame
+  Fixed<4> szRahmenVonUhr, szRahmenBisUhr;
+  int32_t lAbrVonTage = 0, lAbrBisTage = 0;  // accounting-day frame, from the day loop
+  Fixed<4> szAbrVonUhr, szAbrBisUhr;
+  Fixed<5> szAbtLst;                // the department's list key, from the day loop
+  int32_t lSollTag = 0, lPauseTag = 0, lGleitRahmen = 0, lMehrRahmen = 0;
+  int32_t lMabGerundet = 0, lRestStunden = 0;
+  AzvSatz azvTagesbeginn;           // the shift as the day started; each pass starts from it
+  int32_t savedAzvSolTagesbeginn = 0;
 };
 
 DayState& Day();

@@ -1,11 +1,13 @@
 #pragma once
-// The day's evaluation from its bookings to its posted accounts, on Day() for
-// Run().szPnr and Run().lDatum, once the day loop has prepared the day.
+// The evaluation of one day, from its bookings to its posted accounts: at
+// most two passes over the day state the day loop prepared.
 #include <cstdint>
 
 namespace qel {
 
-// 0 when the day goes on to its close; non-zero when the day ends without it.
+// Evaluates Day() for Run().szPnr and Run().lDatum. 0: the day goes on to its
+// close; non-zero: the day ends here without its close (booking-pairs-only
+// mode).
 int32_t InnerDayLoop();
 
 }  // namespace qel

@@ -137,7 +137,8 @@ TEST_F(LoopsE2E, TableOfErrorsEndsTheDayOrTheDayLoopAsTheStepSays) {
       {"no day assignment",
        [&](test::TestDb& d) { d.Exec("MANDANT1", "delete from Nek329Ztg where ZtgVon = ?1", {d4}); },
        "1012 SQLReadNek329Ztg;1018 SQLReadNek150Bsd;1022 SQLUpdateNek329ZtgAzt - AzvNum = '', ZtgBsd = '', ;"
-       "1023 SQLReadNek151Vr1;1024 SQLReadNek141Azp;1029 SQLInsertNek320Qel;",
+       // Without its balance row the day's values cannot be written either.
+       "1023 SQLReadNek151Vr1;1024 SQLReadNek141Azp;1029 SQLInsertNek320Qel;1035 SQLUpdateNek320Qel;",
        true, true, true},
       {"two periods cover the day",
        [&](test::TestDb& d) {
@@ -148,8 +149,10 @@ TEST_F(LoopsE2E, TableOfErrorsEndsTheDayOrTheDayLoopAsTheStepSays) {
        "1013 SQLReadNek330Abr;", false, false, true},
       {"no day record",
        [&](test::TestDb& d) { d.Exec("MANDANT1", "delete from Nek327Tag where TagTag = ?1", {d4}); },
-       // The zero-point control of the close cannot write the missing record either.
-       "1015 SQLReadNek327Tag;1036 nullPuAmpelKo: SQLUpdateNek327TagNpkAmp;", true, true, true},
+       // The day's evaluation and the zero-point control of the close cannot
+       // write the missing record either.
+       "1015 SQLReadNek327Tag;1036 SQLUpdateNek327TabFhl;1036 nullPuAmpelKo: SQLUpdateNek327TagNpkAmp;", true, true,
+       true},
       {"not employed", [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek310Bsv set BsvGvo = ?1", {test::Stamp(20240305)}); },
        "1016 SQLReadNek310Bsv;", false, false, true},
       {"employment without circle",

@@ -1,0 +1,12 @@
+#pragma once
+// The day's balance values (presence, flexi credit, overtime, target, breaks, missing time) and the
+// named sums.
+#include <cstdint>
+
+#include "dayeval/day_state.h"
+
+namespace qel {
+
+void DayBalanceValues(DayState& d);
+
+}  // namespace qel

@@ -1,0 +1,12 @@
+#pragma once
+// The day record written, the day valued by the working-time rules and the supplement engine, the day
+// balance row and every posting written.
+#include <cstdint>
+
+#include "dayeval/day_state.h"
+
+namespace qel {
+
+void UpdateDayAndValuate(DayState& d);
+
+}  // namespace qel

@@ -1,0 +1,43 @@
+#include "driver/inner_day_loop.h"
+
+#include "driver/booking_pairing.h"
+#include "driver/day_balance_values.h"
+#include "driver/day_notes.h"
+#include "driver/day_valuation.h"
+#include "driver/interval_typing.h"
+#include "driver/loop_state.h"
+#include "driver/note_fill_postings.h"
+#include "driver/pair_rows.h"
+#include "driver/target_fill.h"
+#include "shared/run_state.h"
+
+namespace qel {
+
+int32_t InnerDayLoop() {
+  DayState& d = Day();
+  // The accounting day's frame and the department's list key, as the day
+  // loop found them.
+  const LoopState& l = Loop();
+  d.lAbrVonTage = l.lAbrVonTage;
+  d.szAbrVonUhr = l.szAbrVonUhr;
+  d.lAbrBisTage = l.lAbrBisTage;
+  d.szAbrBisUhr = l.szAbrBisUhr;
+  d.szAbtLst = l.szAbtLst;
+  StartInnerDayLoop(d);
+  // The second pass follows only a target-time fill, which runs once a day.
+  for (int pass = 0; pass < 2; ++pass) {
+    StartPass(d);
+    PairBookings(d);
+    if (!Run().bDoBups) EvaluateDayNotes(d);
+    if (WritePairsAndFrame(d) != 0) return 1;
+    TypeIntervalsAndBreaks(d);
+    if (FillTargetTime(d) == 1) continue;
+    BreakAndNoteFill(d);
+    DayBalanceValues(d);
+    UpdateDayAndValuate(d);
+    break;
+  }
+  return 0;
+}
+
+}  // namespace qel

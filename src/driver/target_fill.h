@@ -1,0 +1,14 @@
+#pragma once
+// When the day ends in an open leave pair, the time the person is taken to
+// have left: the generated leave booking, and whether the day is paired once
+// more.
+#include <cstdint>
+
+#include "dayeval/day_state.h"
+
+namespace qel {
+
+// 1 when the generated booking was made and the day is paired again.
+int32_t FillTargetTime(DayState& d);
+
+}  // namespace qel

@@ -1,0 +1,162 @@
+// The inner day loop where a plain reading would lose data, count twice or
+// report a failure as success.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dayeval/day_state.h"
+#include "dayeval/typed_intervals.h"
+#include "db/session.h"
+#include "driver/inner_day_loop.h"
+#include "driver/target_fill.h"
+#include "shared/run_state.h"
+#include "support/day_fixture.h"
+
+namespace qel::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr int32_t kMo = 20240304;
+
+class InnerDayDecisionsTest : public DayTest {
+ protected:
+  int Reports(const char* fkt, int errNr) {
+    db::Db().Commit();
+    return std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogFkt = ?1 and LogTErr = " +
+                                                 std::to_string(errNr),
+                                 {fkt}));
+  }
+  int AllReports() {
+    db::Db().Commit();
+    return std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogTErr <> 0"));
+  }
+};
+
+TEST_F(InnerDayDecisionsTest, AFailedGeneratedBookingIsReportedAndThePassIsNotRepeated) {
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt", "'AR', 1, 13, 'KRK'");
+  segments.clear();
+  MasterRows(kMo);
+  tdb->Exec("MANDANT1", "drop table Nek321Bch");
+  EXPECT_EQ(Evaluate(kMo, {{"0800", 21}, {"1200", 23, "AR"}}), 0);
+  EXPECT_EQ(Reports("SQLInsertNek321Bch29", 1067), 1);
+  // The errand keeps the end of the only pass: its own time.
+  EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 08:00:00|21|2024-03-04 12:00:00|31|480|720|0|1",
+                                 "2024-03-04 12:00:00|23|2024-03-04 12:00:00|29|720|720|0|1"}));
+}
+
+TEST_F(InnerDayDecisionsTest, ANoteCancelledForTheDaysBookingsAndAFailedCancellation) {
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdSto", "'SU', 1, 1, 'URL', 4");
+  MasterRows(kMo, {"SU", 480});
+  tdb->Exec("MANDANT1", "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) values ('P1', ?1, ?1, 1, 'SU')",
+            {Stamp(kMo)});
+  EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 0);
+  EXPECT_EQ(Rows("select BchFkt from Nek321Bch"), Strings{"45"});
+  EXPECT_EQ(Rows("select TagQel, TagTgs from Nek327Tag"), Strings{"-|0"});
+  // Evaluated from its bookings only, as an ordinary day.
+  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|510|510", "GLZ|K1|30|30", "IST|K1|540|540", "PAU|K1|30|30",
+                                    "SOL|K1|480|480"}));
+  EXPECT_EQ(Reports("SQLTgmHTmStorno", -1), 0);
+
+  // Without the note's booking the cancellation fails, and says so.
+  tdb->Exec("MANDANT1", "delete from Nek321Bch");
+  tdb->Exec("MANDANT1", "update Nek327Tag set TagQel = 'SU', TagTgs = 480");
+  EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 0);
+  EXPECT_EQ(Reports("SQLTgmHTmStorno", -1), 1);
+}
+
+TEST_F(InnerDayDecisionsTest, TheSecondValuationRunReplacesTheFirstRunsPostings) {
+  Konto("PBZ");
+  breaks.PsmZkt = "PBZ";
+  breaks.PsmBez = 30;
+  breaks.PsmZsb = 1;
+  MasterRows(kMo);
+  EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 0);
+  // The paid break counts as presence in the second run (60 on flexi time);
+  // the target and the paid break are posted once, not once per run.
+  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|510|510", "GLZ|K1|60|60", "IST|K1|540|540", "PBZ|K1|30|30",
+                                    "SOL|K1|480|480"}));
+  EXPECT_EQ(Balance(kMo), "0|0|0|480|0|0|0|60|0|0|540|60|0|0|0");
+}
+
+TEST_F(InnerDayDecisionsTest, AMinimumDurationNeverShortensTheFill) {
+  Code("FcdNum, FcdTyp, FcdZwt, FcdMin", "'M5', 1, 5, 600");
+  MasterRows(kMo);
+  Prepare(kMo, {{"1100", 21}, {"1200", 23, "M5"}});
+  qel::Run().bNurSaldo = 1;  // nothing stored: only the computed leave time counts here
+  DayState& d = Day();
+  d.dwLoop = 1;
+  // An earlier errand of the code took 4 hours; the last one starts at 12:00.
+  d.vBupBer.clear();
+  AddBupBer("0700", "1100", "M5", "GLT", "K1", 100);
+  AddBupBer("1200", "1200", "M5", "BEZ GLZ", "K1", 100);
+  // The code ends the day at the frame's end, 20:00: 8 hours, though the
+  // minimum asks for only 6 more.
+  EXPECT_EQ(FillTargetTime(d), 1);
+  EXPECT_EQ(qel::Run().lSollFuellBis, 1200);
+}
+
+TEST_F(InnerDayDecisionsTest, APairTheWindowKeepsIsRewrittenWithoutAnError) {
+  MasterRows(kMo);
+  // A pair at 03:00 sharp, the start of the accounting day's window.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Evaluate(kMo, {{"0300", 21}, {"0300", 30}}), 0);
+  EXPECT_EQ(Rows("select count(*) from Nek328Bup"), Strings{"1"});
+  EXPECT_EQ(Reports("SQLInsertNek328Bup", 1070), 0);
+  EXPECT_EQ(Reports("SQLUpdateNek328Bup", 1070), 0);
+}
+
+TEST_F(InnerDayDecisionsTest, ABalanceOnlyDayStoresNothingOfItsOwn) {
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt", "'AR', 1, 13, 'KRK'");
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdSto", "'SU', 1, 1, 'URL', 4");
+  MasterRows(kMo, {"SU", 480});
+  tdb->Exec("MANDANT1", "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) values ('P1', ?1, ?1, 1, 'SU')",
+            {Stamp(kMo)});
+  Prepare(kMo, {{"0800", 21}, {"1200", 23, "AR"}});
+  db::Db().Commit();
+  const Strings before = AllResults();
+  qel::Run().bNurSaldo = 1;
+  EXPECT_EQ(InnerDayLoop(), 0);
+  EXPECT_EQ(db::Db().Commit(), 0);
+  // No pair, no generated booking, no cancellation, no day record, no accounts.
+  EXPECT_EQ(AllResults(), before);
+  // The day itself was still paired twice: the errand ends at its fill, the
+  // target plus the noon break.
+  ASSERT_EQ(Day().vNek328Bup.size(), 2u);
+  EXPECT_EQ(Day().vNek328Bup[1].BupEnd, "1630");
+}
+
+TEST_F(InnerDayDecisionsTest, TravelTimeIsPostedOncePerDayAlsoWhenTheDayIsPairedAgain) {
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt", "'AR', 1, 13, 'KRK'");
+  Code("FcdNum, FcdTyp, FcdWeg", "'KO', 0, 2");  // travel time at the day's first come
+  Konto("WEG");
+  segments.clear();
+  rule.AzpWeg = 15;
+  rule.AzpWkt = "WEG";
+  MasterRows(kMo);
+  EXPECT_EQ(Evaluate(kMo, {{"0800", 21, "KO"}, {"1200", 23, "AR"}}), 0);
+  EXPECT_EQ(Rows("select count(*) from Nek321Bch"), Strings{"1"});  // the day was paired twice
+  EXPECT_EQ(Rows("select ZkbStd from Nek331Zkb where ZkbZkt = 'WEG'"), Strings{"15"});
+}
+
+TEST_F(InnerDayDecisionsTest, TheBookingPairsOnlyModeEndsTheDayWithItsFrame) {
+  MasterRows(kMo);
+  qel::Run().bDoBups = 1;
+  EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 1);
+  EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 07:30:00|21|2024-03-04 16:30:00|30|450|990|0|0"}));
+  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 07:30:00|2024-03-04 00:00:00|2024-03-04 16:30:00|"
+                            "-|-|-|-|-|-|0|0|0");
+  EXPECT_EQ(Accounts(kMo), Strings{});
+  EXPECT_EQ(Balance(kMo), "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
+}
+
+TEST_F(InnerDayDecisionsTest, ACodeOfNoPartTypeTouchesNoPart) {
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdInf, FcdUnb", "'X0', 0, 1, 'URL', 1, 1");
+  MasterRows(kMo, {"X0", 480});
+  EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 0);
+  EXPECT_EQ(Day().AbwTeile.Teil[0].Min, 0);
+  EXPECT_EQ(AllReports(), 0);
+}
+
+}  // namespace
+}  // namespace qel::test
