@@ -7,6 +7,7 @@
 #include "balance/carry_forward.h"
 #include "balance/transfer_correction.h"
 #include "balance/zero_point_control.h"
+#include "common/civil_date.h"
 #include "dayeval/day_state.h"
 #include "dayeval/sql/balance_only.h"
 #include "dayeval/sql/calendar.h"
@@ -177,8 +178,8 @@ void DayClose() {
   l.lSumBis = std::min(l.lSumBis, r.lBis);
 
   if (!saldo) {
-    int32_t wtg = 0, tag = 0;
-    SQLReadDays(r.lDatum, &wtg, &tag);
+    // The day comes from the calendar cursor: its weekday needs no statement.
+    const int32_t wtg = WeekdayOf(r.lDatum);
     if (r.lDatum == r.lBis || wtg == 7 || r.lDatum == l.lBsvBis || r.lDatum == l.lSumBis) {
       int32_t mo = 0, su = 0;
       SQLReadNek133BakLastWtg(r.lDatum, 1, &mo);
