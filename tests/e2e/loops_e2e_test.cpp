@@ -340,6 +340,25 @@ TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
   EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-03-10");
 }
 
+TEST_F(LoopsE2E, MonthlyModelReconcilesTheWholePeriodsInsideTheRange) {
+  w->Base(5);
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240226, 20240512);
+  h.WriteFile("root/htdocs/lumarvest/cgi-bin/Qel.ini", "[QELAUFRUF]\nPARM=YES\n");
+  Result r = Range("00000001", "00000001", 20240304, 20240510);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
+  const std::size_t begin = log.find("Beginn Monatsabgleich: 00000001");
+  ASSERT_NE(begin, std::string::npos) << log;
+  EXPECT_NE(log.find("Ende Monatsabgleich", begin), std::string::npos);
+  // April is the only period the range holds whole; the mark goes back to the
+  // start of the first period from the mark on.
+  EXPECT_EQ(Scalar("select Lb2Dvo from Nek320Lb2").substr(0, 10), "2024-04-01");
+  EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-04-30");
+  EXPECT_EQ(Scalar("select LbrDtm from Nek320Lbr").substr(0, 10), "2024-03-01");
+  EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3").substr(0, 10), "2024-03-01");
+}
+
 TEST_F(LoopsE2E, ParameterFileOneDayRecordsOfOnePersonShareOnePeriodSum) {
   w->Base();
   for (const char* p : {"00000001", "00000002"}) {
