@@ -8,6 +8,7 @@
 #include "balance/transfer_correction.h"
 #include "balance/zero_point_control.h"
 #include "common/civil_date.h"
+#include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
 #include "dayeval/sql/balance_only.h"
 #include "dayeval/sql/calendar.h"
@@ -59,13 +60,11 @@ void SumPeriod() {
         k.Num = akr;
     }
     if (k.Azr == kAkrFesterTag) {
-      const int32_t e = r.lDatum / 100 * 100 + k.Tag;
-      if (e < r.lDatum) {
-        l.lSumVon = DateAdd(e, 0, 1);
-        l.lSumBis = DateAdd(e, 1, 0);
-      } else {
-        l.lSumVon = DateAdd(e, -1, 1);
-        l.lSumBis = e;
+      // A month ending on a fixed day: a day beyond a short month's end is
+      // that month's last day, so the period always has both its ends.
+      if (!FixedDayPeriod(k.Tag, r.lDatum, &l.lSumVon, &l.lSumBis)) {
+        l.lSumVon = l.lSumBis = 0;
+        l.bSumPeriode = 0;
       }
     } else if (k.Azr == kAkrTabelle) {
       int32_t v = 0, b = 0;

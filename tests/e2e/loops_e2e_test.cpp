@@ -359,6 +359,44 @@ TEST_F(LoopsE2E, MonthlyModelReconcilesTheWholePeriodsInsideTheRange) {
   EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3").substr(0, 10), "2024-03-01");
 }
 
+TEST_F(LoopsE2E, PayMonthCircleSumsItsPeriodOnItsLastDay) {
+  struct Case {
+    int tag;
+    int32_t from, to;
+    std::vector<std::string> sums;
+  };
+  // Day 15: 16 Feb to 15 Mar and 16 Mar to 15 Apr, cut to the range; day 31
+  // ends February on its last day.
+  const std::vector<Case> cases = {
+      {15, 20240310, 20240320, {"20240310 - 20240315", "20240316 - 20240320"}},
+      {31, 20240226, 20240302, {"20240226 - 20240229", "20240301 - 20240302"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    std::string why;
+    auto fresh = Database(why);
+    ASSERT_TRUE(fresh) << why;
+    fresh->AddCalendar(20240101, 20241231);
+    Harness run;
+    run.WriteCredentials(*fresh);
+    run.SetEnv("QEL_AUSGABE", "1");
+    run.WriteFile("root/htdocs/lumarvest/cgi-bin/Qel.ini", "[QELAUFRUF]\nPARM=YES\n");
+    LoopWorld world{*fresh};
+    world.Base();
+    fresh->Exec("MANDANT1", "update O1001ABRKREIS set AkrAzr = 1, AkrTag = cast(?1 as integer)", {N(c.tag)});
+    world.Person("00000001", 20240101);
+    world.Days("00000001", 20240201, 20240331);
+    Result r = run.Run({"cred.ini", "00000001", "00000001", N(c.from), N(c.to)});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string log = run.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
+    std::vector<std::string> sums;
+    const std::string head = "Beginn WochMonSumBerechnung: Pnr 00000001 Zeitraum ";
+    for (std::size_t p = log.find(head); p != std::string::npos; p = log.find(head, p + 1))
+      sums.push_back(log.substr(p + head.size(), 19));
+    EXPECT_EQ(sums, c.sums);
+  }
+}
+
 TEST_F(LoopsE2E, ParameterFileOneDayRecordsOfOnePersonShareOnePeriodSum) {
   w->Base();
   for (const char* p : {"00000001", "00000002"}) {
