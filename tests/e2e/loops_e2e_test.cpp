@@ -397,6 +397,35 @@ TEST_F(LoopsE2E, PayMonthCircleSumsItsPeriodOnItsLastDay) {
   }
 }
 
+TEST_F(LoopsE2E, BalanceOnlyRowEvaluatesADayWithoutItsBookingNormally) {
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  db->Exec("MANDANT1", "insert into Nek131Fcd (FcdNum) values ('**S')");
+  // The 5th has a balance-only booking, the 4th none.
+  db->Exec("MANDANT1",
+           "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd, BchErf) values ('00000001', ?1, ?2, 21, '**S', 'T')",
+           {test::Stamp(20240305), test::Stamp(20240305, 10, 0)});
+  db->Exec("NEKBASIS",
+           "insert into Nek001Prm (PrmNum, PrmLfd, PrmSch, PRMUSR, PRMDAT, PrmPnr, PrmDvo, PrmDbi, PrmInh) values "
+           "(7, 1, 'MANDANT1', 'X', ?1, '00000001', ?2, ?3, '*saldo')",
+           {test::Stamp(20240101), test::Stamp(20240304), test::Stamp(20240305)});
+  Result r = h.Run({"cred.ini", "USER:MANDANT1#X", "PARM:7"});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(w->Walked(), "00000001 2024-03-04;00000001 2024-03-05;");
+  // The 4th is evaluated normally (its day record written), the 5th
+  // balance-only (its day record left as it was, no week sums on the range's
+  // last day); after a balance-only last day the person's passes and its
+  // mark do not run.
+  std::string written;
+  for (const test::Row& row : db->Query("MANDANT1", "select TagTag from Nek327Tag where TagErf is not null order by TagTag"))
+    written += row[0].value_or("-").substr(0, 10) + ";";
+  EXPECT_EQ(written, "2024-03-04;");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 2"), "0");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Lb3"), "0");
+  EXPECT_EQ(db->Scalar("NEKBASIS", "select count(*) from Nek001Prm"), "0");
+}
+
 TEST_F(LoopsE2E, ParameterFileOneDayRecordsOfOnePersonShareOnePeriodSum) {
   w->Base();
   for (const char* p : {"00000001", "00000002"}) {
