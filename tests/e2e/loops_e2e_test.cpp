@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -225,40 +226,41 @@ TEST_F(LoopsE2E, DayOfAClosedPeriodIsReportedAndNotEvaluated) {
   EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1 and QelDtm = '" + test::Stamp(20240304) + "'"), "0");
 }
 
-// Runs qel with line-buffered output and kills it the moment the trace shows
-// the given day beginning its shift recognition (the day before is committed
-// by then).
+// Runs qel with its output on a terminal (so each line arrives as it is
+// printed) and kills it the moment the trace shows the given day beginning
+// its shift recognition (the day before is committed by then).
 int RunKilledAt(const Harness& h, const std::vector<std::string>& args, const std::string& marker, std::string& out) {
   std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QEL_REGISTRY=" + h.base() + "/registry.ini",
                                       "QEL_AUSGABE=1", "DEBUG_QEL=1"};
-  std::vector<std::string> argText = {"/usr/bin/stdbuf", "-oL", QEL_BINARY};
+  std::vector<std::string> argText = {QEL_BINARY};
   argText.insert(argText.end(), args.begin(), args.end());
   std::vector<char*> envp, argv;
   for (auto& e : envText) envp.push_back(e.data());
   envp.push_back(nullptr);
   for (auto& a : argText) argv.push_back(a.data());
   argv.push_back(nullptr);
-  int fd[2];
-  if (pipe2(fd, O_CLOEXEC) != 0) return -1;
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
+  const std::string slave = ptsname(master);
   const std::string dir = h.work();
   pid_t pid = fork();
   if (pid == 0) {
+    setsid();
     int in = open("/dev/null", O_RDONLY);
+    int term = open(slave.c_str(), O_RDWR);
     dup2(in, 0);
-    dup2(fd[1], 1);
+    dup2(term, 1);
     if (chdir(dir.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  close(fd[1]);
   bool killed = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   char buf[4096];
-  for (;;) {
-    pollfd p{fd[0], POLLIN, 0};
-    if (std::chrono::steady_clock::now() > deadline) break;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{master, POLLIN, 0};
     if (poll(&p, 1, 100) <= 0) continue;
-    const ssize_t n = read(fd[0], buf, sizeof buf);
+    const ssize_t n = read(master, buf, sizeof buf);
     if (n <= 0) break;
     out.append(buf, static_cast<std::size_t>(n));
     if (out.find(marker) != std::string::npos) {
@@ -267,20 +269,20 @@ int RunKilledAt(const Harness& h, const std::vector<std::string>& args, const st
       break;
     }
   }
-  close(fd[0]);
+  if (!killed) kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
+  close(master);
   return killed ? 1 : 0;
 }
 
 TEST_F(LoopsE2E, RunKilledInTheFourthDayKeepsTheThreeBeforeAndNothingOfIt) {
-  if (access("/usr/bin/stdbuf", X_OK) != 0) GTEST_SKIP() << "no stdbuf";
   w->Base();
   w->Person("00000001", 20240101);
   w->Days("00000001", 20240301, 20240310);
   std::string out;
   ASSERT_EQ(RunKilledAt(h, {"cred.ini", "00000001", "00000001", "20240304", "20240308"},
-                        "Pnr: 00000001, Datum: 20240307\n", out),
+                        "Pnr: 00000001, Datum: 20240307", out),
             1)
       << out;
   EXPECT_EQ(w->Walked(), "00000001 2024-03-04;00000001 2024-03-05;00000001 2024-03-06;");
