@@ -1,31 +1,14 @@
-// Micro-benchmarks of the database layer: a prepared single-row read and a
-// cursor walk over a month of calendar days. The backend follows the test
-// fixtures: SQLite by default, PostgreSQL with QEL_TEST_BACKEND=pg and QEL_TEST_PG.
+// Micro-benchmarks of the database layer's read path: a prepared single-row
+// read and a cursor walk over a month of calendar days.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench_db.h"
 #include "dayeval/sql/calendar.h"
 #include "db/sql.h"
-#include "support/test_db.h"
 
 namespace {
 
-std::unique_ptr<qel::test::TestDb> g_db;
-
-bool Ready(benchmark::State& state) {
-  if (!g_db) {
-    std::string why;
-    g_db = qel::test::TestDb::Create({"MANDANT1"}, why);
-    if (!g_db) {
-      state.SkipWithError(why.c_str());
-      return false;
-    }
-    g_db->AddCalendar(20200101, 20301231);
-    g_db->Connect("MANDANT1");
-  }
-  return true;
-}
+bool Ready(benchmark::State& state) { return qel::bench::BenchDb(state) != nullptr; }
 
 void BM_SingleRowRead(benchmark::State& state) {
   if (!Ready(state)) return;
@@ -56,11 +39,3 @@ void BM_CursorWalkMonth(benchmark::State& state) {
 BENCHMARK(BM_CursorWalkMonth);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  g_db.reset();
-  return 0;
-}

@@ -8,6 +8,7 @@
 
 #include <soci/soci.h>
 
+#include "db/pg_statement.h"
 #include "db/sql.h"
 
 namespace qel::db {
@@ -30,7 +31,8 @@ class Prepared {
   StmtKind kind;
   std::vector<Kind> inKinds, outKinds;
   std::vector<Slot> uses, intos;
-  std::unique_ptr<soci::statement> st;
+  std::unique_ptr<soci::statement> st;  // SQLite
+  pg::Statement pg;                     // PostgreSQL: prepared with its first run
 };
 
 }  // namespace qel::db

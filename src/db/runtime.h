@@ -20,9 +20,11 @@ bool CheckRuntimeLength(const std::string& text, const char* routine);
 
 // Runs run(level) at the reader's current level; on -904 the level is lowered
 // for the rest of the session in this schema and the next older statement runs
-// at once. The oldest level (0) is run without the test.
+// at once. The oldest level (0) is run without the test. Without a session
+// nothing runs: -3114.
 template <class F>
 int32_t WithFallback(const char* reader, int newest, F&& run) {
+  if (!HasDb()) return kNotConnected;
   Session& s = Db();
   int level = s.Level(reader, newest);
   for (;;) {

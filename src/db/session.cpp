@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include <soci/postgresql/soci-postgresql.h>
@@ -179,6 +180,9 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       *s << "attach database :f as NEKBASIS", soci::use(shared);
       *s << "pragma foreign_keys = on";
       *s << "pragma NEKBASIS.journal_mode = wal";
+      // In WAL mode NORMAL syncs at checkpoints only: a committed day survives
+      // a crash of the process; a power loss may take the last commits back.
+      *s << "pragma NEKBASIS.synchronous = normal";
     } else {
       std::string conn = "host=" + PqQuote(svc.host) + " dbname=" + PqQuote(svc.database) +
                          " user=" + PqQuote(user) + " password=" + PqQuote(password) +
@@ -189,6 +193,13 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       PQsetNoticeProcessor(PgHandle(*s), [](void*, const char*) {}, nullptr);
       PGresult* r = PQexec(PgHandle(*s), "set TimeZone = 'UTC'");
       PQclear(r);
+      // A batch run may trade the last commits before a server crash for
+      // commits that do not wait for the WAL flush; never by default.
+      const char* sc = std::getenv("QEL_PG_SYNCHRONOUS_COMMIT");
+      if (sc && std::strcmp(sc, "off") == 0) {
+        r = PQexec(PgHandle(*s), "set synchronous_commit = off");
+        PQclear(r);
+      }
     }
     sql_ = std::move(s);
     backend_ = svc.backend;
@@ -217,35 +228,70 @@ bool Session::RunPlain(const char* text) {
   return sqlite3_exec(SqliteHandle(*sql_), text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-int32_t Session::Before(bool writes) {
-  if (!Connected()) {
-    ResetTxn();
-    SetLast(kNotConnected, "not connected to the database");
-    return kNotConnected;
-  }
+pg_conn* Session::pgConn() { return PgHandle(*sql_); }
+
+std::vector<const char*> Session::Brackets(bool writes) const {
+  std::vector<const char*> b;
   // A transaction starts with the first write: reads before it run on their
   // own, so each sees what others have committed (a long-lived read
   // transaction would keep SQLite's snapshot, and a poller would never see a
   // new key).
   if (!inTxn_ && writes) {
-    if (!RunPlain("begin")) {
-      if (!Connected()) {
-        SetLast(kNotConnected, "not connected to the database");
-        return kNotConnected;
-      }
-      SetLast(kOtherError, "cannot start a transaction");
-      return kOtherError;
+    b.push_back("begin");
+  } else if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
+    // Only work done so far needs protecting: a failed statement before the
+    // first write just ends the empty transaction.
+    if (spExists_) b.push_back("release savepoint qel_sp");
+    b.push_back("savepoint qel_sp");
+  }
+  return b;
+}
+
+int32_t Session::Before(bool writes, std::vector<const char*>* deferred) {
+  if (!Connected()) {
+    ResetTxn();
+    SetLast(kNotConnected, "not connected to the database");
+    return kNotConnected;
+  }
+  std::vector<const char*> b = Brackets(writes);
+  if (deferred && backend_ == Backend::Postgres) {
+    *deferred = std::move(b);
+    return kOk;
+  }
+  std::size_t done = 0;
+  while (done < b.size() && RunPlain(b[done])) ++done;
+  std::string message;
+  if (done < b.size() && backend_ == Backend::Postgres) message = PQerrorMessage(PgHandle(*sql_));
+  return Bracketed(b, done, message);
+}
+
+int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, const std::string& message) {
+  for (std::size_t i = 0; i < done; ++i) {
+    if (std::strcmp(b[i], "begin") == 0) {
+      inTxn_ = true;
+      dirty_ = spValid_ = spExists_ = false;
+    } else if (std::strcmp(b[i], "savepoint qel_sp") == 0) {
+      spExists_ = spValid_ = true;
+    } else {
+      spExists_ = false;
     }
-    inTxn_ = true;
-    dirty_ = spValid_ = spExists_ = false;
   }
-  // Only work done so far needs protecting: a failed statement before the
-  // first write just ends the empty transaction.
-  if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
-    RunPlain(spExists_ ? "release savepoint qel_sp; savepoint qel_sp" : "savepoint qel_sp");
-    spExists_ = spValid_ = true;
+  if (done == b.size()) return kOk;
+  if (!Connected()) {
+    ResetTxn();
+    SetLast(kNotConnected, "not connected to the database");
+    return kNotConnected;
   }
-  return kOk;
+  if (std::strcmp(b[done], "begin") == 0) {
+    SetLast(kOtherError, "cannot start a transaction");
+    return kOtherError;
+  }
+  // The open work cannot be protected; the statement did not run.
+  spValid_ = false;
+  std::string m = message;
+  Trim(m);
+  SetLast(kOtherError, m.empty() ? "cannot set a savepoint" : m);
+  return kOtherError;
 }
 
 void Session::After(bool ok, bool writes) {
@@ -277,28 +323,33 @@ void Session::After(bool ok, bool writes) {
 int32_t Session::MapError(const std::exception& e, bool isDelete, std::string& message) {
   message = BackendText(e);
   if (backend_ == Backend::Postgres) {
-    if (!Connected()) return kNotConnected;
     std::string state;
     if (auto* pe = dynamic_cast<const soci::postgresql_soci_error*>(&e)) state = pe->sqlstate();
-    if (state == "23505") return kDuplicateKey;
-    if (state == "23502") return kNullNotAllowed;
-    if (state == "23503") return isDelete ? kChildExists : kParentMissing;
-    if (state == "23514") return kCheckViolated;
-    if (state == "42703") return kUnknownColumn;
-    if (state == "42P01") return kUnknownTable;
-    if (state == "42601") return kSyntaxError;
-    if (state == "22001") return kValueTooLarge;
-    if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) return kNotConnected;
-    return kOtherError;
+    return MapPgState(state, isDelete);
   }
   const std::string& m = message;
   if (Contains(m, "UNIQUE constraint failed") || Contains(m, "PRIMARY KEY constraint failed")) return kDuplicateKey;
   if (Contains(m, "NOT NULL constraint failed")) return kNullNotAllowed;
   if (Contains(m, "FOREIGN KEY constraint failed")) return isDelete ? kChildExists : kParentMissing;
   if (Contains(m, "CHECK constraint failed")) return kCheckViolated;
+  // An insert names its unknown column differently from the other statements.
   if (Contains(m, "no such column") || Contains(m, "has no column named")) return kUnknownColumn;
   if (Contains(m, "no such table")) return kUnknownTable;
   if (Contains(m, "syntax error")) return kSyntaxError;
+  return kOtherError;
+}
+
+int32_t Session::MapPgState(const std::string& state, bool isDelete) {
+  if (!Connected()) return kNotConnected;
+  if (state == "23505") return kDuplicateKey;
+  if (state == "23502") return kNullNotAllowed;
+  if (state == "23503") return isDelete ? kChildExists : kParentMissing;
+  if (state == "23514") return kCheckViolated;
+  if (state == "42703") return kUnknownColumn;
+  if (state == "42P01") return kUnknownTable;
+  if (state == "42601") return kSyntaxError;
+  if (state == "22001") return kValueTooLarge;
+  if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) return kNotConnected;
   return kOtherError;
 }
 
@@ -344,6 +395,8 @@ int32_t Session::SetSchema(std::string_view schema) {
       }
       std::string wal = std::string("pragma ") + kClientAlias + ".journal_mode = wal";
       RunPlain(wal.c_str());
+      std::string sync = std::string("pragma ") + kClientAlias + ".synchronous = normal";
+      RunPlain(sync.c_str());
     } else {
       std::string lower = Lower(name);
       int32_t rc = Before(false);
@@ -424,18 +477,21 @@ int Session::LowerLevel(const char* reader, int newest) {
   return it->second;
 }
 
-Prepared* Session::Find(const std::string& text) {
+Prepared* Session::Find(std::string_view text) {
   auto it = cache_.find(text);
   return it == cache_.end() ? nullptr : it->second.get();
 }
 
-Prepared* Session::Add(const std::string& text, std::unique_ptr<Prepared> p) {
+Prepared* Session::Add(std::string_view text, std::unique_ptr<Prepared> p) {
   Prepared* raw = p.get();
-  cache_[text] = std::move(p);
+  cache_.insert_or_assign(std::string(text), std::move(p));
   return raw;
 }
 
-void Session::Drop(const std::string& text) { cache_.erase(text); }
+void Session::Drop(std::string_view text) {
+  auto it = cache_.find(text);
+  if (it != cache_.end()) cache_.erase(it);
+}
 
 void Session::ClearCache() { cache_.clear(); }
 

@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace soci {
 class session;
 }
+struct pg_conn;
 
 namespace qel::db {
 
@@ -34,7 +36,9 @@ struct Stats {
   uint64_t select = 0, insert = 0, update = 0, del = 0, other = 0;
   uint64_t cursorOpen = 0;  // counted in select too
   uint64_t commit = 0;
-  uint64_t overhead = 0;  // begin, savepoints, schema attach: round trips the routines do not see
+  // begin, savepoints, schema attach run as round trips of their own, which
+  // the routines do not see (on PostgreSQL a statement's brackets travel with it)
+  uint64_t overhead = 0;
   uint64_t schemaSwitch = 0;
   uint64_t Statements() const { return select + insert + update + del + other; }
 };
@@ -76,19 +80,26 @@ class Session {
   int LowerLevel(const char* reader, int newest);
 
   // Internal to the layer.
-  Prepared* Find(const std::string& text);
-  Prepared* Add(const std::string& text, std::unique_ptr<Prepared> p);
-  void Drop(const std::string& text);
+  Prepared* Find(std::string_view text);
+  Prepared* Add(std::string_view text, std::unique_ptr<Prepared> p);
+  void Drop(std::string_view text);
   soci::session& sql() { return *sql_; }
+  pg_conn* pgConn();
   // Brackets of one statement: transaction start and, on PostgreSQL, the
-  // savepoint that lets a failed statement fail alone.
-  int32_t Before(bool writes);
+  // savepoint that lets a failed statement fail alone. With `deferred` given
+  // (PostgreSQL), the bracket commands are handed over to travel with the
+  // statement, and Bracketed reports how many of them succeeded.
+  int32_t Before(bool writes, std::vector<const char*>* deferred = nullptr);
+  int32_t Bracketed(const std::vector<const char*>& brackets, std::size_t done, const std::string& message);
   void After(bool ok, bool writes);
   int32_t MapError(const std::exception& e, bool isDelete, std::string& message);
+  int32_t MapPgState(const std::string& state, bool isDelete);
+  std::string NextStatementName() { return "qel_" + std::to_string(++statementNames_); }
   void ClearCache();
 
  private:
   bool RunPlain(const char* text);  // helper statement, never touches lastStatus_
+  std::vector<const char*> Brackets(bool writes) const;
   void ResetTxn() { inTxn_ = dirty_ = spValid_ = spExists_ = false; }
 
   std::unique_ptr<soci::session> sql_;
@@ -99,10 +110,16 @@ class Session {
   bool dirty_ = false;    // writes since the transaction began
   bool spValid_ = false;  // a savepoint marks the current state
   bool spExists_ = false;
+  uint64_t statementNames_ = 0;
   int32_t lastStatus_ = 0;
   std::string lastMessage_;
   Stats stats_;
-  std::unordered_map<std::string, std::unique_ptr<Prepared>> cache_;
+  // Looked up by the statement's text without copying it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<Prepared>, TextHash, std::equal_to<>> cache_;
   std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
 };
 

@@ -121,10 +121,53 @@ void Finish(Session& s, soci::statement& st) {
   if (be && be->stmt_) sqlite3_reset(be->stmt_);
 }
 
+void Count(Stats& st, StmtKind sk, int mode) {
+  switch (sk) {
+    case StmtKind::Select: st.select++; if (mode == 2) st.cursorOpen++; break;
+    case StmtKind::Insert: st.insert++; break;
+    case StmtKind::Update: st.update++; break;
+    case StmtKind::Delete: st.del++; break;
+    case StmtKind::Other: st.other++; break;
+  }
+}
+
+// Dates travel as timestamps at midnight.
+Kind Bound(Kind k) { return k == Kind::Date ? Kind::Stamp : k; }
+
+std::vector<Kind> InKinds(const std::vector<Value>& ins) {
+  std::vector<Kind> k;
+  k.reserve(ins.size());
+  for (const Value& v : ins) k.push_back(Bound(v.kind));
+  return k;
+}
+
+std::vector<Kind> OutKinds(const std::vector<Dest>& outs) {
+  std::vector<Kind> k;
+  k.reserve(outs.size());
+  for (const Dest& d : outs) k.push_back(Bound(d.kind));
+  return k;
+}
+
+bool SameKinds(const Prepared& p, const std::vector<Value>& ins, const std::vector<Dest>& outs) {
+  if (p.inKinds.size() != ins.size() || p.outKinds.size() != outs.size()) return false;
+  for (std::size_t i = 0; i < ins.size(); ++i)
+    if (p.inKinds[i] != Bound(ins[i].kind)) return false;
+  for (std::size_t i = 0; i < outs.size(); ++i)
+    if (p.outKinds[i] != Bound(outs[i].kind)) return false;
+  return true;
+}
+
 }  // namespace
 
 Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& ins, const std::vector<Kind>& outs)
-    : kind(KindOfText(text)), inKinds(ins), outKinds(outs), uses(ins.size()), intos(outs.size()) {
+    : kind(KindOfText(text)), inKinds(ins), outKinds(outs) {
+  if (session.backend() == Backend::Postgres) {
+    pg.name = session.NextStatementName();
+    pg.text = pg::Numbered(text, pg.params);
+    return;
+  }
+  uses.resize(ins.size());
+  intos.resize(outs.size());
   st = std::make_unique<soci::statement>(session.sql());
   for (std::size_t i = 0; i < outs.size(); ++i) Exchange(*st, intos[i], outs[i], false);
   for (std::size_t i = 0; i < ins.size(); ++i) Exchange(*st, uses[i], ins[i], true);
@@ -133,25 +176,33 @@ Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& 
   st->define_and_bind();
 }
 
-Sql& Sql::in(int32_t v) { Value x; x.kind = Kind::Int; x.i = v; ins_.push_back(std::move(x)); return *this; }
-Sql& Sql::in(int64_t v) { Value x; x.kind = Kind::Int; x.i = v; ins_.push_back(std::move(x)); return *this; }
-Sql& Sql::in(double v) { Value x; x.kind = Kind::Double; x.d = v; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::in(int32_t v) { Value x; x.kind = Kind::Int; x.i = v; return push(std::move(x)); }
+Sql& Sql::in(int64_t v) { Value x; x.kind = Kind::Int; x.i = v; return push(std::move(x)); }
+Sql& Sql::in(double v) { Value x; x.kind = Kind::Double; x.d = v; return push(std::move(x)); }
 Sql& Sql::in(std::string_view s) {
   Value x;
   x.kind = Kind::Text;
   x.s.assign(s.data(), s.size());
-  ins_.push_back(std::move(x));
-  return *this;
+  return push(std::move(x));
 }
-Sql& Sql::inDate(int32_t d) { Value x; x.kind = Kind::Date; x.tm = MidnightOf(d); ins_.push_back(std::move(x)); return *this; }
-Sql& Sql::inDays(int32_t first, int32_t last) { return inDate(first).inDate(AddDays(last, 1)); }
-Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::inDate(int32_t d) {
+  if (!IsValidDate(d)) badDate_ = true;
+  Value x;
+  x.kind = Kind::Date;
+  x.tm = MidnightOf(d);
+  return push(std::move(x));
+}
+Sql& Sql::inDays(int32_t first, int32_t last) {
+  if (!IsValidDate(last)) badDate_ = true;
+  return inDate(first).inDate(AddDays(last, 1));
+}
+Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; return push(std::move(x)); }
 Sql& Sql::inStamp(std::time_t t) {
   std::tm tm{};
   localtime_r(&t, &tm);
   return inStamp(tm);
 }
-Sql& Sql::inNull(Kind k) { Value x; x.kind = k; x.null = true; ins_.push_back(std::move(x)); return *this; }
+Sql& Sql::inNull(Kind k) { Value x; x.kind = k; x.null = true; return push(std::move(x)); }
 
 int32_t Sql::one() { return run(0, nullptr); }
 int32_t Sql::exec() { return run(1, nullptr); }
@@ -164,39 +215,34 @@ int32_t Sql::run(int mode, Cursor* cur) {
     return kNotConnected;
   }
   Session& s = Db();
-  std::vector<Kind> ik, ok;
-  ik.reserve(ins_.size());
-  ok.reserve(outs_.size());
-  for (const Value& v : ins_) ik.push_back(v.kind);
-  for (const Dest& d : outs_) ok.push_back(d.kind == Kind::Date ? Kind::Stamp : d.kind);
-  for (Kind& k : ik) if (k == Kind::Date) k = Kind::Stamp;
-
-  StmtKind sk = KindOfText(text_);
+  if (badDate_) {
+    // SQLite would store the text as given; PostgreSQL refuses it. Both refuse.
+    s.SetLast(kOtherError, "date/time field value out of range");
+    if (cur) cur->failed_ = true;
+    return kOtherError;
+  }
+  Prepared* known = s.Find(text_);
+  StmtKind sk = known ? known->kind : KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
+  if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes, known);
   int32_t rc = s.Before(writes);
   if (rc != kOk) {
     if (cur) cur->failed_ = true;
     return rc;
   }
 
-  switch (sk) {
-    case StmtKind::Select: s.stats().select++; if (mode == 2) s.stats().cursorOpen++; break;
-    case StmtKind::Insert: s.stats().insert++; break;
-    case StmtKind::Update: s.stats().update++; break;
-    case StmtKind::Delete: s.stats().del++; break;
-    case StmtKind::Other: s.stats().other++; break;
-  }
+  Count(s.stats(), sk, mode);
 
-  std::string key(text_);
   try {
-    Prepared* p = s.Find(key);
-    if (p && (p->inKinds != ik || p->outKinds != ok)) {
+    Prepared* p = known;
+    if (p && !SameKinds(*p, ins_, outs_)) {
       s.After(false, writes);
       s.SetLast(kOtherError, "statement used with other bind types");
       if (cur) cur->failed_ = true;
       return kOtherError;
     }
-    if (!p) p = s.Add(key, std::make_unique<Prepared>(s, text_, ik, ok));
+    if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
+    const std::vector<Kind>& ok = p->outKinds;
     for (std::size_t i = 0; i < ins_.size(); ++i) Load(p->uses[i], ins_[i]);
     bool got = p->st->execute(true);
     int32_t status = kOk;
@@ -242,7 +288,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
     // SOCI's SQLite driver keeps the bind buffers of a failed execution and
     // loses them at the next one: such a statement is prepared anew when it
     // runs again (cheap there; PostgreSQL keeps its prepared statement).
-    if (s.Connected() && s.backend() == Backend::Sqlite) s.Drop(key);
+    if (s.Connected() && s.backend() == Backend::Sqlite) s.Drop(text_);
     s.SetLast(code, msg);
     if (cur) {
       cur->close();
@@ -250,6 +296,74 @@ int32_t Sql::run(int mode, Cursor* cur) {
     }
     return code;
   }
+}
+
+int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p) {
+  Session& s = Db();
+  auto failCursor = [&] {
+    if (cur) {
+      cur->close();
+      cur->failed_ = true;
+    }
+  };
+  std::vector<const char*> brackets;
+  int32_t rc = s.Before(writes, &brackets);
+  if (rc != kOk) {
+    failCursor();
+    return rc;
+  }
+  Count(s.stats(), sk, mode);
+  if (p && !SameKinds(*p, ins_, outs_)) {
+    // Refused before anything is sent: the open work is as it was.
+    s.SetLast(kOtherError, "statement used with other bind types");
+    failCursor();
+    return kOtherError;
+  }
+  if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
+  // The brackets are statements of the session like any other, prepared once.
+  std::vector<pg::Statement*> steps;
+  for (const char* b : brackets) {
+    Prepared* bp = s.Find(b);
+    if (!bp) bp = s.Add(b, std::make_unique<Prepared>(s, b, std::vector<Kind>{}, std::vector<Kind>{}));
+    steps.push_back(&bp->pg);
+  }
+  pg::Outcome o = pg::Run(s.pgConn(), steps, p->pg, ins_, p->outKinds);
+  // A statement the server refused to prepare is not kept.
+  if (o.prepareFailed) s.Drop(text_);
+  rc = s.Bracketed(brackets, o.bracketsDone, o.message);
+  if (rc != kOk) {
+    failCursor();
+    return rc;
+  }
+  if (!o.ok) {
+    int32_t code = s.MapPgState(o.state, sk == StmtKind::Delete);
+    s.After(false, writes);
+    s.SetLast(code, o.message);
+    failCursor();
+    return code;
+  }
+  int32_t status = kOk;
+  if (mode == 1) {
+    if ((sk == StmtKind::Update || sk == StmtKind::Delete) && o.affected == 0) status = kNoData;
+  } else if (mode == 0) {
+    if (o.rows == 0) {
+      status = kNoData;
+    } else {
+      for (std::size_t i = 0; i < outs_.size(); ++i)
+        if (!Deliver(o.cells[i], outs_[i])) status = kNullWithoutIndicator;
+      if (o.rows > 1) status = kTooManyRows;
+    }
+  } else {
+    cur->ncols_ = outs_.size();
+    cur->pos_ = 0;
+    cur->cells_ = std::move(o.cells);
+    cur->open_ = true;
+  }
+  s.After(true, writes);
+  s.SetLast(status, status == kNoData ? "no data found" : "");
+  if (status == kNullWithoutIndicator) s.SetLast(status, "fetched column value is NULL");
+  if (status == kTooManyRows) s.SetLast(status, "exact fetch returns more than requested number of rows");
+  return status;
 }
 
 int32_t Cursor::fetch(std::initializer_list<Dest> dests) {

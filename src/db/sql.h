@@ -24,6 +24,7 @@
 namespace qel::db {
 
 enum class Kind : uint8_t { Int, Double, Text, Date, Stamp };
+enum class StmtKind : uint8_t;
 enum class Ind : uint8_t { With, Without };
 
 struct Value {
@@ -77,7 +78,11 @@ class Sql {
   Sql& inNow() { return inStamp(Sysdate()); }
   Sql& inNull(Kind k);
 
-  Sql& out(const Dest& d) { outs_.push_back(d); return *this; }
+  Sql& out(const Dest& d) {
+    if (outs_.empty()) outs_.reserve(8);
+    outs_.push_back(d);
+    return *this;
+  }
   Sql& out(int32_t& v, Ind ind = Ind::With) { return out(To(v, ind)); }
   Sql& out(int64_t& v, Ind ind = Ind::With) { return out(To(v, ind)); }
   Sql& out(double& v, Ind ind = Ind::With) { return out(To(v, ind)); }
@@ -96,10 +101,18 @@ class Sql {
   int32_t open(Cursor& c);
 
  private:
+  // Most statements bind a few values: one allocation, not a growth series.
+  Sql& push(Value&& v) {
+    if (ins_.empty()) ins_.reserve(8);
+    ins_.push_back(std::move(v));
+    return *this;
+  }
   int32_t run(int mode, Cursor* c);
+  int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes, Prepared* known);
 
   std::string owned_;
   const char* text_;
+  bool badDate_ = false;  // a date number that is no calendar date: the statement fails unsent
   std::vector<Value> ins_;
   std::vector<Dest> outs_;
 };

@@ -123,7 +123,7 @@ void ToTimestamp(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_error(ctx, "date format picture ends before converting entire input string or value out of range", -1);
     return;
   }
-  char buf[32];
+  char buf[80];  // room for any int the compiler cannot rule out
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", st.y, st.mo, st.d, st.h, st.mi, st.s);
   sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
 }

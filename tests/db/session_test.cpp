@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include <soci/soci.h>
+
 #include "db/runtime.h"
 #include "db/session.h"
 #include "db/sql.h"
@@ -53,6 +55,7 @@ TEST_F(LayerTest, StatusCodesOfRealStatements) {
       {"update of nothing", "update TRow set RNum = 1 where RKey = 99", kNoData},
       {"delete of nothing", "delete from TRow where RKey = 99", kNoData},
       {"unknown table", "delete from TNix where RKey = 1", kUnknownTable},
+      {"unknown column of an insert", "insert into TRow (RKey, RNix) values (5, 1)", kUnknownColumn},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Sql(c.sql).exec(), c.want) << c.what;
@@ -99,6 +102,97 @@ TEST_F(LayerTest, FailedStatementLeavesTheTransactionUsable) {
   ASSERT_EQ(s->Commit(), kOk);
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 1"), "11");
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 2"), "22");
+}
+
+TEST_F(LayerTest, FailureOfTheFirstWriteEndsTheEmptyTransactionOnly) {
+  // On PostgreSQL the transaction's begin travels with its first statement.
+  EXPECT_EQ(Sql("insert into TRow (RKey, RTxt) values (:1, :2)").in(int32_t{1}).in("dup").exec(), kDuplicateKey);
+  ASSERT_EQ(Sql("update TRow set RNum = :1 where RKey = :2").in(int32_t{12}).in(int32_t{1}).exec(), kOk);
+  EXPECT_EQ(Sql("update TRow set RNix = 1 where RKey = 1").exec(), kUnknownColumn);
+  int32_t n = 0;
+  ASSERT_EQ(Sql("select RNum from TRow where RKey = :1").in(int32_t{1}).out(n).one(), kOk);
+  EXPECT_EQ(n, 12) << "the work before the failed statement is still there";
+  ASSERT_EQ(s->Commit(), kOk);
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 1"), "12");
+}
+
+TEST_F(LayerTest, ProtectedWritesCostNoRoundTripOfTheirOwn) {
+  s->ResetStats();
+  for (int32_t k : {1, 2, 1})
+    ASSERT_EQ(Sql("update TRow set RNum = :1 where RKey = :2").in(k * 3).in(k).exec(), kOk);
+  int32_t n = 0;
+  ASSERT_EQ(Sql("select RNum from TRow where RKey = :1").in(int32_t{2}).out(n).one(), kOk);
+  ASSERT_EQ(s->Commit(), kOk);
+  // SQLite's begin is a local call of its own; PostgreSQL's begin and
+  // savepoints go in the statements' round trips.
+  EXPECT_EQ(s->stats().overhead, tdb->isPg() ? 0u : 1u);
+  EXPECT_EQ(s->stats().Statements(), 4u);
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 1"), "3");
+}
+
+TEST_F(LayerTest, DateNumbersThatAreNoDatesFailTheStatementAndStoreNothing) {
+  ASSERT_EQ(Sql("update TRow set RNum = 1 where RKey = 2").exec(), kOk);  // open work to keep
+  for (int32_t bad : {20240230, 20241301, 0}) {
+    EXPECT_EQ(Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{9}).in("d").inDate(bad).exec(),
+              kOtherError)
+        << bad;
+    EXPECT_EQ(s->lastStatus(), kOtherError) << bad;
+    EXPECT_FALSE(s->lastMessage().empty()) << bad;
+    EXPECT_EQ(Sql("update TRow set RDtm = :1 where RKey = 1").inDate(bad).exec(), kOtherError) << bad;
+    int32_t n = -1;
+    Cursor c;
+    EXPECT_EQ(Sql("select RKey from TRow where RDtm >= :1").inDate(bad).out(n).open(c), kOtherError) << bad;
+    EXPECT_EQ(c.fetch({To(n)}), kInvalidCursor) << bad;
+    EXPECT_EQ(Sql("select count(*) from TRow where RDtm >= :1 and RDtm < :2").inDays(20240201, bad).out(n).one(),
+              kOtherError)
+        << bad;
+  }
+  ASSERT_EQ(Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{9}).in("d").inDate(20240229).exec(),
+            kOk);
+  ASSERT_EQ(s->Commit(), kOk);
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from TRow"), "3");
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select RDtm from TRow where RKey = 1"), "2024-02-29 00:00:00");
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 2"), "1");
+}
+
+TEST_F(LayerTest, ColumnLevelsWithoutASessionFailWithNotConnected) {
+  SetDb(nullptr);
+  int runs = 0;
+  int32_t rc = WithFallback("TRow.read", 1, [&](int) {
+    ++runs;
+    return kOk;
+  });
+  SetDb(s);
+  EXPECT_EQ(rc, kNotConnected);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(LayerTest, SqliteFilesSyncNormallyInWalMode) {
+  if (tdb->isPg()) {
+    std::string v;
+    s->sql() << "show synchronous_commit", soci::into(v);
+    EXPECT_EQ(v, "on") << "asynchronous commits only when asked for";
+    setenv("QEL_PG_SYNCHRONOUS_COMMIT", "off", 1);
+    Session other;
+    ASSERT_EQ(other.Connect(tdb->user(), tdb->password(), tdb->service()), kOk);
+    unsetenv("QEL_PG_SYNCHRONOUS_COMMIT");
+    other.sql() << "show synchronous_commit", soci::into(v);
+    EXPECT_EQ(v, "off");
+    SetDb(s);
+    return;
+  }
+  for (const char* file : {"NEKBASIS", "QELCLIENT"}) {
+    int sync = -1;
+    std::string mode;
+    s->sql() << "pragma " + std::string(file) + ".synchronous", soci::into(sync);
+    s->sql() << "pragma " + std::string(file) + ".journal_mode", soci::into(mode);
+    EXPECT_EQ(sync, 1) << file << ": NORMAL";
+    EXPECT_EQ(mode, "wal") << file;
+  }
+  ASSERT_EQ(s->SetSchema("MANDANT2"), kOk);
+  int sync = -1;
+  s->sql() << "pragma QELCLIENT.synchronous", soci::into(sync);
+  EXPECT_EQ(sync, 1) << "after a schema switch";
 }
 
 TEST_F(LayerTest, ReadsSeeWhatOthersCommitted) {

@@ -15,6 +15,16 @@ using db::Sql;
 #define BUP_START "to_char(BupVon, 'yyyymmdd') || to_char(BupUhr, 'hh24mi')"
 #define BUP_END "to_char(BupBis, 'yyyymmdd') || to_char(BupEnd, 'hh24mi')"
 
+// The start dates a window delete can reach, so the key's index serves. A
+// stored pair lies in the frame of the day it was written for (from the day
+// before to the day after, widened by a day at most): it starts no later than
+// it ends and spans a few days at most. Every pair the comparisons take thus
+// starts on the window's last day at the latest and less than kPairReach days
+// before its first.
+#define BUP_START_DAYS "BupVon >= :2 and BupVon < :3"
+constexpr int32_t kPairReach = 7;
+int32_t FirstStartDay(const ReadWindow& w) { return AddDays(w.fromDay, -kPairReach); }
+
 int32_t TruthOfDelete(int32_t rc) { return rc == db::kOk || rc == db::kNoData ? 1 : 0; }
 
 // The stored time of a pair: the evaluated day with the pair's time of day.
@@ -25,9 +35,12 @@ std::string OnDay(int32_t day, const Fixed<4>& hhmm) { return YmdText(day) + hhm
 int32_t SQLDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
                             const char* szBisUhr) {
   ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
-  return TruthOfDelete(Sql("delete from Nek328Bup where BupPnr = :1 and ((" BUP_END " > :2 and (" BUP_START
-                           " < :3 or " BUP_END " <= :4)) or (" BUP_START " > :5 and " BUP_START " <= :6))")
+  return TruthOfDelete(Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_START_DAYS " and ((" BUP_END
+                           " > :4 and (" BUP_START " < :5 or " BUP_END " <= :6)) or (" BUP_START " > :7 and " BUP_START
+                           " <= :8))")
                            .in(pnr)
+                           .inDate(FirstStartDay(w))
+                           .inDate(AddDays(w.toDay, 1))
                            .in(w.lower)
                            .in(w.upper)
                            .in(w.upper)
@@ -39,47 +52,60 @@ int32_t SQLDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const
 int32_t SQLDeleteNek328BupVon(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
                               int32_t nNachTag, const char* szBisUhr) {
   ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
-  return TruthOfDelete(
-      Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_START " > :2 and " BUP_END " < :3")
-          .in(pnr)
-          .in(w.lower)
-          .in(w.upper)
-          .exec());
+  return TruthOfDelete(Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_START_DAYS " and " BUP_START
+                           " > :4 and " BUP_END " < :5")
+                           .in(pnr)
+                           .inDate(FirstStartDay(w))
+                           .inDate(AddDays(w.toDay, 1))
+                           .in(w.lower)
+                           .in(w.upper)
+                           .exec());
 }
 
 int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
                               int32_t nNachTag, const char* szBisUhr) {
   ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
-  return TruthOfDelete(Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_END " > :2 and (" BUP_START
-                           " < :3 or " BUP_END " <= :4)")
+  return TruthOfDelete(Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_START_DAYS " and " BUP_END
+                           " > :4 and (" BUP_START " < :5 or " BUP_END " <= :6)")
                            .in(pnr)
+                           .inDate(FirstStartDay(w))
+                           .inDate(AddDays(w.toDay, 1))
                            .in(w.lower)
                            .in(w.upper)
                            .in(w.upper)
                            .exec());
 }
 
+namespace {
+
+#define BUP_INSERT                                                                                                 \
+  "insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd, BupFfk, BupTvo, BupTbi, BupAvo, BupAbi, " \
+  "BupWzv, BupWzb, BupSta, BupDat, BupErf) values (:1, :2, to_timestamp(:3, 'yyyymmddhh24mi'), :4, :5, "          \
+  "to_timestamp(:6, 'yyyymmddhh24mi'), :7, :8, :9, :10, :11, :12, :13, 1, :14, 'QUORVAL')"
+
+int32_t InsertPair(const char* text, int32_t day, const BupSatz* bup) {
+  return Sql(text)
+      .in(bup->BupPnr)
+      .inDate(bup->BupVon)
+      .in(OnDay(day, bup->BupUhr))
+      .in(bup->BupFkt)
+      .inDate(bup->BupBis)
+      .in(OnDay(day, bup->BupEnd))
+      .in(bup->BupFfk)
+      .in(bup->BupTvo)
+      .in(bup->BupTbi)
+      .in(bup->BupAvo)
+      .in(bup->BupAbi)
+      .in(bup->BupWzv)
+      .in(bup->BupWzb)
+      .inNow()
+      .exec();
+}
+
+}  // namespace
+
 int32_t SQLInsertNek328Bup(int32_t day, const BupSatz* bup) {
-  int32_t rc =
-      Sql("insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd, BupFfk, BupTvo, BupTbi, BupAvo, "
-          "BupAbi, BupWzv, BupWzb, BupSta, BupDat, BupErf) values (:1, :2, to_timestamp(:3, 'yyyymmddhh24mi'), :4, "
-          ":5, to_timestamp(:6, 'yyyymmddhh24mi'), :7, :8, :9, :10, :11, :12, :13, 1, :14, 'QUORVAL')")
-          .in(bup->BupPnr)
-          .inDate(bup->BupVon)
-          .in(OnDay(day, bup->BupUhr))
-          .in(bup->BupFkt)
-          .inDate(bup->BupBis)
-          .in(OnDay(day, bup->BupEnd))
-          .in(bup->BupFfk)
-          .in(bup->BupTvo)
-          .in(bup->BupTbi)
-          .in(bup->BupAvo)
-          .in(bup->BupAbi)
-          .in(bup->BupWzv)
-          .in(bup->BupWzb)
-          .inNow()
-          .exec();
-  return rc >= 0 ? 1 : 0;
+  return InsertPair(BUP_INSERT, day, bup) >= 0 ? 1 : 0;
 }
 
 int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup) {
@@ -107,9 +133,16 @@ int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup) {
 }
 
 int32_t SQLWriteNek328Bup(int32_t day, const BupSatz* bup) {
-  if (SQLInsertNek328Bup(day, bup)) return 1;
-  if (db::Db().lastStatus() != db::kDuplicateKey) return 0;
-  return SQLUpdateNek328Bup(day, bup);
+  // The stored pair is rewritten as the update would rewrite it, in the same
+  // statement: no failed insert on every evaluation after the first.
+  return InsertPair(BUP_INSERT " on conflict (BupPnr, BupVon, BupUhr, BupFkt) do update set BupBis = excluded.BupBis, "
+                               "BupEnd = excluded.BupEnd, BupFfk = excluded.BupFfk, BupTvo = excluded.BupTvo, "
+                               "BupTbi = excluded.BupTbi, BupAvo = excluded.BupAvo, BupAbi = excluded.BupAbi, "
+                               "BupWzv = excluded.BupWzv, BupWzb = excluded.BupWzb, BupSta = 1, "
+                               "BupDat = excluded.BupDat, BupErf = 'QUORVAL'",
+                    day, bup) == db::kOk
+             ? 1
+             : 0;
 }
 
 int32_t SQLReadNek328Bup(BupSatz* bup) {

@@ -41,8 +41,8 @@ int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, con
 // stored on the evaluated day.
 int32_t SQLInsertNek328Bup(int32_t day, const BupSatz* bup);
 int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup);
-// Insert, and rewrite the stored pair only when the insert found it there:
-// any other failure of the insert is the result.
+// Insert, or rewrite the stored pair as the update does when it is there;
+// any other failure is the result.
 int32_t SQLWriteNek328Bup(int32_t day, const BupSatz* bup);
 
 // Status family: the pair that ends at the record's end; the record is

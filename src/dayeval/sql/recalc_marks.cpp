@@ -12,35 +12,22 @@ using db::Sql;
 
 int32_t Truth(int32_t rc) { return db::Truth(rc); }
 
-// Insert-or-lower on one of the two date marks. Only a written mark counts as
-// success: a mark that silently stays unwritten loses days that must be
-// evaluated again.
-struct MarkTable {
-  const char* insert;
-  const char* read;
-  const char* update;
-};
-
-int32_t InsertOrLower(const MarkTable& t, const char* pnr, int32_t date) {
-  int32_t rc = Sql(t.insert).in(pnr).inDate(date).exec();
-  if (rc == db::kOk) return 1;
-  if (rc != db::kDuplicateKey) return 0;
-  int32_t stored = 0;
-  if (Sql(t.read).in(pnr).outDate(stored, Ind::Without).one() != db::kOk) return 0;
-  if (date >= stored) return 1;
-  return Truth(Sql(t.update).inDate(date).in(pnr).exec());
+// Insert-or-lower on one of the two date marks, in one statement: a stored
+// mark is kept or lowered without a failed insert, and the statement hands
+// back the date the mark now holds. Only a written mark counts as success: a
+// stored mark without date cannot be compared (-1405), and a mark that
+// silently stays unwritten loses days that must be evaluated again.
+int32_t InsertOrLower(const char* text, const char* pnr, int32_t date) {
+  int32_t held = 0;
+  return Truth(Sql(text).in(pnr).inDate(date).outDate(held, Ind::Without).one());
 }
 
-const MarkTable kLbr{
-    "insert into Nek320Lbr (LbrPnr, LbrDtm) values (:1, :2)",
-    "select LbrDtm from Nek320Lbr where LbrPnr = :1",
-    "update Nek320Lbr set LbrDtm = :1 where LbrPnr = :2",
-};
-const MarkTable kLb3{
-    "insert into Nek320Lb3 (Lb3Pnr, Lb3Dtm) values (:1, :2)",
-    "select Lb3Dtm from Nek320Lb3 where Lb3Pnr = :1",
-    "update Nek320Lb3 set Lb3Dtm = :1 where Lb3Pnr = :2",
-};
+constexpr const char* kLbr =
+    "insert into Nek320Lbr (LbrPnr, LbrDtm) values (:1, :2) on conflict (LbrPnr) do update set LbrDtm = "
+    "case when excluded.LbrDtm < Nek320Lbr.LbrDtm then excluded.LbrDtm else Nek320Lbr.LbrDtm end returning LbrDtm";
+constexpr const char* kLb3 =
+    "insert into Nek320Lb3 (Lb3Pnr, Lb3Dtm) values (:1, :2) on conflict (Lb3Pnr) do update set Lb3Dtm = "
+    "case when excluded.Lb3Dtm < Nek320Lb3.Lb3Dtm then excluded.Lb3Dtm else Nek320Lb3.Lb3Dtm end returning Lb3Dtm";
 
 }  // namespace
 

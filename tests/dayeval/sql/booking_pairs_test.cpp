@@ -95,6 +95,12 @@ TEST_F(BookingPairsTest, WindowDeletesMatchTheirConditions) {
       {20240305, 22, 0, 20240306, 6, 0, true, false, true},   // ends exactly at U
       {20240306, 7, 0, 20240306, 8, 0, false, false, false},  // after U
       {20240304, 8, 0, 20240304, 16, 0, false, false, false}, // the day before
+      {20240304, 22, 0, 20240305, 6, 1, true, false, true},   // night pair of the day before, ends just after L
+      {20240302, 8, 0, 20240305, 6, 30, true, false, true},   // starts days before the window, ends inside
+      {20240302, 9, 0, 20240305, 6, 0, false, false, false},  // starts days before the window, ends at L
+      {20240305, 6, 1, 20240306, 5, 59, true, true, true},    // a minute inside either bound
+      {20240306, 5, 59, 20240306, 6, 30, true, false, true},  // starts just before U, ends after it
+      {20240307, 0, 0, 20240307, 8, 0, false, false, false},  // the day after the window's last day
   };
   using Fn = int32_t (*)(const char*, int32_t, int32_t, const char*, int32_t, const char*);
   struct Routine {
@@ -163,13 +169,20 @@ TEST_F(BookingPairsTest, PairWriterRewritesOnlyAPairThatIsAlreadyStored) {
   BupSatz day = Pair(20240305, "0800", 20240305, "1600");
   db::Db().ResetStats();
   EXPECT_EQ(SQLWriteNek328Bup(20240305, &day), 1);
+  platform::SetFixedTime(LocalStamp(20240311, 7, 0));
+  day.BupBis = 20240306;
+  day.BupEnd = "0130";
   day.BupTbi = 960;
+  day.BupAbi = 1;
   EXPECT_EQ(SQLWriteNek328Bup(20240305, &day), 1);
-  EXPECT_EQ(db::Db().stats().insert, 2u);
-  EXPECT_EQ(db::Db().stats().update, 1u);
+  EXPECT_EQ(db::Db().lastStatus(), 0) << "the stored pair is rewritten without a failed insert";
+  EXPECT_EQ(db::Db().stats().insert + db::Db().stats().update, 2u);
+  ASSERT_EQ(db::Db().Commit(), 0);
+  EXPECT_EQ(Pairs(), (std::vector<std::string>{"2024-03-05 00:00:00|2024-03-05 08:00:00|0|2024-03-06 00:00:00|"
+                                               "2024-03-05 01:30:00|21|0|960|0|1|0|0|1|"
+                                               "2024-03-11 07:00:00|QUORVAL"}));
 
-  // An insert that fails for another reason than the stored pair is the
-  // result: no update runs after it.
+  // A failure for another reason than the stored pair is the result.
   BupSatz bad = Pair(20240305, "0900", 20240305, "2430");
   db::Db().ResetStats();
   EXPECT_EQ(SQLWriteNek328Bup(20240305, &bad), 0);

@@ -34,9 +34,12 @@ TEST_F(RecalcMarksTest, InsertOrLowerKeepsTheEarlierDate) {
     tdb->Exec("MANDANT1", insert, {"00000003", Stamp(20240120)});  // stored later
 
     int32_t d = 20240115;
+    s->ResetStats();
     EXPECT_EQ(m.write("00000001", &d), 1);
     EXPECT_EQ(m.write("00000002", &d), 1);
     EXPECT_EQ(m.write("00000003", &d), 1);
+    EXPECT_EQ(s->stats().Statements(), 3u) << "a stored mark costs no failed insert and no read";
+    EXPECT_EQ(s->lastStatus(), 0);
     EXPECT_EQ(d, 20240115);  // the in/out date stays as given
     EXPECT_EQ(Stored(m.table, m.dateCol, m.pnrCol, "00000001"), Stamp(20240115));
     EXPECT_EQ(Stored(m.table, m.dateCol, m.pnrCol, "00000002"), Stamp(20240110));
