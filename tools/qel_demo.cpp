@@ -4,7 +4,8 @@
 //
 // DEMO_DIR/db        NEKBASIS.db and client schema DEMO.db, built from SCHEMA_DIR
 //                    (nekbasis/, client/, then the demo rows of demo/), with a
-//                    calendar from last year to next year
+//                    calendar from last year to next year, and the day rows and
+//                    bookings of the three weeks before today
 // DEMO_DIR/work      working directory: cred.ini, the credentials file
 // DEMO_DIR/registry.ini   registry file naming DEMO_DIR/inst as installation path
 // DEMO_DIR/inst/htdocs/lumarvest   ini file with the run log on, run-log directory
@@ -57,10 +58,13 @@ bool RunDir(sqlite3* db, const fs::path& dir) {
   return true;
 }
 
-bool Build(const fs::path& file, const fs::path& ddl, const fs::path& data, int year) {
+std::string DemoWeeks(int32_t today);
+
+bool Build(const fs::path& file, const fs::path& ddl, const fs::path& data, int year, int32_t today = 0) {
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return Fail("cannot create " + file.string());
   bool ok = RunDir(db, ddl) && Exec(db, ReadText(data), data.string());
+  if (ok && today != 0) ok = Exec(db, DemoWeeks(today), "demo weeks");
   if (ok && year > 0) {
     // Calendar rows as the schema stores them: "YYYY-MM-DD 00:00:00".
     std::string sql = "BEGIN;\n";
@@ -76,6 +80,54 @@ bool Build(const fs::path& file, const fs::path& ddl, const fs::path& data, int 
   }
   sqlite3_close(db);
   return ok;
+}
+
+std::string Stamp(int32_t d, int minutes = 0) {
+  char t[32];
+  std::snprintf(t, sizeof t, "'%04d-%02d-%02d %02d:%02d:00'", d / 10000, d / 100 % 100, d % 100, minutes / 60,
+                minutes % 60);
+  return t;
+}
+
+// The three weeks and more before today (the day rows up to tomorrow, which
+// the last evaluated day looks into): Anna and Bernd on the day shift (a week of
+// leave days, a day off, a forgotten go booking), Clara on nights from Monday
+// to Thursday. Weekends are free days.
+std::string DemoWeeks(int32_t today) {
+  std::string sql = "BEGIN;\n";
+  int32_t first = qel::AddDays(today, -21);
+  while (qel::WeekdayOf(first) != 1) first = qel::AddDays(first, -1);
+  const char* persons[] = {"00000001", "00000002", "00000003"};
+  for (int p = 0; p < 3; ++p) {
+    for (int32_t d = first; d <= qel::AddDays(today, 1); d = qel::AddDays(d, 1)) {
+      const int wd = qel::WeekdayOf(d);
+      const int week = qel::DayDiff(d, first) / 7;
+      const bool free = wd >= 6 || (p == 2 && wd == 5);
+      const char* shift = free ? "FREI" : p == 2 ? "NACHT" : "TAG";
+      sql += std::string("INSERT INTO Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgBsd, ZtgVra, ZtgAzt, ZtgTtp, ZtgKst, ZtgKtr, "
+                         "ZtgKrt, ZtgSta) VALUES ('") + persons[p] + "', " + Stamp(d) + ", 'K1', 'B1', 'V1', '" + shift +
+             "', 'AT', '4711', 'T1', '0', 0);\n";
+      const bool leave = p == 0 && week == 1 && wd == 3;
+      sql += std::string("INSERT INTO Nek327Tag (TagPnr, TagTag, TagQel, TagTgs) VALUES ('") + persons[p] + "', " +
+             Stamp(d) + (leave ? ", 'U1', 480" : ", NULL, 0") + ");\n";
+      if (free || leave || d >= today) continue;
+      auto booking = [&](int32_t day, int minutes, int fkt) {
+        sql += std::string("INSERT INTO Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) VALUES ('") + persons[p] +
+               "', " + Stamp(day) + ", " + Stamp(day, minutes) + ", " + std::to_string(fkt) + ", '0');\n";
+      };
+      if (p == 2) {
+        booking(d, 22 * 60, 21);
+        booking(qel::AddDays(d, 1), 6 * 60 + (wd == 2 ? 30 : 0), 30);
+        continue;
+      }
+      // Come between 07:00 and 08:15, go between 15:30 and 17:00.
+      const int come = 420 + ((wd * 7 + p * 5 + week * 3) % 6) * 15;
+      const int go = 930 + ((wd * 5 + p * 3 + week * 7) % 7) * 15;
+      booking(d, come, 21);
+      if (!(p == 1 && week == 1 && wd == 4)) booking(d, go, 30);
+    }
+  }
+  return sql + "COMMIT;\n";
 }
 
 bool WriteText(const fs::path& p, const std::string& text) {
@@ -101,9 +153,11 @@ int main(int argc, char** argv) {
   }
   for (const fs::path& d : {dbDir, work, inst / "cgi-bin", inst / "lumarvest_php" / "log"}) fs::create_directories(d, ec);
 
-  const int year = qel::platform::LocalTime().tm_year + 1900;
+  const std::tm now = qel::platform::LocalTime();
+  const int year = now.tm_year + 1900;
+  const int32_t today = year * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
   if (!Build(dbDir / "NEKBASIS.db", schema / "nekbasis", schema / "demo" / "nekbasis.sql", year) ||
-      !Build(dbDir / "DEMO.db", schema / "client", schema / "demo" / "client.sql", 0))
+      !Build(dbDir / "DEMO.db", schema / "client", schema / "demo" / "client.sql", 0, today))
     return 1;
 
   // The stored schema value carries one character more than the schema name.

@@ -158,5 +158,20 @@ TEST_F(InnerDayDecisionsTest, ACodeOfNoPartTypeTouchesNoPart) {
   EXPECT_EQ(AllReports(), 0);
 }
 
+TEST_F(InnerDayDecisionsTest, EachPassStartsFromTheShiftAsTheDayBegan) {
+  // A half-target day note replaces the target by the second target (240);
+  // the day then ends on an errand that fills it in a second pass.
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt", "'HT', 1, 2, 'URL'");
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt", "'AR', 1, 13, 'KRK'");
+  segments.clear();
+  MasterRows(kMo, {"HT", 240});
+  EXPECT_EQ(Evaluate(kMo, {{"0800", 21}, {"1000", 23, "AR"}}), 0);
+  EXPECT_EQ(Rows("select count(*) from Nek321Bch"), Strings{"1"});  // paired twice
+  // The model's target account and the balance row keep the shift's own
+  // target, not the second target the first pass left in the shift.
+  EXPECT_EQ(Rows("select ZkbStd from Nek331Zkb where ZkbZkt = 'SOL'"), Strings{"480"});
+  EXPECT_EQ(Balance(kMo).substr(0, 10), "0|0|0|480|");
+}
+
 }  // namespace
 }  // namespace qel::test

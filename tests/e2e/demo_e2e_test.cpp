@@ -25,9 +25,14 @@ TEST(DemoE2E, DemoInstallationRunsInRangeMode) {
   h.SetEnv("QEL_AUSGABE", "1");
   Result r = h.Run({"cred.ini", "00000001", "00000003", "0", "0"});
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  // The demo persons have no employment yet: each day of the default range is
-  // walked and reported as such.
-  EXPECT_NE(r.out.find("- Code  : NoBsv\n"), std::string::npos) << r.out;
+  // The default range's days of the demo persons are evaluated without an
+  // error, from their bookings to their balances.
+  EXPECT_NE(r.out.find("00000003 am "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("- Code  :"), std::string::npos) << r.out;
+  const fs::path client = fs::path(demo) / "db" / "DEMO.db";
+  EXPECT_EQ(std::system(("test \"$(sqlite3 " + client.string() +
+                         " 'select count(*) from Nek328Bup')\" -gt 0").c_str()),
+            0);
   EXPECT_EQ(r.out.substr(r.out.size() - 12), "bup: Fertig\n");
   std::string log = h.ReadFile("demo/inst/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
   EXPECT_NE(log.find("***** QEL gestartet. Parm: cred.ini 00000001 00000003 0 0 *****"), std::string::npos) << log;
