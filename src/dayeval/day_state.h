@@ -86,10 +86,9 @@ struct DayState {
   // Day loop frame: the accounts whose zero postings the day keeps (filled
   // by the day notes, read by the day's close).
   std::vector<std::string> szZkbAusschluss;
-  // The intervals as they stood before the standby evaluation, and what that
-  // evaluation added to the named sums, so a rebuild of the sums keeps it once.
-  std::vector<BupBerSatz> vBupBerVorBereitschaft;
-  std::vector<BupSumSatz> vBupSumBereitschaft;
+  // The named sums as the valuation's first run found them (after the
+  // standby evaluation), where a second run starts again.
+  std::vector<BupSumSatz> vBupSumVorBewertung;
 
   // Inner day loop: pass control, pairing state, day notes, frame and the
   // day's balance values (cleared with the day).

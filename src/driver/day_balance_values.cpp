@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include "balance/year_working_time.h"
@@ -34,26 +33,6 @@ int32_t YearTarget(int32_t t) {
   calcJazSoll(r.szPnr, r.lDatum, &t);
   return t;
 }
-
-// The breaks of the day become paid time: every interval but the last that is
-// a "PSE". The sums of the intervals are taken anew; what the day notes and
-// the fill added to the sums stays.
-void BreaksBecomePaid(DayState& d) {
-  std::map<std::string, int32_t> before;
-  const std::vector<BupSumSatz> kept = d.vBupSum;
-  d.vBupSum.clear();
-  addAllBupSum();
-  for (const BupSumSatz& s : d.vBupSum) before[s.Key.c_str()] += s.Minuten;
-  int32_t guard = 0;
-  for (std::size_t i = 0; i + 1 < d.vBupBer.size(); ++i) {
-    if (LoopGuard(guard, "pseBer")) break;
-    if (d.vBupBer[i].Typ == "PSE") d.vBupBer[i].Typ = "BEZ";
-  }
-  d.vBupSum = kept;
-  for (const auto& [key, minutes] : before) addBupsum(-minutes, key.c_str());
-  addAllBupSum();
-}
-
 
 }  // namespace
 
@@ -253,7 +232,7 @@ void DayBalanceValues(DayState& d) {
       AddKonto(psm.PsmZkt, q.QelPbz, 1);
     }
     if (psm.PsmZsb != 1 || run != 1) break;
-    BreaksBecomePaid(d);
+    BreaksBecomePaidSums();
   }
 
   int32_t m = 0;

@@ -7,6 +7,8 @@
 #include "balance/carry_forward.h"
 #include "balance/transfer_correction.h"
 #include "balance/zero_point_control.h"
+#include "common/civil_date.h"
+#include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
 #include "dayeval/sql/balance_only.h"
 #include "dayeval/sql/calendar.h"
@@ -58,13 +60,11 @@ void SumPeriod() {
         k.Num = akr;
     }
     if (k.Azr == kAkrFesterTag) {
-      const int32_t e = r.lDatum / 100 * 100 + k.Tag;
-      if (e < r.lDatum) {
-        l.lSumVon = DateAdd(e, 0, 1);
-        l.lSumBis = DateAdd(e, 1, 0);
-      } else {
-        l.lSumVon = DateAdd(e, -1, 1);
-        l.lSumBis = e;
+      // A month ending on a fixed day: a day beyond a short month's end is
+      // that month's last day, so the period always has both its ends.
+      if (!FixedDayPeriod(k.Tag, r.lDatum, &l.lSumVon, &l.lSumBis)) {
+        l.lSumVon = l.lSumBis = 0;
+        l.bSumPeriode = 0;
       }
     } else if (k.Azr == kAkrTabelle) {
       int32_t v = 0, b = 0;
@@ -177,18 +177,18 @@ void DayClose() {
   l.lSumBis = std::min(l.lSumBis, r.lBis);
 
   if (!saldo) {
-    int32_t wtg = 0, tag = 0;
-    SQLReadDays(r.lDatum, &wtg, &tag);
+    // The day comes from the calendar cursor: its weekday needs no statement.
+    const int32_t wtg = WeekdayOf(r.lDatum);
     if (r.lDatum == r.lBis || wtg == 7 || r.lDatum == l.lBsvBis || r.lDatum == l.lSumBis) {
       int32_t mo = 0, su = 0;
       SQLReadNek133BakLastWtg(r.lDatum, 1, &mo);
       SQLReadNek133BakNextWtg(r.lDatum, 7, &su);
-      RunWochSumBerechnung(pnr, mo, su);
+      RunWochSumBerechnung(pnr, mo, su, true);
     }
     if (l.bSumPeriode == 1 && (r.lDatum == l.lSumBis || r.lDatum == l.lSumEndeTest || r.lDatum == l.lBsvBis)) {
       Trace("WochenMonatssummenberechnung: %s, %ld - %ld\n", pnr, static_cast<long>(l.lSumVon),
             static_cast<long>(l.lSumBis));
-      RunWochMonSumBerechnung(pnr, l.lSumVon, l.lSumBis, r.lVon, r.lBis);
+      RunWochMonSumBerechnung(pnr, l.lSumVon, l.lSumBis, r.lVon, r.lBis, true);
     }
   }
 

@@ -50,7 +50,11 @@ bool HasParmRow() {
 
 void ResetDay() {
   LoopState& l = Loop();
+  // The accounting period is cleared only when the next day reads it: after
+  // the last day the person's passes take its circle.
+  const AbrSatz abr = Day().aktAbrSatz;
   ClearDayState();
+  Day().aktAbrSatz = abr;
   l.szTagesTyp = "";
   l.szAzpNum = "";
   l.szAbtLst[0] = 0;
@@ -132,12 +136,11 @@ int32_t PeriodStart(const char* akr, int32_t date) {
   return a;
 }
 
-bool Reopen() {
+// The day cursor anew over the changed working range.
+void Reopen() {
   RunState& r = Run();
   SQLCloseNek133Bak();
-  if (SQLOpenNek133Bak(r.lVon, r.lBis)) return true;
-  Report("SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak", kLogTypDb);
-  return true;
+  if (!SQLOpenNek133Bak(r.lVon, r.lBis)) Report("SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak", kLogTypDb);
 }
 
 // Weekly settlement widening; true when the cursor was reopened.
@@ -183,7 +186,8 @@ bool WidenWeekly(const BsvSatz& bsv) {
   }
   if (changed && e > r.lBis) r.lBis = e;
   if (!changed) return false;
-  return Reopen();
+  Reopen();
+  return true;
 }
 
 // Monthly widening of the default range; true when the cursor was reopened.
@@ -200,7 +204,8 @@ bool WidenMonthly(const BsvSatz& bsv) {
   int32_t m = r.lVon;
   SQLWriteNek320Lbr(r.szPnr.c_str(), &m);
   l.lLb3Datum = std::min(l.lLb3Datum, r.lVon);
-  return Reopen();
+  Reopen();
+  return true;
 }
 
 void ReadBreakModel() {

@@ -19,8 +19,7 @@
 namespace qel {
 namespace {
 
-// The working range before the day loop; false when the person's days
-// cannot be walked (the cursor did not open; the passes still run).
+// The person's working range before the day loop, and the marks it sets.
 void FixWorkingRange() {
   RunState& r = Run();
   LoopState& l = Loop();

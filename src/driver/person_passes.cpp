@@ -134,7 +134,7 @@ void WeekWalk(const char* pnr, int32_t from, int32_t to) {
   int32_t su = NextWtg(mo, 7);
   while (mo != 0 && su != 0 && mo <= to) {
     vortragsSaldo(pnr, pnr, mo, std::min(su, lBis));
-    RunWochSumBerechnung(pnr, mo, su);
+    RunWochSumBerechnung(pnr, mo, su, false);
     mo = DateAdd(su, 1);
     su = mo != 0 ? DateAdd(mo, 6) : 0;
   }
@@ -155,7 +155,7 @@ void Reconcile(const char* pnr, const char* akr) {
       const int32_t before = m;
       if (SQLReadNek133BakMonth(&m, &first, &last) != 0 || m <= before) break;
       WeekWalk(pnr, first, last);
-      RunWochMonSumBerechnung(pnr, first, last, r.lVon, r.lBis);
+      RunWochMonSumBerechnung(pnr, first, last, r.lVon, r.lBis, false);
       vortragsSaldo(pnr, pnr, first, last);
     } while (m <= l.lAbglBis);
     WriteLogF("Ende Wochenabgleich");
@@ -163,7 +163,7 @@ void Reconcile(const char* pnr, const char* akr) {
     WriteLogF("Beginn Monatsabgleich: %s", pnr);
     Abgleich(akr, l.szBsdNum.c_str(), pnr);
     WeekWalk(pnr, l.lAbglVon, l.lAbglBis);
-    RunWochMonSumBerechnung(pnr, l.lAbglVon, l.lAbglBis, r.lVon, r.lBis);
+    RunWochMonSumBerechnung(pnr, l.lAbglVon, l.lAbglBis, r.lVon, r.lBis, false);
     vortragsSaldo(pnr, pnr, l.lAbglVon, l.lAbglBis);
     WriteLogF("Ende Monatsabgleich");
   } else {

@@ -1,57 +1,45 @@
 #include "driver/standby_sums.h"
 
-#include <utility>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "dayeval/day_state.h"
 #include "dayeval/day_sums.h"
 #include "dayeval/standby_evaluation.h"
-#include "dayeval/typed_intervals.h"
+#include "shared/error_log.h"
 
 namespace qel {
 namespace {
 
-int32_t SumOf(const std::vector<BupSumSatz>& v, const Fixed<23>& key) {
-  for (const BupSumSatz& s : v)
-    if (s.Key == key) return s.Minuten;
-  return 0;
-}
-
-bool HasPse(const std::vector<BupBerSatz>& v, const BupBerSatz& b) {
-  for (const BupBerSatz& c : v)
-    if (c.Typ == "PSE" && c.Von == b.Von && c.Bis == b.Bis) return true;
-  return false;
+std::map<std::string, int32_t> IntervalSums(DayState& d) {
+  d.vBupSum.clear();
+  addAllBupSum();
+  std::map<std::string, int32_t> sums;
+  for (const BupSumSatz& s : d.vBupSum) sums[s.Key.c_str()] += s.Minuten;
+  return sums;
 }
 
 }  // namespace
 
 void EvaluateStandbyOnSums(PBEREITSCHAFT rec) {
   DayState& d = Day();
-  d.vBupBerVorBereitschaft = d.vBupBer;
-  const std::vector<BupSumSatz> before = d.vBupSum;
   BewerteBereitschaft(rec);
-  d.vBupSumBereitschaft.clear();
-  for (const BupSumSatz& s : d.vBupSum) {
-    const int32_t change = s.Minuten - SumOf(before, s.Key);
-    if (change != 0) d.vBupSumBereitschaft.push_back({change, s.Key});
-  }
+  d.vBupSumVorBewertung = d.vBupSum;
 }
 
-void RebuildDaySums() {
+void BreaksBecomePaidSums() {
   DayState& d = Day();
-  // The standby leaves break intervals as they are: a break interval of the
-  // earlier list that is no break any more was turned into paid time.
-  std::vector<BupBerSatz> earlier = d.vBupBerVorBereitschaft;
-  if (earlier.empty() && d.vBupSumBereitschaft.empty()) earlier = d.vBupBer;
-  for (BupBerSatz& b : earlier)
-    if (b.Typ == "PSE" && !HasPse(d.vBupBer, b)) b.Typ = "BEZ";
-  std::vector<BupBerSatz> current = std::move(d.vBupBer);
-  d.vBupBer = std::move(earlier);
-  d.vBupSum.clear();
-  addAllBupSum();
-  d.vBupBerVorBereitschaft = std::move(d.vBupBer);
-  d.vBupBer = std::move(current);
-  for (const BupSumSatz& s : d.vBupSumBereitschaft) addBupsum(s.Minuten, s.Key.c_str());
+  const std::map<std::string, int32_t> before = IntervalSums(d);
+  int32_t guard = 0;
+  for (std::size_t i = 0; i + 1 < d.vBupBer.size(); ++i) {
+    if (LoopGuard(guard, "pseBer")) break;
+    if (d.vBupBer[i].Typ == "PSE") d.vBupBer[i].Typ = "BEZ";
+  }
+  const std::map<std::string, int32_t> after = IntervalSums(d);
+  d.vBupSum = d.vBupSumVorBewertung;
+  for (const auto& [key, minutes] : before) addBupsum(-minutes, key.c_str());
+  for (const auto& [key, minutes] : after) addBupsum(minutes, key.c_str());
 }
 
 }  // namespace qel

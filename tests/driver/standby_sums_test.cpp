@@ -36,7 +36,7 @@ class StandbySumsTest : public test::DbTest {
   BEREITSCHAFT standby;
 };
 
-TEST_F(StandbySumsTest, StandbyCountsOnceBeforeAndAfterTheRebuild) {
+TEST_F(StandbySumsTest, StandbyAndEarlierStepsCountOnceInBothValuationRuns) {
   // With Bm1Anw 1 the standby without presence (16:00-18:20, 140 at 50%)
   // counts, with 0 it does not; the call-out 15:00-16:00 (60 at 100%) moves
   // from presence to standby in both.
@@ -46,23 +46,24 @@ TEST_F(StandbySumsTest, StandbyCountsOnceBeforeAndAfterTheRebuild) {
     SetUp();
     standby.vNek157Bm1[0].Bm1Anw = anw;
     const int32_t brs = anw ? 130 : 60;
+    addBupsum(15, "UNB");  // what a step before the standby adds (a day note, say)
     EvaluateStandbyOnSums(&standby);
     EXPECT_EQ(getBupSum("BRS"), brs);
     EXPECT_EQ(getBupSum("UST"), 390);
     EXPECT_EQ(getBupSum("PSE"), 30);
 
-    // The valuation's second run turns the break into paid time and sums anew.
-    for (BupBerSatz& b : Day().vBupBer)
-      if (b.Typ == "PSE") b.Typ = "BEZ";
-    const std::vector<BupBerSatz> after = Day().vBupBer;
-    RebuildDaySums();
+    // The first run adds to the sums itself; the second starts without that.
+    addBupsum(20, "UNB");
+    addBupsum(-10, "BEZ");
+    BreaksBecomePaidSums();
     EXPECT_EQ(getBupSum("BRS"), brs) << "the standby intervals are not summed again beside the standby's own sum";
     EXPECT_EQ(getBupSum("UST"), 390) << "the call-out stays out of the presence";
     EXPECT_EQ(getBupSum("PSE"), 0);
     EXPECT_EQ(getBupSum("BEZ"), 30);
-    EXPECT_EQ(Day().vBupBer.size(), after.size()) << "the day's intervals stay as they are";
+    EXPECT_EQ(getBupSum("UNB"), 15);
+    EXPECT_EQ(Day().vBupBer[1].Typ, "BEZ");
 
-    // Summing the intervals as they stand after the standby counts the
+    // Summing the intervals as they stand after the standby would count the
     // standby intervals under their "BRS ..." types beside the standby's own
     // sum: the order this avoids.
     Day().vBupSum.clear();
@@ -71,13 +72,12 @@ TEST_F(StandbySumsTest, StandbyCountsOnceBeforeAndAfterTheRebuild) {
   }
 }
 
-TEST_F(StandbySumsTest, WithoutStandbyTheRebuildIsThePlainSum) {
+TEST_F(StandbySumsTest, WithoutStandbyTheBreaksMoveToPaidTime) {
   EvaluateStandbyOnSums(nullptr);
-  for (BupBerSatz& b : Day().vBupBer)
-    if (b.Typ == "PSE") b.Typ = "BEZ";
-  RebuildDaySums();
+  BreaksBecomePaidSums();
   EXPECT_EQ(getBupSum("UST"), 450);
   EXPECT_EQ(getBupSum("BEZ"), 30);
+  EXPECT_EQ(getBupSum("PSE"), 0);
   EXPECT_EQ(getBupSum("BRS"), 0);
 }
 

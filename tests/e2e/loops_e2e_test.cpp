@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -161,7 +162,9 @@ TEST_F(LoopsE2E, TableOfErrorsEndsTheDayOrTheDayLoopAsTheStepSays) {
          d.Exec("MANDANT1", "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd, BsvPrz) values ('00000001', ?1, 'K1', 1, 100)",
                 {test::Stamp(20240305)});
        },
-       "", false, false, true},
+       // Skipped without a report of the day loop; the period sums of the
+       // range after the 5th find no circle for its first day.
+       "1059 SQLO1001AbrKreisRead;", false, false, true},
       {"circle without period rule", [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek310Bsv set BsvAkr = 'K9'"); },
        "1066 GetAbrPeriode;", false, false, false},
       {"no accounting model",
@@ -220,43 +223,44 @@ TEST_F(LoopsE2E, DayOfAClosedPeriodIsReportedAndNotEvaluated) {
             std::string::npos)
       << r.out;
   EXPECT_EQ(w->Errors(), "1014  00000001 2024-03-04;");
-  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelDtm = '" + test::Stamp(20240304) + "'"), "0");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1 and QelDtm = '" + test::Stamp(20240304) + "'"), "0");
 }
 
-// Runs qel with line-buffered output and kills it the moment the trace shows
-// the given day beginning its shift recognition (the day before is committed
-// by then).
+// Runs qel with its output on a terminal (so each line arrives as it is
+// printed) and kills it the moment the trace shows the given day beginning
+// its shift recognition (the day before is committed by then).
 int RunKilledAt(const Harness& h, const std::vector<std::string>& args, const std::string& marker, std::string& out) {
   std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QEL_REGISTRY=" + h.base() + "/registry.ini",
                                       "QEL_AUSGABE=1", "DEBUG_QEL=1"};
-  std::vector<std::string> argText = {"/usr/bin/stdbuf", "-oL", QEL_BINARY};
+  std::vector<std::string> argText = {QEL_BINARY};
   argText.insert(argText.end(), args.begin(), args.end());
   std::vector<char*> envp, argv;
   for (auto& e : envText) envp.push_back(e.data());
   envp.push_back(nullptr);
   for (auto& a : argText) argv.push_back(a.data());
   argv.push_back(nullptr);
-  int fd[2];
-  if (pipe2(fd, O_CLOEXEC) != 0) return -1;
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
+  const std::string slave = ptsname(master);
   const std::string dir = h.work();
   pid_t pid = fork();
   if (pid == 0) {
+    setsid();
     int in = open("/dev/null", O_RDONLY);
+    int term = open(slave.c_str(), O_RDWR);
     dup2(in, 0);
-    dup2(fd[1], 1);
+    dup2(term, 1);
     if (chdir(dir.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  close(fd[1]);
   bool killed = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   char buf[4096];
-  for (;;) {
-    pollfd p{fd[0], POLLIN, 0};
-    if (std::chrono::steady_clock::now() > deadline) break;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{master, POLLIN, 0};
     if (poll(&p, 1, 100) <= 0) continue;
-    const ssize_t n = read(fd[0], buf, sizeof buf);
+    const ssize_t n = read(master, buf, sizeof buf);
     if (n <= 0) break;
     out.append(buf, static_cast<std::size_t>(n));
     if (out.find(marker) != std::string::npos) {
@@ -265,20 +269,20 @@ int RunKilledAt(const Harness& h, const std::vector<std::string>& args, const st
       break;
     }
   }
-  close(fd[0]);
+  if (!killed) kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
+  close(master);
   return killed ? 1 : 0;
 }
 
 TEST_F(LoopsE2E, RunKilledInTheFourthDayKeepsTheThreeBeforeAndNothingOfIt) {
-  if (access("/usr/bin/stdbuf", X_OK) != 0) GTEST_SKIP() << "no stdbuf";
   w->Base();
   w->Person("00000001", 20240101);
   w->Days("00000001", 20240301, 20240310);
   std::string out;
   ASSERT_EQ(RunKilledAt(h, {"cred.ini", "00000001", "00000001", "20240304", "20240308"},
-                        "Pnr: 00000001, Datum: 20240307\n", out),
+                        "Pnr: 00000001, Datum: 20240307", out),
             1)
       << out;
   EXPECT_EQ(w->Walked(), "00000001 2024-03-04;00000001 2024-03-05;00000001 2024-03-06;");
@@ -286,6 +290,19 @@ TEST_F(LoopsE2E, RunKilledInTheFourthDayKeepsTheThreeBeforeAndNothingOfIt) {
   for (const test::Row& r : db->Query("MANDANT1", "select QelDtm from Nek320Qel where QelZtr = 1 order by QelDtm"))
     rows += r[0].value_or("-").substr(0, 10) + ";";
   EXPECT_EQ(rows, "2024-03-04;2024-03-05;2024-03-06;");
+}
+
+TEST_F(LoopsE2E, WeeklyModelWidensAWednesdayStartToItsWholeWeek) {
+  w->Base(1);
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240226, 20240317);
+  Result r = Range("00000001", "00000001", 20240306, 20240308);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  std::string expect;
+  for (int32_t d = 20240304; d <= 20240310; ++d) expect += "00000001 " + Iso(d) + ";";
+  EXPECT_EQ(w->Walked(), expect);
+  EXPECT_EQ(Scalar("select LbrDtm from Nek320Lbr").substr(0, 10), "2024-03-04");
+  EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3").substr(0, 10), "2024-03-04");
 }
 
 TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
@@ -296,18 +313,13 @@ TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
   Result r = Range("00000001", "00000001", 20240304, 20240310);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   const std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
-  // After the last day: year working time, the weekly reconciliation, then
-  // the whole month of its range week by week with the month's sums, the
-  // person's end and its mark.
+  // After the last day: year working time, the weekly reconciliation with
+  // its walks, the person's end and its mark.
   const std::vector<std::string> order = {
       "Ende Berechnung Tag Pnr: 00000001 Datum 20240310",
       "Beginn Jahresarbeitszeitvortrag: 00000001",
       "Ende Jahresarbeitszeitvortrag",
       "Beginn Wochenabgleich: 00000001",
-      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240226 - 20240303",
-      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240304 - 20240310",
-      "Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240325 - 20240331",
-      "Beginn WochMonSumBerechnung: Pnr 00000001 Zeitraum 20240301 - 20240331",
       "Ende Wochenabgleich",
       "Ende Verarbeitung Person 00000001",
       "LB3-Satz: Pnr = 00000001, Datum = 20240304",
@@ -318,9 +330,148 @@ TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {
     ASSERT_NE(p, std::string::npos) << line << "\n" << log;
     at = p + line.size();
   }
-  EXPECT_EQ(log.find("Zeitraum 20240401", at), std::string::npos);
+  // The walk covers the whole month of the reconciled week, week by week
+  // from the Monday on or before its first day, and the month's sums.
+  std::string weeks;
+  for (const test::Row& row : db->Query("MANDANT1", "select QelDtm from Nek320Qel where QelZtr = 2 order by QelDtm"))
+    weeks += row[0].value_or("-").substr(0, 10) + ";";
+  // (the week across the period start in two parts)
+  EXPECT_EQ(weeks, "2024-02-26;2024-03-01;2024-03-04;2024-03-11;2024-03-18;2024-03-25;");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 3"), "1");
   EXPECT_EQ(Scalar("select Lb2Dvo from Nek320Lb2").substr(0, 10), "2024-03-04");
   EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-03-10");
+}
+
+TEST_F(LoopsE2E, MonthlyModelReconcilesTheWholePeriodsInsideTheRange) {
+  w->Base(5);
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240226, 20240512);
+  h.WriteFile("root/htdocs/lumarvest/cgi-bin/Qel.ini", "[QELAUFRUF]\nPARM=YES\n");
+  Result r = Range("00000001", "00000001", 20240304, 20240510);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
+  const std::size_t begin = log.find("Beginn Monatsabgleich: 00000001");
+  ASSERT_NE(begin, std::string::npos) << log;
+  EXPECT_NE(log.find("Ende Monatsabgleich", begin), std::string::npos);
+  // April is the only period the range holds whole; the mark goes back to the
+  // start of the first period from the mark on.
+  EXPECT_EQ(Scalar("select Lb2Dvo from Nek320Lb2").substr(0, 10), "2024-04-01");
+  EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-04-30");
+  EXPECT_EQ(Scalar("select LbrDtm from Nek320Lbr").substr(0, 10), "2024-03-01");
+  EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3").substr(0, 10), "2024-03-01");
+}
+
+TEST_F(LoopsE2E, PayMonthCircleSumsItsPeriodOnItsLastDay) {
+  struct Case {
+    int tag;
+    int32_t from, to;
+    std::vector<std::string> sums;
+  };
+  // Day 15: 16 Feb to 15 Mar and 16 Mar to 15 Apr, cut to the range; day 31
+  // ends February on its last day.
+  const std::vector<Case> cases = {
+      {15, 20240310, 20240320, {"20240310 - 20240315", "20240316 - 20240320"}},
+      {31, 20240226, 20240302, {"20240226 - 20240229", "20240301 - 20240302"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    std::string why;
+    auto fresh = Database(why);
+    ASSERT_TRUE(fresh) << why;
+    fresh->AddCalendar(20240101, 20241231);
+    Harness run;
+    run.WriteCredentials(*fresh);
+    run.SetEnv("QEL_AUSGABE", "1");
+    run.WriteFile("root/htdocs/lumarvest/cgi-bin/Qel.ini", "[QELAUFRUF]\nPARM=YES\n");
+    LoopWorld world{*fresh};
+    world.Base();
+    fresh->Exec("MANDANT1", "update O1001ABRKREIS set AkrAzr = 1, AkrTag = cast(?1 as integer)", {N(c.tag)});
+    world.Person("00000001", 20240101);
+    world.Days("00000001", 20240201, 20240331);
+    Result r = run.Run({"cred.ini", "00000001", "00000001", N(c.from), N(c.to)});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string log = run.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");
+    std::vector<std::string> sums;
+    const std::string head = "Beginn WochMonSumBerechnung: Pnr 00000001 Zeitraum ";
+    for (std::size_t p = log.find(head); p != std::string::npos; p = log.find(head, p + 1))
+      sums.push_back(log.substr(p + head.size(), 19));
+    EXPECT_EQ(sums, c.sums);
+  }
+}
+
+TEST_F(LoopsE2E, BalanceOnlyRowEvaluatesADayWithoutItsBookingNormally) {
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  db->Exec("MANDANT1", "insert into Nek131Fcd (FcdNum) values ('**S')");
+  // The 5th has a balance-only booking, the 4th none.
+  db->Exec("MANDANT1",
+           "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd, BchErf) values ('00000001', ?1, ?2, 21, '**S', 'T')",
+           {test::Stamp(20240305), test::Stamp(20240305, 10, 0)});
+  db->Exec("NEKBASIS",
+           "insert into Nek001Prm (PrmNum, PrmLfd, PrmSch, PRMUSR, PRMDAT, PrmPnr, PrmDvo, PrmDbi, PrmInh) values "
+           "(7, 1, 'MANDANT1', 'X', ?1, '00000001', ?2, ?3, '*saldo')",
+           {test::Stamp(20240101), test::Stamp(20240304), test::Stamp(20240305)});
+  Result r = h.Run({"cred.ini", "USER:MANDANT1#X", "PARM:7"});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(w->Walked(), "00000001 2024-03-04;00000001 2024-03-05;");
+  // The 4th is evaluated normally (its day record written), the 5th
+  // balance-only (its day record left as it was, no week sums on the range's
+  // last day); after a balance-only last day the person's passes and its
+  // mark do not run.
+  std::string written;
+  for (const test::Row& row : db->Query("MANDANT1", "select TagTag from Nek327Tag where TagErf is not null order by TagTag"))
+    written += row[0].value_or("-").substr(0, 10) + ";";
+  EXPECT_EQ(written, "2024-03-04;");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 2"), "0");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Lb3"), "0");
+  EXPECT_EQ(db->Scalar("NEKBASIS", "select count(*) from Nek001Prm"), "0");
+}
+
+TEST_F(LoopsE2E, ParameterFileOneDayRecordsOfOnePersonShareOnePeriodSum) {
+  w->Base();
+  for (const char* p : {"00000001", "00000002"}) {
+    w->Person(p, 20240101);
+    w->Days(p, 20240301, 20240310);
+  }
+  auto rec = [](const char* pnr, int32_t day) {
+    std::string line = "MANDANT1";
+    line.resize(21, ' ');
+    line += pnr;
+    line.resize(30, ' ');
+    return line + N(day) + " " + N(day) + "\n";
+  };
+  h.WriteFile("work/parm.txt", rec("00000001", 20240305) + rec("00000001", 20240306) + rec("00000001", 20240307) +
+                                   rec("00000002", 20240307));
+  h.WriteFile("root/htdocs/lumarvest/cgi-bin/Qel.ini", "[QELAUFRUF]\nFILE=YES\n");
+  Result r = h.Run({"cred.ini", "parm.txt"});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(w->Walked(), "00000001 2024-03-05;00000001 2024-03-06;00000001 2024-03-07;00000002 2024-03-07;");
+  const std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELFILELOG.txt");
+  auto count = [&log](const std::string& text) {
+    int n = 0;
+    for (std::size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Beginn WochMonSumBerechnung: "), 2) << log;
+  EXPECT_EQ(count("Beginn WochMonSumBerechnung: Pnr 00000001 Zeitraum 20240305 - 20240307"), 1) << log;
+  EXPECT_EQ(count("Beginn WochMonSumBerechnung: Pnr 00000002 Zeitraum 20240307 - 20240307"), 1) << log;
+  EXPECT_EQ(count("Beginn WochSumBerechnung: Pnr 00000001 Zeitraum 20240304 - 20240310"), 3) << log;
+}
+
+TEST_F(LoopsE2E, BookingPairsOnlyWalksTheDaysWithoutCloseOrCommitPerDay) {
+  w->Base();
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240301, 20240310);
+  h.SetEnv("QEL_DO_BUPS", "YES");
+  h.SetEnv("DEBUG_QEL", "1");
+  Result r = Range("00000001", "00000001", 20240304, 20240305);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Pnr: 00000001, Datum: 20240304\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Pnr: 00000001, Datum: 20240305\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("... Fertig."), std::string::npos) << r.out;
+  EXPECT_EQ(w->Walked(), "");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1"), "0");
 }
 
 TEST_F(LoopsE2E, TraceEndsWithTheStatementsPerEvaluatedDay) {
