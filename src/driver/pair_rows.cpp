@@ -3,8 +3,6 @@
 #include "common/time_text.h"
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/day_record.h"
-#include "db/session.h"
-#include "db/status.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -30,11 +28,10 @@ void WritePair(const BupSatz& p) {
   RunState& r = Run();
   Trace("Schreibe Nek328Bup - Pnr: %s, Datum: %ld\n", r.szPnr.c_str(), static_cast<long>(p.BupVon));
   const BupSatz s = StoredForm(p);
-  if (SQLInsertNek328Bup(r.lDatum, &s) == 1) return;
   // A pair the window delete keeps (it starts and ends at the window's start)
-  // is found again on every evaluation: rewriting it is no error.
-  const bool duplicate = db::Db().lastStatus() == db::kDuplicateKey;
-  if (!duplicate) WriteErrorLog(0, "SQLInsertNek328Bup", r.szPnr, r.lDatum, 1070, "SQLInsertNek328Bup", kLogTypDb);
+  // is found again on every evaluation: the write rewrites it, no error.
+  if (SQLWriteNek328Bup(r.lDatum, &s) == 1) return;
+  WriteErrorLog(0, "SQLInsertNek328Bup", r.szPnr, r.lDatum, 1070, "SQLInsertNek328Bup", kLogTypDb);
   if (SQLUpdateNek328Bup(r.lDatum, &s) != 1)
     WriteErrorLog(0, "SQLUpdateNek328Bup", r.szPnr, r.lDatum, 1070, "SQLUpdateNek328Bup", kLogTypDb);
 }
