@@ -109,7 +109,7 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
     for (int k = spec.firstPerson; k < last; ++k) {
       const Person p = MakePerson(spec, k);
       t.Row({Pnr(k), Stamp(EmploymentStart(spec, p)), Cell(), circle(p), "", "SA1", "", 468, 2340, 10140, 0, 0, 0, 0,
-             30, 0, 0, 100, p.yearModel ? "JZ1" : "", 0, 0});
+             30, 0, 0, 100, p.yearModel ? "JZ1" : "", 0, 1});
     }
     ok = t.End() && ok;
   }
