@@ -9,6 +9,25 @@
 # Arguments go to the benchmark; without any, medians of five repetitions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# End to end (scripts/bench_e2e.sh): "bench.sh PERSONS [DAYS]", "--quick",
+# "--smoke"; without arguments the micro-benchmarks, then the end-to-end table.
+case "${1:-}" in
+  "")
+    bash "$0" --micro || exit $?
+    set -- 1000 30
+    ;&
+  [0-9]* | --quick | --smoke)
+    bash scripts/setup.sh
+    source scripts/bench_e2e.sh
+    case "$1" in
+      --quick) bench_e2e_main 40 14 ;;
+      --smoke) bench_smoke ;;
+      *) bench_e2e_main "$@" ;;
+    esac
+    exit $?
+    ;;
+  --micro) shift ;;
+esac
 bash scripts/setup.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target qel_bench -j "$(nproc)"

@@ -1,0 +1,146 @@
+# The end-to-end benchmark (sourced by bench.sh): a generated client
+# evaluated in range mode on SQLite (file and tmpfs) and on PostgreSQL with
+# 1, 2, 4 and 8 workers, the growth runs, and the equality of a benchmark run
+# with the same range evaluated one person at a time.
+#   bench.sh PERSONS DAYS        the table at that size (default 1000 x 30)
+#   bench.sh --quick             a small size
+#   bench.sh --smoke             the CI check: statements per ordinary day
+#                                must not rise above bench/statements_per_day
+# shellcheck source=scripts/e2e_lib.sh
+source scripts/e2e_lib.sh
+
+BENCH_ROWS=()
+bench_row() {  # CASE PERSONDAYS SECONDS STATS
+  local pd=$2 s=$3 st=$4 rate counts=-
+  rate=$(awk -v p="$pd" -v s="$s" 'BEGIN { printf "%.0f", (s > 0 ? p / s : 0) }')
+  [ -z "$st" ] || counts=$(echo "$st" | awk -F'|' '{ printf "%s (r %s, w %s, o %s, c %s)", $2, $3, $4, $5, $6 }')
+  BENCH_ROWS+=("$(printf '| %-26s | %8s | %8.2f | %9s | %-36s |' "$1" "$pd" "$s" "$rate" "$counts")")
+}
+
+bench_print() {
+  echo
+  echo "qel end to end, $(nproc) cores, $(date -u +%Y-%m-%d), generated client seed ${E2E_SEED:-1}"
+  echo "| run                        | p-days   | wall s   | p-days/s  | statements per evaluated day         |"
+  echo "|----------------------------|----------|----------|-----------|--------------------------------------|"
+  printf '%s\n' "${BENCH_ROWS[@]}"
+}
+
+# bench_counts DIR BACKEND DB PERSONS DAYS — a short run with the trace on, for
+# the statement figures (the trace's own output would distort the timing).
+bench_counts() {
+  local dir=$1 backend=$2 db=$3 persons=$4 days=$5 n
+  n=$((persons < 50 ? persons : 50))
+  e2e_generate "$dir.count" "$n" "$days" "$backend" "${db}_count"
+  DEBUG_QEL=1 e2e_qel "$dir.count" "$(e2e_pnr 1)" "$(e2e_pnr "$n")" "$E2E_FROM" "$(e2e_last_day "$days")" "$dir.count/trace.out" || true
+  e2e_stats "$dir.count/trace.out"
+  rm -rf "$dir.count"
+  [ "$backend" != pg ] || e2e_psql postgres -c "drop database if exists ${db}_count with (force)"
+}
+
+# bench_sqlite NAME BASEDIR PERSONS DAYS — prints the seconds of the run.
+bench_sqlite() {
+  local dir=$2/$1 t0 t1
+  e2e_generate "$dir" "$3" "$4"
+  t0=$(e2e_now)
+  e2e_qel "$dir" "$(e2e_pnr 1)" "$(e2e_pnr "$3")" "$E2E_FROM" "$(e2e_last_day "$4")" "$dir/run.out" ||
+    echo "qel ended with an error on $1, see $dir/run.out" >&2
+  t1=$(e2e_now)
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }'
+}
+
+bench_pg() {  # WORKERS BASEDIR PERSONS DAYS
+  local dir=$2/pg$1 t0 t1
+  e2e_generate "$dir" "$3" "$4" pg "bench_w$1"
+  t0=$(e2e_now)
+  e2e_workers "$dir" "$3" "$4" "$1" || echo "a qel worker ended with an error, see $dir/worker*.out" >&2
+  t1=$(e2e_now)
+  e2e_psql postgres -c "drop database if exists bench_w$1 with (force)"
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }'
+}
+
+# The benchmark run's result tables equal those of the same range evaluated
+# one person at a time (the speed-ups change no result).
+bench_equality() {  # BASEDIR PERSONS DAYS
+  local base=$1 persons=$2 days=$3 last p ok=0
+  last=$(e2e_last_day "$days")
+  e2e_generate "$base/eq-range" "$persons" "$days"
+  e2e_generate "$base/eq-single" "$persons" "$days"
+  e2e_qel "$base/eq-range" "$(e2e_pnr 1)" "$(e2e_pnr "$persons")" "$E2E_FROM" "$last" || true
+  for ((p = 1; p <= persons; p++)); do
+    e2e_qel "$base/eq-single" "$(e2e_pnr $p)" "$(e2e_pnr $p)" "$E2E_FROM" "$last" || true
+  done
+  # The log rows name the run's own person range; they are left out here.
+  E2E_SHARED_TABLES="Nek001Err" e2e_dump "$base/eq-range" >"$base/eq-range.dump"
+  E2E_SHARED_TABLES="Nek001Err" e2e_dump "$base/eq-single" >"$base/eq-single.dump"
+  if cmp -s "$base/eq-range.dump" "$base/eq-single.dump"; then
+    echo "result tables of the range run = one person at a time ($persons persons x $days days, $(grep -vc '^==' "$base/eq-range.dump") rows)"
+  else
+    echo "DIFFERENT result tables: range run vs one person at a time (diff $base/eq-range.dump $base/eq-single.dump)" >&2
+    ok=1
+  fi
+  return $ok
+}
+
+bench_e2e_main() {
+  local persons=${1:-1000} days=${2:-30} base file tmpfs st pd rc=0
+  e2e_build
+  BENCH_BASE=$(mktemp -d /tmp/qelbench-e2e-XXXXXX)
+  BENCH_TMPFS=$(mktemp -d /dev/shm/qelbench-XXXXXX)
+  trap 'e2e_pg_stop; rm -rf "$BENCH_BASE" "$BENCH_TMPFS"' EXIT
+  base=$BENCH_BASE tmpfs=$BENCH_TMPFS
+  chmod 755 "$base"
+  pd=$((persons * days))
+
+  file=$(bench_sqlite file "$base" "$persons" "$days")
+  st=$(bench_counts "$base/sq" sqlite - "$persons" "$days")
+  bench_row "SQLite file (WAL)" "$pd" "$file" "$st"
+  local mem
+  mem=$(bench_sqlite mem "$tmpfs" "$persons" "$days")
+  bench_row "SQLite tmpfs" "$pd" "$mem" "$st"
+  BENCH_ROWS+=("$(awk -v a="$file" -v b="$mem" 'BEGIN { printf "| %-26s | %8s | %8.2f | %9s | %-36s |", "ratio file / tmpfs", "", (b > 0 ? a / b : 0), "", "" }')")
+
+  e2e_pg_start "$base/pgserver"
+  st=$(bench_counts "$base/pgc" pg bench_c "$persons" "$days")
+  local w s
+  for w in 1 2 4 8; do
+    s=$(bench_pg "$w" "$base" "$persons" "$days")
+    bench_row "PostgreSQL, $w worker(s)" "$pd" "$s" "$st"
+  done
+
+  # Growth: a quarter, half and all of the persons (250, 500, 1000 at the
+  # default size); the time per person-day must stay flat (within 20 %).
+  local g per=() verdict
+  for g in $((persons / 4)) $((persons / 2)) "$persons"; do
+    s=$(bench_sqlite "grow$g" "$base" "$g" "$days")
+    rm -rf "$base/grow$g"
+    bench_row "growth SQLite $g persons" "$((g * days))" "$s" ""
+    per+=("$(awk -v s="$s" -v p="$((g * days))" 'BEGIN { printf "%.9f", s / p }')")
+  done
+  verdict=$(printf '%s\n' "${per[@]}" | awk 'NR == 1 || $1 < lo { lo = $1 } NR == 1 || $1 > hi { hi = $1 }
+    END { printf "%s (max/min of time per person-day %.2f)", (hi <= lo * 1.2 ? "flat" : "NOT flat"), (lo > 0 ? hi / lo : 0) }')
+  bench_print
+  echo "growth: $verdict"
+  bench_equality "$base" "$((persons < 20 ? persons : 20))" "$days" || rc=1
+  return $rc
+}
+
+# CI: at a small size the statements per ordinary day must not rise above
+# the figure measured when the benchmark was last taken.
+bench_smoke() {
+  local base limit st per
+  e2e_build
+  BENCH_BASE=$(mktemp -d /tmp/qelbench-smoke-XXXXXX)
+  trap 'rm -rf "$BENCH_BASE"' EXIT
+  base=$BENCH_BASE
+  limit=$(grep -v '^#' bench/statements_per_day | head -n 1)
+  e2e_generate "$base/s" 20 14
+  DEBUG_QEL=1 e2e_qel "$base/s" "$(e2e_pnr 1)" "$(e2e_pnr 20)" "$E2E_FROM" "$(e2e_last_day 14)" "$base/s/trace.out" || true
+  st=$(e2e_stats "$base/s/trace.out")
+  if [ -z "$st" ]; then
+    echo "smoke: the run printed no statement figures (no days evaluated?)" >&2
+    return 1
+  fi
+  per=$(echo "$st" | cut -d'|' -f2)
+  echo "smoke: $(echo "$st" | cut -d'|' -f1) days, $per statements per evaluated day (limit $limit)"
+  awk -v p="$per" -v l="$limit" 'BEGIN { exit !(p <= l) }'
+}

@@ -1,0 +1,113 @@
+# Functions of the end-to-end scripts (bench.sh, crashtest.sh): a Release
+# build, generated installations on SQLite or PostgreSQL, qel runs in range
+# mode and a dump of the result tables. Source it from the repository root.
+
+E2E_BUILD=${E2E_BUILD:-build-bench}
+E2E_FROM=${E2E_FROM:-20261116}   # first day of the generated range (a Monday)
+
+e2e_build() {
+  cmake -S . -B "$E2E_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$E2E_BUILD" --target qel qel_gen -j "$(nproc)" >/dev/null
+}
+
+e2e_last_day() {  # DAYS -> yyyymmdd of the range's last day
+  date -d "$E2E_FROM + $(($1 - 1)) days" +%Y%m%d
+}
+
+e2e_pnr() { printf '%08d' "$1"; }
+
+# A private PostgreSQL server for the run; E2E_PG holds its service text
+# ("postgresql:DIR:PORT/postgres"), E2E_PGDIR its directory.
+e2e_pg_start() {
+  E2E_PGDIR=$1
+  mkdir -p "$E2E_PGDIR"
+  chmod 755 "$E2E_PGDIR"
+  E2E_PG=$(QEL_PG_FSYNC=${QEL_PG_FSYNC:-on} bash scripts/pg.sh start "$E2E_PGDIR")
+}
+e2e_pg_stop() { [ -z "${E2E_PGDIR:-}" ] || bash scripts/pg.sh stop "$E2E_PGDIR"; }
+e2e_psql() {  # DB SQL...
+  local db=$1; shift
+  PGOPTIONS='-c client_min_messages=warning' psql -X -q -A -t -h "$E2E_PGDIR" -p 5433 -U postgres -d "$db" -v ON_ERROR_STOP=1 "$@"
+}
+e2e_pg_service() { echo "${E2E_PG%/*}/$1"; }
+
+# e2e_generate DIR PERSONS DAYS [pg DB] — a generated installation in DIR.
+e2e_generate() {
+  local dir=$1 persons=$2 days=$3 backend=${4:-sqlite} db=${5:-}
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  local args=("$dir" --persons "$persons" --days "$days" --from "$E2E_FROM" --seed "${E2E_SEED:-1}")
+  if [ "$backend" = pg ]; then
+    e2e_psql postgres -c "drop database if exists $db with (force)" -c "create database $db template template0 encoding 'UTF8' lc_collate 'C' lc_ctype 'C'"
+    args+=(--pg "$(e2e_pg_service "$db")")
+  fi
+  "$E2E_BUILD/qel_gen" "${args[@]}" >"$dir/rows.txt"
+}
+
+# e2e_qel DIR PNRFROM PNRTO FROM TO [OUT] — one range run; the exit code of qel.
+e2e_qel() {
+  local dir=$1 out=${6:-/dev/null}
+  ( cd "$dir/work" && QEL_REGISTRY="$dir/registry.ini" QEL_AUSGABE=${QEL_AUSGABE:-1} \
+      "$OLDPWD/$E2E_BUILD/qel" cred.ini "$2" "$3" "$4" "$5" >"$out" 2>&1 )
+}
+
+e2e_now() { date +%s.%N; }
+
+# e2e_workers DIR PERSONS DAYS WORKERS — that many qel processes on disjoint
+# person ranges at once; fails when one of them fails.
+e2e_workers() {
+  local dir=$1 persons=$2 days=$3 workers=$4 last pids=() w from to rc=0
+  last=$(e2e_last_day "$days")
+  for ((w = 0; w < workers; w++)); do
+    from=$((w * persons / workers + 1)) to=$(((w + 1) * persons / workers))
+    [ "$from" -le "$to" ] || continue
+    e2e_qel "$dir" "$(e2e_pnr $from)" "$(e2e_pnr $to)" "$E2E_FROM" "$last" "$dir/worker$w.out" &
+    pids+=($!)
+  done
+  for w in "${pids[@]}"; do wait "$w" || rc=1; done
+  return $rc
+}
+
+# Result tables, without their time stamps and the texts that name the run
+# itself: one sorted line per row.
+E2E_RESULT_TABLES="Nek328Bup Nek327Tag Nek320Qel Nek331Zkb Nek331Zka Nek331Zkn Nek320Svt Nek320Sv2 Nek332Jav
+  Nek320Sal Nek329Ztg Nek320Lbr Nek320Lb2 Nek320Lb3 Nek321Bch Nek382PRT"
+E2E_SHARED_TABLES="Nek001Log Nek001Err"
+e2e_skip_column() {
+  case "${1,,}" in
+    *dat | taglta | logstz | logprm) return 0 ;;
+  esac
+  return 1
+}
+
+# e2e_dump DIR [pg DB] — the dump on standard output.
+e2e_dump() {
+  local dir=$1 backend=${2:-sqlite} db=${3:-} t cols c list schema file
+  for t in $E2E_RESULT_TABLES $E2E_SHARED_TABLES; do
+    case " $E2E_SHARED_TABLES " in *" $t "*) schema=nekbasis file=NEKBASIS ;; *) schema=bench file=BENCH ;; esac
+    if [ "$backend" = pg ]; then
+      cols=$(e2e_psql "$db" -c "select column_name from information_schema.columns where table_schema = '$schema' and table_name = lower('$t') order by ordinal_position")
+    else
+      cols=$(sqlite3 "$dir/db/$file.db" "select name from pragma_table_info('$t')")
+    fi
+    list=
+    for c in $cols; do
+      e2e_skip_column "$c" && continue
+      list+="${list:+, }coalesce(cast($c as text), '~')"
+    done
+    echo "== $t"
+    if [ "$backend" = pg ]; then
+      e2e_psql "$db" -F '|' -c "select $list from $schema.$t" | LC_ALL=C sort
+    else
+      sqlite3 -separator '|' "$dir/db/$file.db" "select $list from $t" | LC_ALL=C sort
+    fi
+  done
+}
+
+# Statements per evaluated day from a run with the trace on: "days|total|reads|writes|other|commits"
+# of the day passes, or empty when the program prints no such figures.
+e2e_stats() {  # OUTFILE
+  awk '/ days evaluated$/ { d = $1 }
+       /^day passes: / { gsub(/[(),;]/, " "); t = $3; r = $9; w = $11; o = $13; c = $15 }
+       END { if (d != "") printf "%s|%s|%s|%s|%s|%s\n", d, t, r, w, o, c }' "$1"
+}
