@@ -129,13 +129,15 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
       if (Pick(Mix(spec.seed, k, 10), 100) == 0) t.Row({Pnr(k), Stamp(spec.firstDay), 1, 720, 840, 300, 540, 0, 45});
     ok = t.End() && ok;
   }
+  // Day assignments and day records reach one day past each end of the
+  // range: the accounting day reads its neighbours.
   {
     TableWriter t(c, n, "Nek329Ztg",
                   {"ZtgPnr", "ZtgVon", "ZtgAkr", "ZtgAbt", "ZtgKst", "ZtgKtr", "ZtgKrt", "ZtgAgr", "ZtgTag", "ZtgBsd",
                    "ZtgVra", "ZtgAzt", "ZtgTtp", "ZtgSch", "ZtgSta", "ZtgDat", "ZtgErf"});
     for (int k = spec.firstPerson; k < last; ++k) {
       const Person p = MakePerson(spec, k);
-      for (int i = 0; i < spec.days; ++i) {
+      for (int i = -1; i <= spec.days; ++i) {
         const int32_t d = AddDays(spec.firstDay, i);
         const GenDay day = MakeDay(spec, k, d);
         t.Row({Pnr(k), Stamp(d), circle(p), kDepartments[p.group], costObject(p), "KTR1", "0", kGroups[p.group],
@@ -149,7 +151,7 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
                   {"TagPnr", "TagTag", "TagOne", "TagKom", "TagGeh", "TagFhl", "TagQel", "TagTgs", "TagHtv", "TagHvs",
                    "TagHtn", "TagHns", "TagSta", "TagDat", "TagErf"});
     for (int k = spec.firstPerson; k < last; ++k)
-      for (int i = 0; i < spec.days; ++i) {
+      for (int i = -1; i <= spec.days; ++i) {
         const int32_t d = AddDays(spec.firstDay, i);
         const GenDay day = MakeDay(spec, k, d);
         const int target = Shift(day.shift).target;

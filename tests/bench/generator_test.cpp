@@ -76,11 +76,11 @@ TEST_F(GeneratorTest, SmallSeedGivesFixedRowsReadByTheEvaluation) {
       {"Nek143Pse", 3},     {"Nek150Bs1", 13}, {"Nek150Bsd", 3},  {"Nek151Vr1", 4},      {"Nek152Zs1", 3},
       {"Nek153Sa1", 1},     {"Nek156Jaz", 2},  {"Nek157Bm1", 1},  {"Nek161Wpl", 35},     {"Nek162Ers", 4},
       {"Nek300Pnr", 6},     {"Nek310Bsv", 6},  {"Nek311Zuo", 6},  {"Nek321Bch", 115},      {"Nek323Gps", 0},
-      {"Nek324Brz", 0},     {"Nek327Tag", 84}, {"Nek329Ztg", 84}, {"Nek330Abr", 48},     {"O1001ABRKREIS", 2},
+      {"Nek324Brz", 0},     {"Nek327Tag", 96}, {"Nek329Ztg", 96}, {"Nek330Abr", 48},     {"O1001ABRKREIS", 2},
       {"O1002ABTEILUNG", 3}};
   EXPECT_EQ(counts, expected);
   EXPECT_EQ(Count("Nek321Bch"), counts.at("Nek321Bch"));
-  EXPECT_EQ(Count("Nek329Ztg"), 84);
+  EXPECT_EQ(Count("Nek329Ztg"), 96);
 
   // An office day of person 2 through the readers of the day loop.
   ZtgSatz ztg;
