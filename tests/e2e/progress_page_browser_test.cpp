@@ -113,30 +113,33 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
   const Rows rows = Load(h, r.out, "errors");
 
   // Every report of the run is a row of the log table, in the order made;
-  // each one and each day done must be a row of the page, in the same order.
+  // each one and each day done is a row of the page, in the same order.
   std::vector<std::vector<std::string>> errors;
-  for (const auto& row : db->Query("NEKBASIS", "select LogPnr, LogDtm, LogMsg, LogSTxt, LogTErr from Nek001Log "
+  for (const auto& row : db->Query("NEKBASIS", "select LogPnr, LogDtm, LogMsg, LogSTxt, LogTyp from Nek001Log "
                                                "where LogTErr <> 0 order by LogDat, LogStz"))
-    errors.push_back({row[0].value_or(""), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")});
+    errors.push_back({row[0].value_or(""), row[1].value_or(""), row[2].value_or(""), row[3].value_or(""),
+                      row[4].value_or("")});
   std::size_t nasty = 0, noBsv = 0, done = 0, e = 0;
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), 5u);
     if (row[2] == "Fertig") {
       ++done;
-      EXPECT_TRUE(row[0] == "00000001" || row[0] == "00000002") << row[0];
+      EXPECT_EQ(row[0], "00000001");
       continue;
     }
     ASSERT_EQ(row[2], "Fehler");
     ASSERT_LT(e, errors.size()) << "more error rows on the page than reports";
     EXPECT_EQ(row[0], errors[e][0]);
     EXPECT_EQ(row[3], errors[e][2]);
-    EXPECT_EQ(row[4], errors[e][3]);
+    // The page shows the database's last message; the log keeps it for reports of that kind.
+    if (errors[e][4] == "1") EXPECT_EQ(row[4], errors[e][3]);
     ++e;
     if (row[4].find(kNasty) != std::string::npos) ++nasty;
     if (row[3] == "NoBsv") ++noBsv;
   }
   EXPECT_EQ(e, errors.size()) << r.out;
-  EXPECT_EQ(done, 6u) << "one row per evaluated day of persons 1 and 2\n" << r.out;
+  // A day with a report shows the report in place of its row.
+  EXPECT_EQ(done, 3u) << "one row per evaluated day of person 1\n" << r.out;
   EXPECT_EQ(nasty, 3u) << "person 2's three refused write-backs\n" << r.out;
   EXPECT_EQ(noBsv, 3u) << r.out;
 }
