@@ -132,7 +132,9 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
     EXPECT_EQ(row[0], errors[e][0]);
     EXPECT_EQ(row[3], errors[e][2]);
     // The page shows the database's last message; the log keeps it for reports of that kind.
-    if (errors[e][4] == "1") EXPECT_EQ(row[4], errors[e][3]);
+    if (errors[e][4] == "1") {
+      EXPECT_EQ(row[4], errors[e][3]);
+    }
     ++e;
     if (row[4].find(kNasty) != std::string::npos) ++nasty;
     if (row[3] == "NoBsv") ++noBsv;
