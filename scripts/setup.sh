@@ -16,3 +16,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -q
   apt-get install -y -q "${missing[@]}"
 fi
+
+# A headless Chromium for the browser test of the progress page. Without one
+# (not root, no network) the test skips; nothing else needs it.
+if ! command -v chromium-headless-shell >/dev/null && ! command -v chromium >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -q chromium-headless-shell >/dev/null 2>&1 ||
+      { apt-get update -q >/dev/null 2>&1 && apt-get install -y -q chromium-headless-shell >/dev/null 2>&1; } ||
+      apt-get install -y -q chromium >/dev/null 2>&1 ||
+      echo "no headless Chromium could be installed: the browser test will skip" >&2
+  else
+    echo "no headless Chromium (run as root to install chromium-headless-shell): the browser test will skip" >&2
+  fi
+fi
