@@ -44,11 +44,13 @@ e2e_generate() {
   "$E2E_BUILD/qel_gen" "${args[@]}" >"$dir/rows.txt"
 }
 
-# e2e_qel DIR PNRFROM PNRTO FROM TO [OUT] — one range run; the exit code of qel.
+# e2e_qel DIR PNRFROM PNRTO FROM TO [OUT] — one range run; the exit code of
+# qel. Started in the background, $! is qel itself.
 e2e_qel() {
-  local dir=$1 out=${6:-/dev/null}
+  local dir=$1 out=${6:-/dev/null} bin
+  bin=$(cd "$E2E_BUILD" && pwd)/qel
   ( cd "$dir/work" && QEL_REGISTRY="$dir/registry.ini" QEL_AUSGABE=${QEL_AUSGABE:-1} \
-      "$OLDPWD/$E2E_BUILD/qel" cred.ini "$2" "$3" "$4" "$5" >"$out" 2>&1 )
+      exec "$bin" cred.ini "$2" "$3" "$4" "$5" >"$out" 2>&1 )
 }
 
 e2e_now() { date +%s.%N; }
