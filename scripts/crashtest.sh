@@ -9,6 +9,7 @@
 #   bash scripts/crashtest.sh [--short] [sqlite|pg ...]
 #     --short   a few persons and kill points (the CI form)
 #   E2E_BUILD=DIR E2E_NOBUILD=1   use the binaries of an existing build
+#   CRASH_KEEP=1                  keep the installations and dumps
 #   QEL_TEST_PG=SERVICE           PostgreSQL server to use (no restart test);
 #                                 without it a private server is started
 set -uo pipefail
@@ -27,7 +28,7 @@ backends=("$@")
 [ -n "${E2E_NOBUILD:-}" ] || { bash scripts/setup.sh && e2e_build; } || exit 1
 CRASH_BASE=$(mktemp -d /tmp/qelcrash-XXXXXX)
 chmod 755 "$CRASH_BASE"
-trap 'e2e_pg_stop; rm -rf "$CRASH_BASE"' EXIT
+trap 'e2e_pg_stop; [ -n "${CRASH_KEEP:-}" ] || rm -rf "$CRASH_BASE"' EXIT
 last=$(e2e_last_day "$days")
 pnrTo=$(e2e_pnr "$persons")
 failed=0
@@ -43,7 +44,8 @@ crash_dump() {  # DIR BACKEND DB
 crash_kills() {
   local dir=$1 clean=$4 k=0 restarts=0 pid delay
   while [ "$k" -lt "$kills" ]; do
-    e2e_qel "$dir" "$(e2e_pnr 1)" "$pnrTo" "$E2E_FROM" "$last" "$dir/kill.out" &
+    e2e_qel_cmd "$dir" "$(e2e_pnr 1)" "$pnrTo" "$E2E_FROM" "$last"
+    "${E2E_CMD[@]}" >>"$dir/kill.out" 2>&1 &
     pid=$!
     # A random moment of the clean run's span, never the very first instant.
     delay=$(awk -v r="$RANDOM" -v t="$clean" 'BEGIN { printf "%.3f", 0.02 + t * r / 32768 }')
@@ -97,7 +99,8 @@ crash_backend() {  # BACKEND
   if [ "$b" = pg ] && [ -z "${CRASH_SHARED_PG:-}" ]; then
     local pid rc
     e2e_generate "$CRASH_BASE/pg-restart" "$persons" "$days" pg crash_restart || return 1
-    e2e_qel "$CRASH_BASE/pg-restart" "$(e2e_pnr 1)" "$pnrTo" "$E2E_FROM" "$last" "$CRASH_BASE/restart.out" &
+    e2e_qel_cmd "$CRASH_BASE/pg-restart" "$(e2e_pnr 1)" "$pnrTo" "$E2E_FROM" "$last"
+    "${E2E_CMD[@]}" >"$CRASH_BASE/restart.out" 2>&1 &
     pid=$!
     sleep "$(awk -v t="$clean" 'BEGIN { printf "%.3f", t / 3 }')"
     bash scripts/pg.sh stop "$E2E_PGDIR"

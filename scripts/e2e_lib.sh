@@ -44,13 +44,16 @@ e2e_generate() {
   "$E2E_BUILD/qel_gen" "${args[@]}" >"$dir/rows.txt"
 }
 
-# e2e_qel DIR PNRFROM PNRTO FROM TO [OUT] — one range run; the exit code of
-# qel. Started in the background, $! is qel itself.
+# e2e_qel DIR PNRFROM PNRTO FROM TO [OUT] — one range run; the exit code of qel.
 e2e_qel() {
-  local dir=$1 out=${6:-/dev/null} bin
-  bin=$(cd "$E2E_BUILD" && pwd)/qel
-  ( cd "$dir/work" && QEL_REGISTRY="$dir/registry.ini" QEL_AUSGABE=${QEL_AUSGABE:-1} \
-      exec "$bin" cred.ini "$2" "$3" "$4" "$5" >"$out" 2>&1 )
+  e2e_qel_cmd "$@"
+  "${E2E_CMD[@]}" >"${6:-/dev/null}" 2>&1
+}
+# The command line of such a run in E2E_CMD, for a caller that needs qel's own
+# process id ("${E2E_CMD[@]}" & gives it in $!).
+e2e_qel_cmd() {
+  E2E_CMD=(env -C "$1/work" QEL_REGISTRY="$1/registry.ini" QEL_AUSGABE="${QEL_AUSGABE:-1}"
+    "$(cd "$E2E_BUILD" && pwd)/qel" cred.ini "$2" "$3" "$4" "$5")
 }
 
 e2e_now() { date +%s.%N; }
@@ -82,21 +85,28 @@ e2e_skip_column() {
   return 1
 }
 
-# e2e_dump DIR [pg DB] — the dump on standard output.
+# e2e_dump DIR [pg DB] — the dump on standard output. A NULL number reads
+# as 0 and a NULL text as empty, as the program's readers see them (a day
+# evaluated for the first time leaves NULL where a re-evaluation writes 0).
 e2e_dump() {
-  local dir=$1 backend=${2:-sqlite} db=${3:-} t cols c list schema file
+  local dir=$1 backend=${2:-sqlite} db=${3:-} t cols c ty list schema file
   for t in $E2E_RESULT_TABLES $E2E_SHARED_TABLES; do
     case " $E2E_SHARED_TABLES " in *" $t "*) schema=nekbasis file=NEKBASIS ;; *) schema=bench file=BENCH ;; esac
     if [ "$backend" = pg ]; then
-      cols=$(e2e_psql "$db" -c "select column_name from information_schema.columns where table_schema = '$schema' and table_name = lower('$t') order by ordinal_position")
+      cols=$(e2e_psql "$db" -F ' ' -c "select column_name, replace(data_type, ' ', '_') from information_schema.columns where table_schema = '$schema' and table_name = lower('$t') order by ordinal_position")
     else
-      cols=$(sqlite3 "$dir/db/$file.db" "select name from pragma_table_info('$t')")
+      cols=$(sqlite3 -separator ' ' "$dir/db/$file.db" "select name, replace(type, ' ', '_') from pragma_table_info('$t')")
     fi
     list=
-    for c in $cols; do
+    while read -r c ty; do
+      [ -n "$c" ] || continue
       e2e_skip_column "$c" && continue
-      list+="${list:+, }coalesce(cast($c as text), '~')"
-    done
+      case "${ty,,}" in
+        int* | numeric* | double* | real*) list+="${list:+, }coalesce(cast($c as text), '0')" ;;
+        varchar* | char* | text* | character*) list+="${list:+, }coalesce($c, '')" ;;
+        *) list+="${list:+, }coalesce(cast($c as text), '~')" ;;
+      esac
+    done <<<"$cols"
     echo "== $t"
     if [ "$backend" = pg ]; then
       e2e_psql "$db" -F '|' -c "select $list from $schema.$t" | LC_ALL=C sort
