@@ -101,6 +101,9 @@ e2e_dump() {
     while read -r c ty; do
       [ -n "$c" ] || continue
       e2e_skip_column "$c" && continue
+      # The reset of a re-evaluated day's balance row writes "0" where the
+      # first evaluation's insert leaves NULL.
+      [ "${c,,}" != qelzkt ] || ty=int
       case "${ty,,}" in
         int* | numeric* | double* | real*) list+="${list:+, }coalesce(cast($c as text), '0')" ;;
         varchar* | char* | text* | character*) list+="${list:+, }coalesce($c, '')" ;;
