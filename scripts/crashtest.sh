@@ -67,11 +67,9 @@ crash_kills() {
 crash_backend() {  # BACKEND
   local b=$1 db_clean= db_kill= t0 t1 clean kr diffs
   if [ "$b" = pg ]; then
-    db_clean=crash_clean db_kill=crash_kill
+    db_clean=crash_clean_$$ db_kill=crash_kill_$$
     if [ -n "${QEL_TEST_PG:-}" ] && [ -z "${E2E_PG:-}" ]; then
-      E2E_PG=$QEL_TEST_PG
-      E2E_PGDIR=$(echo "$QEL_TEST_PG" | sed -E 's/^postgresql:(.*):[0-9]+\/.*$/\1/')
-      CRASH_SHARED_PG=1
+      e2e_pg_use "$QEL_TEST_PG"
     elif [ -z "${E2E_PG:-}" ]; then
       e2e_pg_start "$CRASH_BASE/pgserver" || return 1
     fi
@@ -96,9 +94,9 @@ crash_backend() {  # BACKEND
 
   # The server stopped and started under a range run: the run ends (or logs
   # in again); a re-run then gives the clean run's rows.
-  if [ "$b" = pg ] && [ -z "${CRASH_SHARED_PG:-}" ]; then
+  if [ "$b" = pg ] && [ -z "${E2E_PG_SHARED:-}" ]; then
     local pid rc
-    e2e_generate "$CRASH_BASE/pg-restart" "$persons" "$days" pg crash_restart || return 1
+    e2e_generate "$CRASH_BASE/pg-restart" "$persons" "$days" pg crash_restart_$$ || return 1
     e2e_qel_cmd "$CRASH_BASE/pg-restart" "$(e2e_pnr 1)" "$pnrTo" "$E2E_FROM" "$last"
     "${E2E_CMD[@]}" >"$CRASH_BASE/restart.out" 2>&1 &
     pid=$!
@@ -109,7 +107,7 @@ crash_backend() {  # BACKEND
     wait "$pid"
     rc=$?
     e2e_qel "$CRASH_BASE/pg-restart" "$(e2e_pnr 1)" "$pnrTo" "$E2E_FROM" "$last" || true
-    crash_dump "$CRASH_BASE/pg-restart" pg crash_restart >"$CRASH_BASE/pg-restart.dump"
+    crash_dump "$CRASH_BASE/pg-restart" pg crash_restart_$$ >"$CRASH_BASE/pg-restart.dump"
     diffs=$(diff "$CRASH_BASE/$b-clean.dump" "$CRASH_BASE/pg-restart.dump" | grep -c '^[<>]')
     echo "pg: server stopped and started under a range run: the run ended with $rc; after a re-run differences $diffs"
     if [ "$diffs" -ne 0 ]; then
@@ -118,12 +116,10 @@ crash_backend() {  # BACKEND
     fi
   fi
   if [ "$b" = pg ]; then
-    for d in crash_clean crash_kill crash_restart; do e2e_psql postgres -c "drop database if exists $d with (force)"; done
+    for d in crash_clean_$$ crash_kill_$$ crash_restart_$$; do e2e_psql postgres -c "drop database if exists $d with (force)"; done
   fi
   return 0
 }
 
 for b in "${backends[@]}"; do crash_backend "$b" || failed=1; done
-# A shared server is not ours to stop.
-[ -z "${CRASH_SHARED_PG:-}" ] || E2E_PGDIR=
 exit $failed

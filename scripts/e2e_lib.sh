@@ -6,6 +6,7 @@ E2E_BUILD=${E2E_BUILD:-build-bench}
 E2E_FROM=${E2E_FROM:-20261116}   # first day of the generated range (a Monday)
 
 e2e_build() {
+  [ -z "${E2E_NOBUILD:-}" ] || return 0
   cmake -S . -B "$E2E_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$E2E_BUILD" --target qel qel_gen -j "$(nproc)" >/dev/null
 }
@@ -23,11 +24,19 @@ e2e_pg_start() {
   mkdir -p "$E2E_PGDIR"
   chmod 755 "$E2E_PGDIR"
   E2E_PG=$(QEL_PG_FSYNC=${QEL_PG_FSYNC:-on} bash scripts/pg.sh start "$E2E_PGDIR")
+  E2E_PGPORT=5433
 }
-e2e_pg_stop() { [ -z "${E2E_PGDIR:-}" ] || bash scripts/pg.sh stop "$E2E_PGDIR"; }
+# A server someone else runs ("postgresql:DIR:PORT/DB"); never stopped here.
+e2e_pg_use() {
+  E2E_PG=$1
+  E2E_PGDIR=$(echo "$1" | sed -E 's/^postgresql:(.*):([0-9]+)\/.*$/\1/')
+  E2E_PGPORT=$(echo "$1" | sed -E 's/^postgresql:(.*):([0-9]+)\/.*$/\2/')
+  E2E_PG_SHARED=1
+}
+e2e_pg_stop() { [ -z "${E2E_PGDIR:-}" ] || [ -n "${E2E_PG_SHARED:-}" ] || bash scripts/pg.sh stop "$E2E_PGDIR"; }
 e2e_psql() {  # DB SQL...
   local db=$1; shift
-  PGOPTIONS='-c client_min_messages=warning' psql -X -q -A -t -h "$E2E_PGDIR" -p 5433 -U postgres -d "$db" -v ON_ERROR_STOP=1 "$@"
+  PGOPTIONS='-c client_min_messages=warning' psql -X -q -A -t -h "$E2E_PGDIR" -p "${E2E_PGPORT:-5433}" -U postgres -d "$db" -v ON_ERROR_STOP=1 "$@"
 }
 e2e_pg_service() { echo "${E2E_PG%/*}/$1"; }
 
