@@ -34,8 +34,7 @@ const ShiftTimes& Shift(const char* code) {
   return kShifts[4];
 }
 
-bool WriteMasterData(const GenSpec& spec, int32_t calFrom, int32_t calTo, Sink& c, GenCounts& n) {
-  (void)spec;
+bool WriteMasterData(int32_t calFrom, int32_t calTo, Sink& c, GenCounts& n) {
   const std::string since = Stamp(20000101);
   bool ok = true;
   {

@@ -7,7 +7,7 @@
 
 namespace qel::bench {
 
-bool WriteMasterData(const GenSpec& spec, int32_t calFrom, int32_t calTo, Sink& client, GenCounts& counts);
+bool WriteMasterData(int32_t calFrom, int32_t calTo, Sink& client, GenCounts& counts);
 
 // Names the person and day rows refer to.
 inline constexpr const char* kCircles[] = {"AK1", "AK2"};

@@ -15,17 +15,17 @@ struct Person {
   bool yearModel, lateStart, standby;
 };
 
-Person MakePerson(const GenSpec& spec, int k) {
+Person MakePerson(const GenConfig& config, int k) {
   Person p{};
-  const int g = Pick(Mix(spec.seed, k, 1), 10);
+  const int g = Pick(Mix(config.seed, k, 1), 10);
   p.group = g < 4 ? 0 : g < 8 ? 1 : 2;
-  p.model = p.group == 1 ? 1 : (p.group == 0 && Pick(Mix(spec.seed, k, 2), 3) == 0 ? 2 : 0);
-  p.offset = Pick(Mix(spec.seed, k, 3), 21);
-  p.vacFrom = Pick(Mix(spec.seed, k, 4), spec.days > 0 ? spec.days : 1);
-  p.vacLen = 3 + Pick(Mix(spec.seed, k, 5), 3);
-  p.yearModel = Pick(Mix(spec.seed, k, 6), 5) == 0;
-  p.lateStart = Pick(Mix(spec.seed, k, 7), 50) == 0;
-  p.standby = p.group == 1 && Pick(Mix(spec.seed, k, 8), 4) == 0;
+  p.model = p.group == 1 ? 1 : (p.group == 0 && Pick(Mix(config.seed, k, 2), 3) == 0 ? 2 : 0);
+  p.offset = Pick(Mix(config.seed, k, 3), 21);
+  p.vacFrom = Pick(Mix(config.seed, k, 4), config.days > 0 ? config.days : 1);
+  p.vacLen = 3 + Pick(Mix(config.seed, k, 5), 3);
+  p.yearModel = Pick(Mix(config.seed, k, 6), 5) == 0;
+  p.lateStart = Pick(Mix(config.seed, k, 7), 50) == 0;
+  p.standby = p.group == 1 && Pick(Mix(config.seed, k, 8), 4) == 0;
   return p;
 }
 
@@ -42,14 +42,14 @@ std::string Pnr(int k) {
   return b;
 }
 
-int32_t EmploymentStart(const GenSpec& spec, const Person& p) {
-  return p.lateStart ? AddDays(spec.firstDay, spec.days / 2) : AddDays(spec.firstDay, -365);
+int32_t EmploymentStart(const GenConfig& config, const Person& p) {
+  return p.lateStart ? AddDays(config.firstDay, config.days / 2) : AddDays(config.firstDay, -365);
 }
 
 }  // namespace
 
-GenDay MakeDay(const GenSpec& spec, int k, int32_t d) {
-  const Person p = MakePerson(spec, k);
+GenDay MakeDay(const GenConfig& config, int k, int32_t d) {
+  const Person p = MakePerson(config, k);
   GenDay day;
   day.dayType = DayType(d);
   day.planDay = p.group == 1 ? (DayNumber(d) + p.offset) % 21 + 1 : WeekdayOf(d);
@@ -58,8 +58,8 @@ GenDay MakeDay(const GenSpec& spec, int k, int32_t d) {
   const ShiftTimes& s = Shift(day.shift);
   if (s.target == 0) return day;
 
-  const int i = DayDiff(d, spec.firstDay);
-  const uint64_t r = Mix(spec.seed, k, static_cast<uint64_t>(d), 9);
+  const int i = DayDiff(d, config.firstDay);
+  const uint64_t r = Mix(config.seed, k, static_cast<uint64_t>(d), 9);
   if (i >= p.vacFrom && i < p.vacFrom + p.vacLen) day.note = "URL";
   else if (Pick(r, 100) < 2) day.note = "KRK";
   else if (Pick(r >> 7, 100) < 1) day.note = "GLA";
@@ -89,16 +89,16 @@ GenDay MakeDay(const GenSpec& spec, int k, int32_t d) {
   return day;
 }
 
-bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
-  const std::string genStamp = Stamp(spec.firstDay);
-  const int last = spec.firstPerson + spec.persons;
+bool WritePersons(const GenConfig& config, Sink& c, GenCounts& n) {
+  const std::string genStamp = Stamp(config.firstDay);
+  const int last = config.firstPerson + config.persons;
   auto circle = [](const Person& p) { return p.group == 1 ? kCircles[1] : kCircles[0]; };
   auto costObject = [](const Person& p) { return std::string("KST") + (kDepartments[p.group] + 3); };
   // One table after the other: a connection carries one bulk insert at a time.
   bool ok = true;
   {
     TableWriter t(c, n, "Nek300Pnr", {"PnrNum", "PnrNam"});
-    for (int k = spec.firstPerson; k < last; ++k) t.Row({Pnr(k), "Person " + std::to_string(k)});
+    for (int k = config.firstPerson; k < last; ++k) t.Row({Pnr(k), "Person " + std::to_string(k)});
     ok = t.End() && ok;
   }
   {
@@ -106,18 +106,18 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
                   {"BsvPnr", "BsvGvo", "BsvGbi", "BsvAkr", "BsvKal", "BsvSal", "BsvUrl", "BsvTgs", "BsvWch", "BsvMon",
                    "BsvJhr", "BsvAgm", "BsvBgr", "BsvJaz", "BsvJur", "BsvAgv", "BsvMma", "BsvPrz", "BsvJam", "BsvDwt",
                    "BsvHwd"});
-    for (int k = spec.firstPerson; k < last; ++k) {
-      const Person p = MakePerson(spec, k);
-      t.Row({Pnr(k), Stamp(EmploymentStart(spec, p)), Cell(), circle(p), "", "SA1", "", 468, 2340, 10140, 0, 0, 0, 0,
+    for (int k = config.firstPerson; k < last; ++k) {
+      const Person p = MakePerson(config, k);
+      t.Row({Pnr(k), Stamp(EmploymentStart(config, p)), Cell(), circle(p), "", "SA1", "", 468, 2340, 10140, 0, 0, 0, 0,
              30, 0, 0, 100, p.yearModel ? "JZ1" : "", 0, 1});
     }
     ok = t.End() && ok;
   }
   {
     TableWriter t(c, n, "Nek311Zuo", {"ZuoPnr", "ZuoGvo", "ZuoGbi", "ZuoKst", "ZuoKtr", "ZuoKrt"});
-    for (int k = spec.firstPerson; k < last; ++k) {
-      const Person p = MakePerson(spec, k);
-      t.Row({Pnr(k), Stamp(EmploymentStart(spec, p)), Cell(), costObject(p), "KTR1", "0"});
+    for (int k = config.firstPerson; k < last; ++k) {
+      const Person p = MakePerson(config, k);
+      t.Row({Pnr(k), Stamp(EmploymentStart(config, p)), Cell(), costObject(p), "KTR1", "0"});
     }
     ok = t.End() && ok;
   }
@@ -125,8 +125,8 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
     // A personal correction of the first break segment for a few persons.
     TableWriter t(c, n, "Nek323Gps",
                   {"GpsPnr", "GpsDtm", "GpsLfd", "GpsVon", "GpsBis", "GpsMin", "GpsMax", "GpsInt", "GpsPse"});
-    for (int k = spec.firstPerson; k < last; ++k)
-      if (Pick(Mix(spec.seed, k, 10), 100) == 0) t.Row({Pnr(k), Stamp(spec.firstDay), 1, 720, 840, 300, 540, 0, 45});
+    for (int k = config.firstPerson; k < last; ++k)
+      if (Pick(Mix(config.seed, k, 10), 100) == 0) t.Row({Pnr(k), Stamp(config.firstDay), 1, 720, 840, 300, 540, 0, 45});
     ok = t.End() && ok;
   }
   // Day assignments and day records reach one day past each end of the
@@ -135,11 +135,11 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
     TableWriter t(c, n, "Nek329Ztg",
                   {"ZtgPnr", "ZtgVon", "ZtgAkr", "ZtgAbt", "ZtgKst", "ZtgKtr", "ZtgKrt", "ZtgAgr", "ZtgTag", "ZtgBsd",
                    "ZtgVra", "ZtgAzt", "ZtgTtp", "ZtgSch", "ZtgSta", "ZtgDat", "ZtgErf"});
-    for (int k = spec.firstPerson; k < last; ++k) {
-      const Person p = MakePerson(spec, k);
-      for (int i = -1; i <= spec.days; ++i) {
-        const int32_t d = AddDays(spec.firstDay, i);
-        const GenDay day = MakeDay(spec, k, d);
+    for (int k = config.firstPerson; k < last; ++k) {
+      const Person p = MakePerson(config, k);
+      for (int i = -1; i <= config.days; ++i) {
+        const int32_t d = AddDays(config.firstDay, i);
+        const GenDay day = MakeDay(config, k, d);
         t.Row({Pnr(k), Stamp(d), circle(p), kDepartments[p.group], costObject(p), "KTR1", "0", kGroups[p.group],
                day.planDay, kModels[p.model], kRule, day.shift, day.dayType, 0, 0, genStamp, "GENERATOR"});
       }
@@ -150,10 +150,10 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
     TableWriter t(c, n, "Nek327Tag",
                   {"TagPnr", "TagTag", "TagOne", "TagKom", "TagGeh", "TagFhl", "TagQel", "TagTgs", "TagHtv", "TagHvs",
                    "TagHtn", "TagHns", "TagSta", "TagDat", "TagErf"});
-    for (int k = spec.firstPerson; k < last; ++k)
-      for (int i = -1; i <= spec.days; ++i) {
-        const int32_t d = AddDays(spec.firstDay, i);
-        const GenDay day = MakeDay(spec, k, d);
+    for (int k = config.firstPerson; k < last; ++k)
+      for (int i = -1; i <= config.days; ++i) {
+        const int32_t d = AddDays(config.firstDay, i);
+        const GenDay day = MakeDay(config, k, d);
         const int target = Shift(day.shift).target;
         t.Row({Pnr(k), Stamp(d), 0, 0, 0, 0, day.note, *day.note ? target : 0, day.halfNote,
                *day.halfNote ? target / 2 : 0, "", 0, 0, genStamp, "GENERATOR"});
@@ -163,11 +163,11 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
   {
     TableWriter t(c, n, "Nek321Bch",
                   {"BchPnr", "BchVon", "BchUhr", "BchFkt", "BchFcd", "BchAbt", "BchKst", "BchDat", "BchErf"});
-    for (int k = spec.firstPerson; k < last; ++k) {
-      const Person p = MakePerson(spec, k);
-      for (int i = 0; i < spec.days; ++i) {
-        const int32_t d = AddDays(spec.firstDay, i);
-        for (const GenDay::Booking& b : MakeDay(spec, k, d).bookings) {
+    for (int k = config.firstPerson; k < last; ++k) {
+      const Person p = MakePerson(config, k);
+      for (int i = 0; i < config.days; ++i) {
+        const int32_t d = AddDays(config.firstDay, i);
+        for (const GenDay::Booking& b : MakeDay(config, k, d).bookings) {
           const int32_t on = AddDays(d, b.minute / 1440);
           t.Row({Pnr(k), Stamp(on), Stamp(on, b.minute % 1440), b.fkt, b.fcd, kDepartments[p.group], costObject(p),
                  genStamp, "GENERATOR"});
@@ -179,10 +179,10 @@ bool WritePersons(const GenSpec& spec, Sink& c, GenCounts& n) {
   {
     // Standby on Saturdays for a quarter of the shift workers.
     TableWriter t(c, n, "Nek324Brz", {"BrzPnr", "BrzDtm", "BrzBmd"});
-    for (int k = spec.firstPerson; k < last; ++k) {
-      if (!MakePerson(spec, k).standby) continue;
-      for (int i = 0; i < spec.days; ++i) {
-        const int32_t d = AddDays(spec.firstDay, i);
+    for (int k = config.firstPerson; k < last; ++k) {
+      if (!MakePerson(config, k).standby) continue;
+      for (int i = 0; i < config.days; ++i) {
+        const int32_t d = AddDays(config.firstDay, i);
         if (WeekdayOf(d) == 6) t.Row({Pnr(k), Stamp(d), "BM1"});
       }
     }

@@ -6,7 +6,7 @@
 
 namespace qel::bench {
 
-bool WritePersons(const GenSpec& spec, Sink& client, GenCounts& counts);
+bool WritePersons(const GenConfig& config, Sink& client, GenCounts& counts);
 
 // What a generated day looks like (for the tests and the row writer).
 struct GenDay {
@@ -22,6 +22,6 @@ struct GenDay {
   };
   std::vector<Booking> bookings;
 };
-GenDay MakeDay(const GenSpec& spec, int person, int32_t date);
+GenDay MakeDay(const GenConfig& config, int person, int32_t date);
 
 }  // namespace qel::bench

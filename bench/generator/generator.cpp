@@ -37,11 +37,11 @@ uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b, uint64_t c) {
   return x;
 }
 
-int32_t LastDay(const GenSpec& spec) { return AddDays(spec.firstDay, std::max(spec.days, 1) - 1); }
+int32_t LastDay(const GenConfig& config) { return AddDays(config.firstDay, std::max(config.days, 1) - 1); }
 
 namespace {
 
-bool WriteShared(const GenSpec& spec, int32_t calFrom, int32_t calTo, Sink& s, GenCounts& n) {
+bool WriteShared(const GenConfig& config, int32_t calFrom, int32_t calTo, Sink& s, GenCounts& n) {
   bool ok = true;
   {
     TableWriter t(s, n, "Nek133Bak", {"BakDtm", "BakWtg", "BakTag"});
@@ -50,7 +50,7 @@ bool WriteShared(const GenSpec& spec, int32_t calFrom, int32_t calTo, Sink& s, G
   }
   {
     TableWriter t(s, n, "Nek112Mnd", {"MndSch", "MndKon", "MndBiv", "MndNum", "MndSto"});
-    t.Row({spec.client, 0, 0, "00001", "00001"});
+    t.Row({config.client, 0, 0, "00001", "00001"});
     ok &= t.End();
   }
   {
@@ -105,29 +105,29 @@ bool CreateSchemas(const std::string& schemaDir, Sink& nekbasis, Sink& client, s
          RunDir(client, fs::path(schemaDir) / "client", error);
 }
 
-bool Generate(const GenSpec& spec, Sink& nekbasis, Sink& client, GenCounts& counts, std::string& error) {
-  if (spec.persons < 0 || spec.days < 1 || !IsValidDate(spec.firstDay) || spec.firstPerson < 1 ||
-      spec.firstPerson + spec.persons > 100000000) {
+bool Generate(const GenConfig& config, Sink& nekbasis, Sink& client, GenCounts& counts, std::string& error) {
+  if (config.persons < 0 || config.days < 1 || !IsValidDate(config.firstDay) || config.firstPerson < 1 ||
+      config.firstPerson + config.persons > 100000000) {
     error = "persons, days or first day out of range";
     return false;
   }
-  int32_t from = spec.calendarFrom, to = spec.calendarTo;
+  int32_t from = config.calendarFrom, to = config.calendarTo;
   if (from == 0 || to == 0) {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
     const int thisYear = tm.tm_year + 1900;
-    from = (std::min(spec.firstDay / 10000, thisYear) - 1) * 10000 + 101;
-    to = (std::max(LastDay(spec) / 10000, thisYear) + 1) * 10000 + 1231;
+    from = (std::min(config.firstDay / 10000, thisYear) - 1) * 10000 + 101;
+    to = (std::max(LastDay(config) / 10000, thisYear) + 1) * 10000 + 1231;
   }
   if (!nekbasis.Exec("begin") || !client.Exec("begin")) {
     error = nekbasis.error().empty() ? client.error() : nekbasis.error();
     return false;
   }
-  bool ok = WriteShared(spec, from, to, nekbasis, counts);
+  bool ok = WriteShared(config, from, to, nekbasis, counts);
   if (!ok) error = nekbasis.error();
   ok = Finish(nekbasis, ok, error) && ok;
-  bool okClient = ok && WriteMasterData(spec, from, to, client, counts) && WritePersons(spec, client, counts);
+  bool okClient = ok && WriteMasterData(from, to, client, counts) && WritePersons(config, client, counts);
   if (ok && !okClient) error = client.error();
   return Finish(client, okClient, error) && ok;
 }

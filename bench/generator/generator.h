@@ -13,7 +13,7 @@
 
 namespace qel::bench {
 
-struct GenSpec {
+struct GenConfig {
   uint64_t seed = 1;
   int persons = 10;
   int firstPerson = 1;        // person numbers "%08d" from here
@@ -29,11 +29,11 @@ struct GenSpec {
 using GenCounts = std::map<std::string, int64_t>;
 
 // Writes into schemas that exist and are empty; each sink gets one transaction.
-bool Generate(const GenSpec& spec, Sink& nekbasis, Sink& client, GenCounts& counts, std::string& error);
+bool Generate(const GenConfig& config, Sink& nekbasis, Sink& client, GenCounts& counts, std::string& error);
 
 // Runs the schema's DDL files (DIR/nekbasis, DIR/client) on the sinks.
 bool CreateSchemas(const std::string& schemaDir, Sink& nekbasis, Sink& client, std::string& error);
 
-int32_t LastDay(const GenSpec& spec);
+int32_t LastDay(const GenConfig& config);
 
 }  // namespace qel::bench

@@ -39,18 +39,18 @@ bool WriteText(const fs::path& p, const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc < 2 || argv[1][0] == '-') return Usage();
-  qel::bench::GenSpec spec;
+  qel::bench::GenConfig config;
   const fs::path dir = fs::absolute(argv[1]);
   std::string pg, schemaDir = QEL_SCHEMA_DIR;
   for (int i = 2; i < argc; i += 2) {
     if (i + 1 >= argc) return Usage();
     const std::string k = argv[i], v = argv[i + 1];
-    if (k == "--persons") spec.persons = std::atoi(v.c_str());
-    else if (k == "--days") spec.days = std::atoi(v.c_str());
-    else if (k == "--from") spec.firstDay = std::atoi(v.c_str());
-    else if (k == "--seed") spec.seed = std::strtoull(v.c_str(), nullptr, 10);
-    else if (k == "--first-person") spec.firstPerson = std::atoi(v.c_str());
-    else if (k == "--client") spec.client = v;
+    if (k == "--persons") config.persons = std::atoi(v.c_str());
+    else if (k == "--days") config.days = std::atoi(v.c_str());
+    else if (k == "--from") config.firstDay = std::atoi(v.c_str());
+    else if (k == "--seed") config.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (k == "--first-person") config.firstPerson = std::atoi(v.c_str());
+    else if (k == "--client") config.client = v;
     else if (k == "--pg") pg = v;
     else if (k == "--schema-dir") schemaDir = v;
     else return Usage();
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     nek = qel::bench::OpenSqliteSink(dbDir.string(), "NEKBASIS", error);
-    if (nek) client = qel::bench::OpenSqliteSink(dbDir.string(), spec.client, error);
+    if (nek) client = qel::bench::OpenSqliteSink(dbDir.string(), config.client, error);
     service = "sqlite:" + dbDir.string();
   } else {
     const std::string conn = qel::bench::PgConnInfo(pg, "postgres");
@@ -76,18 +76,18 @@ int main(int argc, char** argv) {
       return 2;
     }
     nek = qel::bench::OpenPgSink(conn, "NEKBASIS", error);
-    if (nek) client = qel::bench::OpenPgSink(conn, spec.client, error);
+    if (nek) client = qel::bench::OpenPgSink(conn, config.client, error);
     service = pg;
   }
   qel::bench::GenCounts counts;
   if (!client || !qel::bench::CreateSchemas(schemaDir, *nek, *client, error) ||
-      !qel::bench::Generate(spec, *nek, *client, counts, error)) {
+      !qel::bench::Generate(config, *nek, *client, counts, error)) {
     std::fprintf(stderr, "qel_gen: %s\n", error.c_str());
     return 1;
   }
   // The stored schema value carries one character more than the schema name.
   if (!qel::driver::WriteCredentialsFile((work / "cred.ini").string(), {{"NET8", service},
-                                                                        {"SCHEMA", spec.client + "_"},
+                                                                        {"SCHEMA", config.client + "_"},
                                                                         {"LOGIN", pg.empty() ? "bench" : "postgres"},
                                                                         {"PASS", pg.empty() ? "bench" : ""}}) ||
       !WriteText(dir / "registry.ini", "[Software\\QUORVAL\\Lumarvest]\nPath=" + (dir / "inst").string() + "\n") ||

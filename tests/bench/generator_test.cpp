@@ -19,28 +19,28 @@ namespace qel::bench {
 namespace {
 
 // Generates into a fixture database's (empty) schemas.
-GenCounts FillInto(test::TestDb& db, const GenSpec& spec) {
+GenCounts FillInto(test::TestDb& db, const GenConfig& config) {
   std::string error;
   std::unique_ptr<Sink> nek, client;
   if (db.isPg()) {
     const std::string conn = PgConnInfo(db.service(), db.user());
     nek = OpenPgSink(conn, "NEKBASIS", error);
-    if (nek) client = OpenPgSink(conn, spec.client, error);
+    if (nek) client = OpenPgSink(conn, config.client, error);
   } else {
     nek = OpenSqliteSink(db.dir(), "NEKBASIS", error);
-    if (nek) client = OpenSqliteSink(db.dir(), spec.client, error);
+    if (nek) client = OpenSqliteSink(db.dir(), config.client, error);
   }
   GenCounts counts;
-  EXPECT_TRUE(nek && client && Generate(spec, *nek, *client, counts, error)) << error;
+  EXPECT_TRUE(nek && client && Generate(config, *nek, *client, counts, error)) << error;
   return counts;
 }
 
 // Every booking of the set as one text.
-std::string AllBookings(const GenSpec& spec) {
+std::string AllBookings(const GenConfig& config) {
   std::string t;
-  for (int k = spec.firstPerson; k < spec.firstPerson + spec.persons; ++k)
-    for (int i = 0; i < spec.days; ++i)
-      for (const auto& b : MakeDay(spec, k, AddDays(spec.firstDay, i)).bookings)
+  for (int k = config.firstPerson; k < config.firstPerson + config.persons; ++k)
+    for (int i = 0; i < config.days; ++i)
+      for (const auto& b : MakeDay(config, k, AddDays(config.firstDay, i)).bookings)
         t += std::to_string(b.minute) + ":" + std::to_string(b.fkt) + " ";
   return t;
 }
@@ -49,18 +49,18 @@ class GeneratorTest : public test::DbTest {
  protected:
   std::vector<std::string> Clients() const override { return {"MANDANT1"}; }
 
-  GenCounts Fill(const GenSpec& spec) { return FillInto(*tdb, spec); }
+  GenCounts Fill(const GenConfig& config) { return FillInto(*tdb, config); }
 
-  static GenSpec Small() {
-    GenSpec spec;
-    spec.seed = 7;
-    spec.persons = 6;
-    spec.days = 14;
-    spec.firstDay = 20261123;  // two weeks over the month's end
-    spec.client = "MANDANT1";
-    spec.calendarFrom = 20260101;
-    spec.calendarTo = 20271231;
-    return spec;
+  static GenConfig Small() {
+    GenConfig config;
+    config.seed = 7;
+    config.persons = 6;
+    config.days = 14;
+    config.firstDay = 20261123;  // two weeks over the month's end
+    config.client = "MANDANT1";
+    config.calendarFrom = 20260101;
+    config.calendarTo = 20271231;
+    return config;
   }
 
   int64_t Count(const std::string& table) { return std::stoll(tdb->Scalar("MANDANT1", "select count(*) from " + table)); }
@@ -117,7 +117,7 @@ TEST_F(GeneratorTest, SmallSeedGivesFixedRowsReadByTheEvaluation) {
 
 TEST_F(GeneratorTest, PersonsDependOnTheirNumberNotOnTheRange) {
   // Persons 4..6 written alone are the rows of persons 4..6 of the whole set.
-  GenSpec part = Small();
+  GenConfig part = Small();
   part.firstPerson = 4;
   part.persons = 3;
   Fill(part);
@@ -136,7 +136,7 @@ TEST_F(GeneratorTest, PersonsDependOnTheirNumberNotOnTheRange) {
             rows);
 
   // Another seed gives another client.
-  GenSpec other = Small();
+  GenConfig other = Small();
   other.seed = 8;
   EXPECT_NE(AllBookings(other), AllBookings(Small()));
 }

@@ -73,11 +73,11 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
   std::string why;
   auto db = test::TestDb::Create({"MANDANT1"}, why);
   if (!db) GTEST_SKIP() << why;
-  bench::GenSpec spec;
-  spec.persons = 3;
-  spec.days = 3;
-  spec.firstDay = 20261116;
-  spec.client = "MANDANT1";
+  bench::GenConfig config;
+  config.persons = 3;
+  config.days = 3;
+  config.firstDay = 20261116;
+  config.client = "MANDANT1";
   {
     std::string error;
     std::unique_ptr<bench::Sink> nek, client;
@@ -90,7 +90,7 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
       client = bench::OpenSqliteSink(db->dir(), "MANDANT1", error);
     }
     bench::GenCounts counts;
-    ASSERT_TRUE(nek && client && bench::Generate(spec, *nek, *client, counts, error)) << error;
+    ASSERT_TRUE(nek && client && bench::Generate(config, *nek, *client, counts, error)) << error;
   }
   // Person 2's recognised shift cannot be written back: the database refuses
   // with kNasty. Person 3 has no employment period: every day of the range is reported.
