@@ -1,7 +1,14 @@
 #include "db/sql.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>  // brings sqlite3.h inside namespace sqlite_api
@@ -121,6 +128,32 @@ void Finish(Session& s, soci::statement& st) {
   if (be && be->stmt_) sqlite3_reset(be->stmt_);
 }
 
+// QEL_STATEMENT_PROFILE=FILE: how often each statement text ran, written to
+// FILE at the process's end (the benchmark's per-statement figures).
+struct Profile {
+  std::unordered_map<std::string, uint64_t> counts;
+  std::string file;
+};
+Profile* ActiveProfile() {
+  static Profile* p = [] () -> Profile* {
+    const char* f = std::getenv("QEL_STATEMENT_PROFILE");
+    if (!f || !*f) return nullptr;
+    auto* prof = new Profile{{}, f};
+    std::atexit([] {
+      Profile* q = ActiveProfile();
+      std::vector<std::pair<uint64_t, std::string>> rows;
+      for (auto& [t, n] : q->counts) rows.emplace_back(n, t);
+      std::sort(rows.rbegin(), rows.rend());
+      if (FILE* out = std::fopen(q->file.c_str(), "w")) {
+        for (auto& [n, t] : rows) std::fprintf(out, "%llu\t%s\n", static_cast<unsigned long long>(n), t.c_str());
+        std::fclose(out);
+      }
+    });
+    return prof;
+  }();
+  return p;
+}
+
 void Count(Stats& st, StmtKind sk, int mode) {
   switch (sk) {
     case StmtKind::Select: st.select++; if (mode == 2) st.cursorOpen++; break;
@@ -232,6 +265,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
   }
 
   Count(s.stats(), sk, mode);
+  if (Profile* prof = ActiveProfile()) prof->counts[text_]++;
 
   try {
     Prepared* p = known;
@@ -313,6 +347,7 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p)
     return rc;
   }
   Count(s.stats(), sk, mode);
+  if (Profile* prof = ActiveProfile()) prof->counts[text_]++;
   if (p && !SameKinds(*p, ins_, outs_)) {
     // Refused before anything is sent: the open work is as it was.
     s.SetLast(kOtherError, "statement used with other bind types");
