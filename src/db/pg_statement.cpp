@@ -254,3 +254,7 @@ Outcome Run(PGconn* conn, const std::vector<Statement*>& brackets, Statement& st
 }
 
 }  // namespace qel::db::pg
+
+namespace qel::db {
+void ParseStamp(const char* s, std::tm& t) { pg::ToTm(s, t); }
+}  // namespace qel::db

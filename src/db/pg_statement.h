@@ -5,6 +5,7 @@
 // text and are converted as SOCI's PostgreSQL backend converts them, so the
 // routines see what they saw through SOCI. Internal to the layer.
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -42,3 +43,8 @@ Outcome Run(pg_conn* conn, const std::vector<Statement*>& brackets, Statement& s
             const std::vector<Kind>& outKinds);
 
 }  // namespace qel::db::pg
+
+namespace qel::db {
+// A timestamp's text as both backends deliver it, read as SOCI reads it.
+void ParseStamp(const char* s, std::tm& t);
+}  // namespace qel::db

@@ -140,6 +140,7 @@ Session::~Session() {
 }
 
 void Session::SetLast(int32_t status, std::string message) {
+  if (status == kNotConnected) ++lostStatements_;
   lastStatus_ = status;
   lastMessage_ = std::move(message);
 }
@@ -229,6 +230,7 @@ bool Session::RunPlain(const char* text) {
 }
 
 pg_conn* Session::pgConn() { return PgHandle(*sql_); }
+::sqlite3* Session::sqliteHandle() { return reinterpret_cast<::sqlite3*>(SqliteHandle(*sql_)); }
 
 std::vector<const char*> Session::Brackets(bool writes) const {
   std::vector<const char*> b;
@@ -327,7 +329,10 @@ int32_t Session::MapError(const std::exception& e, bool isDelete, std::string& m
     if (auto* pe = dynamic_cast<const soci::postgresql_soci_error*>(&e)) state = pe->sqlstate();
     return MapPgState(state, isDelete);
   }
-  const std::string& m = message;
+  return MapSqliteText(message, isDelete);
+}
+
+int32_t Session::MapSqliteText(const std::string& m, bool isDelete) {
   if (Contains(m, "UNIQUE constraint failed") || Contains(m, "PRIMARY KEY constraint failed")) return kDuplicateKey;
   if (Contains(m, "NOT NULL constraint failed")) return kNullNotAllowed;
   if (Contains(m, "FOREIGN KEY constraint failed")) return isDelete ? kChildExists : kParentMissing;
@@ -379,7 +384,7 @@ int32_t Session::SetSchema(std::string_view schema) {
         std::string det = std::string("detach database ") + kClientAlias;
         RunPlain(det.c_str());
       }
-      sqlite3_stmt* st = nullptr;
+      sqlite_api::sqlite3_stmt* st = nullptr;
       std::string att = std::string("attach database ?1 as ") + kClientAlias;
       int rc = sqlite3_prepare_v2(h, att.c_str(), -1, &st, nullptr);
       if (rc == SQLITE_OK) {

@@ -17,6 +17,7 @@ namespace soci {
 class session;
 }
 struct pg_conn;
+struct sqlite3;
 
 namespace qel::db {
 
@@ -71,6 +72,9 @@ class Session {
   int32_t lastStatus() const { return lastStatus_; }
   const std::string& lastMessage() const { return lastMessage_; }
   void SetLast(int32_t status, std::string message);
+  // Statements that found the connection gone, over the session's life (a
+  // new log-in keeps the count): work done meanwhile may be incomplete.
+  uint64_t lostStatements() const { return lostStatements_; }
 
   Stats& stats() { return stats_; }
   void ResetStats() { stats_ = Stats{}; }
@@ -94,6 +98,8 @@ class Session {
   void After(bool ok, bool writes);
   int32_t MapError(const std::exception& e, bool isDelete, std::string& message);
   int32_t MapPgState(const std::string& state, bool isDelete);
+  int32_t MapSqliteText(const std::string& message, bool isDelete);
+  ::sqlite3* sqliteHandle();
   std::string NextStatementName() { return "qel_" + std::to_string(++statementNames_); }
   void ClearCache();
 
@@ -112,6 +118,7 @@ class Session {
   bool spExists_ = false;
   uint64_t statementNames_ = 0;
   int32_t lastStatus_ = 0;
+  uint64_t lostStatements_ = 0;
   std::string lastMessage_;
   Stats stats_;
   // Looked up by the statement's text without copying it.

@@ -78,56 +78,6 @@ StmtKind KindOfText(const char* text) {
 
 namespace {
 
-void Exchange(soci::statement& st, Slot& s, Kind k, bool in) {
-  switch (k) {
-    case Kind::Int:
-      if (in) st.exchange(soci::use(s.i, s.ind)); else st.exchange(soci::into(s.i, s.ind));
-      break;
-    case Kind::Double:
-      if (in) st.exchange(soci::use(s.d, s.ind)); else st.exchange(soci::into(s.d, s.ind));
-      break;
-    case Kind::Text:
-      if (in) st.exchange(soci::use(s.s, s.ind)); else st.exchange(soci::into(s.s, s.ind));
-      break;
-    case Kind::Date:
-    case Kind::Stamp:
-      if (in) st.exchange(soci::use(s.tm, s.ind)); else st.exchange(soci::into(s.tm, s.ind));
-      break;
-  }
-}
-
-void Load(Slot& s, const Value& v) {
-  s.ind = v.null ? soci::i_null : soci::i_ok;
-  switch (v.kind) {
-    case Kind::Int: s.i = v.i; break;
-    case Kind::Double: s.d = v.d; break;
-    case Kind::Text: s.s = v.s; break;
-    case Kind::Date:
-    case Kind::Stamp: s.tm = v.tm; break;
-  }
-}
-
-void Take(const Slot& s, Kind k, Value& v) {
-  v.kind = k;
-  v.null = s.ind == soci::i_null;
-  if (v.null) return;
-  switch (k) {
-    case Kind::Int: v.i = s.i; break;
-    case Kind::Double: v.d = s.d; break;
-    case Kind::Text: v.s = s.s; break;
-    case Kind::Date:
-    case Kind::Stamp: v.tm = s.tm; break;
-  }
-}
-
-// Lets a single-row read release its read lock at once instead of at the
-// next execution (SQLite keeps a statement active until it is reset).
-void Finish(Session& s, soci::statement& st) {
-  if (s.backend() != Backend::Sqlite) return;
-  auto* be = static_cast<soci::sqlite3_statement_backend*>(st.get_backend());
-  if (be && be->stmt_) sqlite3_reset(be->stmt_);
-}
-
 // QEL_STATEMENT_PROFILE=FILE: how often each statement text ran, written to
 // FILE at the process's end (the benchmark's per-statement figures).
 struct Profile {
@@ -199,14 +149,6 @@ Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& 
     pg.text = pg::Numbered(text, pg.params);
     return;
   }
-  uses.resize(ins.size());
-  intos.resize(outs.size());
-  st = std::make_unique<soci::statement>(session.sql());
-  for (std::size_t i = 0; i < outs.size(); ++i) Exchange(*st, intos[i], outs[i], false);
-  for (std::size_t i = 0; i < ins.size(); ++i) Exchange(*st, uses[i], ins[i], true);
-  st->alloc();
-  st->prepare(text);
-  st->define_and_bind();
 }
 
 Sql& Sql::in(int32_t v) { Value x; x.kind = Kind::Int; x.i = v; return push(std::move(x)); }
@@ -241,6 +183,35 @@ int32_t Sql::one() { return run(0, nullptr); }
 int32_t Sql::exec() { return run(1, nullptr); }
 int32_t Sql::open(Cursor& c) { return run(2, &c); }
 
+// What a statement that ran gives its routine: the status of its mode, the
+// first row's outputs or the cursor's rows.
+int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long affected, std::size_t rows,
+                    std::vector<Value>& cells) {
+  Session& s = Db();
+  int32_t status = kOk;
+  if (mode == 1) {
+    if ((sk == StmtKind::Update || sk == StmtKind::Delete) && affected == 0) status = kNoData;
+  } else if (mode == 0) {
+    if (rows == 0) {
+      status = kNoData;
+    } else {
+      for (std::size_t i = 0; i < outs_.size(); ++i)
+        if (!Deliver(cells[i], outs_[i])) status = kNullWithoutIndicator;
+      if (rows > 1) status = kTooManyRows;
+    }
+  } else {
+    cur->ncols_ = outs_.size();
+    cur->pos_ = 0;
+    cur->cells_ = std::move(cells);
+    cur->open_ = true;
+  }
+  s.After(true, writes);
+  s.SetLast(status, status == kNoData ? "no data found" : "");
+  if (status == kNullWithoutIndicator) s.SetLast(status, "fetched column value is NULL");
+  if (status == kTooManyRows) s.SetLast(status, "exact fetch returns more than requested number of rows");
+  return status;
+}
+
 int32_t Sql::run(int mode, Cursor* cur) {
   if (cur) cur->close();
   if (!HasDb()) {
@@ -267,69 +238,28 @@ int32_t Sql::run(int mode, Cursor* cur) {
   Count(s.stats(), sk, mode);
   if (Profile* prof = ActiveProfile()) prof->counts[text_]++;
 
-  try {
-    Prepared* p = known;
-    if (p && !SameKinds(*p, ins_, outs_)) {
-      s.After(false, writes);
-      s.SetLast(kOtherError, "statement used with other bind types");
-      if (cur) cur->failed_ = true;
-      return kOtherError;
-    }
-    if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
-    const std::vector<Kind>& ok = p->outKinds;
-    for (std::size_t i = 0; i < ins_.size(); ++i) Load(p->uses[i], ins_[i]);
-    bool got = p->st->execute(true);
-    int32_t status = kOk;
-    if (mode == 1) {
-      if (sk == StmtKind::Update || sk == StmtKind::Delete) {
-        if (p->st->get_affected_rows() == 0) status = kNoData;
-      }
-    } else if (mode == 0) {
-      if (!got || !p->st->got_data()) {
-        status = kNoData;
-      } else {
-        Value v;
-        for (std::size_t i = 0; i < outs_.size(); ++i) {
-          Take(p->intos[i], ok[i], v);
-          if (!Deliver(v, outs_[i])) status = kNullWithoutIndicator;
-        }
-        if (p->st->fetch()) status = kTooManyRows;
-        Finish(s, *p->st);
-      }
-    } else {
-      cur->ncols_ = outs_.size();
-      cur->pos_ = 0;
-      if (got && p->st->got_data()) {
-        do {
-          for (std::size_t i = 0; i < outs_.size(); ++i) {
-            cur->cells_.emplace_back();
-            Take(p->intos[i], ok[i], cur->cells_.back());
-          }
-        } while (p->st->fetch());
-      }
-      cur->open_ = true;
-    }
-    s.After(true, writes);
-    s.SetLast(status, status == kNoData ? "no data found" : "");
-    if (status == kNullWithoutIndicator) s.SetLast(status, "fetched column value is NULL");
-    if (status == kTooManyRows) s.SetLast(status, "exact fetch returns more than requested number of rows");
-    return status;
-  } catch (const std::exception& e) {
-    std::string msg;
-    int32_t code = s.MapError(e, sk == StmtKind::Delete, msg);
-    // A statement that failed to prepare is not kept.
+  Prepared* p = known;
+  if (p && !SameKinds(*p, ins_, outs_)) {
     s.After(false, writes);
-    // SOCI's SQLite driver keeps the bind buffers of a failed execution and
-    // loses them at the next one: such a statement is prepared anew when it
-    // runs again (cheap there; PostgreSQL keeps its prepared statement).
-    if (s.Connected() && s.backend() == Backend::Sqlite) s.Drop(text_);
-    s.SetLast(code, msg);
+    s.SetLast(kOtherError, "statement used with other bind types");
+    if (cur) cur->failed_ = true;
+    return kOtherError;
+  }
+  if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
+  sq::Outcome o = sq::Run(s.sqliteHandle(), p->sq, text_, ins_, p->outKinds, mode == 2 ? 0 : 1);
+  if (!o.ok) {
+    int32_t code = s.MapSqliteText(o.message, sk == StmtKind::Delete);
+    s.After(false, writes);
+    // A statement that failed to prepare is not kept.
+    if (o.prepareFailed) s.Drop(text_);
+    s.SetLast(code, o.message);
     if (cur) {
       cur->close();
       cur->failed_ = true;
     }
     return code;
   }
+  return finish(mode, cur, sk, writes, o.affected, o.rows, o.cells);
 }
 
 int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p) {
@@ -377,28 +307,7 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p)
     failCursor();
     return code;
   }
-  int32_t status = kOk;
-  if (mode == 1) {
-    if ((sk == StmtKind::Update || sk == StmtKind::Delete) && o.affected == 0) status = kNoData;
-  } else if (mode == 0) {
-    if (o.rows == 0) {
-      status = kNoData;
-    } else {
-      for (std::size_t i = 0; i < outs_.size(); ++i)
-        if (!Deliver(o.cells[i], outs_[i])) status = kNullWithoutIndicator;
-      if (o.rows > 1) status = kTooManyRows;
-    }
-  } else {
-    cur->ncols_ = outs_.size();
-    cur->pos_ = 0;
-    cur->cells_ = std::move(o.cells);
-    cur->open_ = true;
-  }
-  s.After(true, writes);
-  s.SetLast(status, status == kNoData ? "no data found" : "");
-  if (status == kNullWithoutIndicator) s.SetLast(status, "fetched column value is NULL");
-  if (status == kTooManyRows) s.SetLast(status, "exact fetch returns more than requested number of rows");
-  return status;
+  return finish(mode, cur, sk, writes, o.affected, o.rows, o.cells);
 }
 
 int32_t Cursor::fetch(std::initializer_list<Dest> dests) {

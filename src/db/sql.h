@@ -109,6 +109,8 @@ class Sql {
   }
   int32_t run(int mode, Cursor* c);
   int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes, Prepared* known);
+  int32_t finish(int mode, Cursor* c, StmtKind sk, bool writes, long long affected, std::size_t rows,
+                 std::vector<Value>& cells);
 
   std::string owned_;
   const char* text_;

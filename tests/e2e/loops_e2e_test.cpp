@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -286,15 +287,20 @@ TEST_F(LoopsE2E, RunKilledInTheFourthDayKeepsTheThreeBeforeAndNothingOfIt) {
             1)
       << out;
   // The kill lands at the seventh's start or a little later, as the machine
-  // allows: whatever day it meets, the days before it are complete and
-  // nothing of it is left, so the days begun and the days with results are
-  // the same run of days from the range's start.
+  // allows: whatever day it meets, the days before it are complete and none
+  // of its results is left, so the days with results are a run of days from
+  // the range's start. On SQLite the log table lives in the shared file and
+  // a commit in WAL mode is atomic per file: a kill between the two files'
+  // commit records can leave the killed day's start row without its results,
+  // never results without their day.
   const std::string walked = w->Walked();
   std::string rows;
   for (const test::Row& r : db->Query("MANDANT1", "select QelDtm from Nek320Qel where QelZtr = 1 order by QelDtm"))
     rows += "00000001 " + r[0].value_or("-").substr(0, 10) + ";";
-  EXPECT_EQ(rows, walked);
-  EXPECT_EQ(walked.rfind("00000001 2024-03-04;00000001 2024-03-05;00000001 2024-03-06;", 0), 0u) << walked;
+  EXPECT_EQ(walked.rfind(rows, 0), 0u) << walked << " / " << rows;
+  const long extra = std::count(walked.begin(), walked.end(), ';') - std::count(rows.begin(), rows.end(), ';');
+  EXPECT_LE(extra, db->isPg() ? 0L : 1L) << walked << " / " << rows;
+  EXPECT_EQ(rows.rfind("00000001 2024-03-04;00000001 2024-03-05;00000001 2024-03-06;", 0), 0u) << rows;
 }
 
 TEST_F(LoopsE2E, WeeklyModelWidensAWednesdayStartToItsWholeWeek) {

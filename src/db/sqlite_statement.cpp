@@ -1,0 +1,163 @@
+#include "db/sqlite_statement.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "db/pg_statement.h"
+
+namespace qel::db::sq {
+namespace {
+
+void Two(char* p, int v) {
+  p[0] = static_cast<char>('0' + v / 10 % 10);
+  p[1] = static_cast<char>('0' + v % 10);
+}
+
+// "yyyy-mm-dd hh:mi:ss", as SOCI writes a timestamp for SQLite.
+int StampText(const std::tm& tm, char* buf) {
+  int y = tm.tm_year + 1900;
+  if (y < 0 || y > 9999) return std::snprintf(buf, 32, "%d-%02d-%02d %02d:%02d:%02d", y, tm.tm_mon + 1, tm.tm_mday,
+                                              tm.tm_hour, tm.tm_min, tm.tm_sec);
+  Two(buf, y / 100);
+  Two(buf + 2, y % 100);
+  buf[4] = '-';
+  Two(buf + 5, tm.tm_mon + 1);
+  buf[7] = '-';
+  Two(buf + 8, tm.tm_mday);
+  buf[10] = ' ';
+  Two(buf + 11, tm.tm_hour);
+  buf[13] = ':';
+  Two(buf + 14, tm.tm_min);
+  buf[16] = ':';
+  Two(buf + 17, tm.tm_sec);
+  buf[19] = '\0';
+  return 19;
+}
+
+bool Digits(const unsigned char* s, int n, int& v) {
+  v = 0;
+  for (int i = 0; i < n; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+void ReadStamp(const unsigned char* s, int len, std::tm& t) {
+  int y, mo, d, h = 0, mi = 0, se = 0;
+  // The form the layer writes, read without the general parser.
+  if ((len == 19 || len == 10) && Digits(s, 4, y) && s[4] == '-' && Digits(s + 5, 2, mo) && s[7] == '-' &&
+      Digits(s + 8, 2, d) &&
+      (len == 10 || (s[10] == ' ' && Digits(s + 11, 2, h) && s[13] == ':' && Digits(s + 14, 2, mi) &&
+                     s[16] == ':' && Digits(s + 17, 2, se)))) {
+    t = std::tm{};
+    t.tm_year = y - 1900;
+    t.tm_mon = mo - 1;
+    t.tm_mday = d;
+    t.tm_hour = h;
+    t.tm_min = mi;
+    t.tm_sec = se;
+    timegm(&t);
+    return;
+  }
+  ParseStamp(reinterpret_cast<const char*>(s), t);
+}
+
+void Take(sqlite3_stmt* st, int col, Kind k, Value& v) {
+  v.kind = k;
+  if (sqlite3_column_type(st, col) == SQLITE_NULL) {
+    v.null = true;
+    return;
+  }
+  switch (k) {
+    case Kind::Int: v.i = sqlite3_column_int64(st, col); break;
+    case Kind::Double: v.d = sqlite3_column_double(st, col); break;
+    case Kind::Text: {
+      const unsigned char* t = sqlite3_column_text(st, col);
+      v.s.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
+      break;
+    }
+    case Kind::Date:
+    case Kind::Stamp: {
+      const unsigned char* t = sqlite3_column_text(st, col);
+      ReadStamp(t, sqlite3_column_bytes(st, col), v.tm);
+      break;
+    }
+  }
+}
+
+int Bind(sqlite3_stmt* st, int i, const Value& v) {
+  if (v.null) return sqlite3_bind_null(st, i);
+  switch (v.kind) {
+    case Kind::Int: return sqlite3_bind_int64(st, i, v.i);
+    case Kind::Double: return sqlite3_bind_double(st, i, v.d);
+    case Kind::Text: return sqlite3_bind_text(st, i, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+    case Kind::Date:
+    case Kind::Stamp: {
+      char buf[32];
+      int n = StampText(v.tm, buf);
+      return sqlite3_bind_text(st, i, buf, n, SQLITE_TRANSIENT);
+    }
+  }
+  return SQLITE_MISUSE;
+}
+
+}  // namespace
+
+Statement::~Statement() {
+  if (st) sqlite3_finalize(st);
+}
+
+Outcome Run(sqlite3* db, Statement& s, const char* text, const std::vector<Value>& ins,
+            const std::vector<Kind>& outKinds, std::size_t maxRows) {
+  Outcome o;
+  if (!s.st) {
+    if (sqlite3_prepare_v3(db, text, -1, SQLITE_PREPARE_PERSISTENT, &s.st, nullptr) != SQLITE_OK || !s.st) {
+      o.message = sqlite3_errmsg(db);
+      if (s.st) sqlite3_finalize(s.st);
+      s.st = nullptr;
+      o.prepareFailed = true;
+      return o;
+    }
+  }
+  sqlite3_stmt* st = s.st;
+  if (sqlite3_bind_parameter_count(st) != static_cast<int>(ins.size()) ||
+      (!outKinds.empty() && sqlite3_column_count(st) < static_cast<int>(outKinds.size()))) {
+    o.message = sqlite3_bind_parameter_count(st) != static_cast<int>(ins.size()) ? "Binding for use elements must be either by position or by name."
+                                                                               : "Invalid number of columns";
+    return o;
+  }
+  for (std::size_t i = 0; i < ins.size(); ++i) {
+    if (Bind(st, static_cast<int>(i + 1), ins[i]) != SQLITE_OK) {
+      o.message = sqlite3_errmsg(db);
+      sqlite3_reset(st);
+      return o;
+    }
+  }
+  const std::size_t cols = outKinds.size();
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    ++o.rows;
+    if (maxRows != 0 && o.rows > maxRows) break;
+    std::size_t base = o.cells.size();
+    o.cells.resize(base + cols);
+    for (std::size_t c = 0; c < cols; ++c) Take(st, static_cast<int>(c), outKinds[c], o.cells[base + c]);
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    o.message = sqlite3_errmsg(db);
+    o.cells.clear();
+    o.rows = 0;
+    sqlite3_reset(st);
+    return o;
+  }
+  o.affected = sqlite3_changes64(db);
+  // Releases the statement's read lock at once.
+  sqlite3_reset(st);
+  o.ok = true;
+  return o;
+}
+
+}  // namespace qel::db::sq
