@@ -205,6 +205,7 @@ void RunRequest(RequestSource source) {
   // Master data are read afresh per request: a long-running server sees the
   // edits made before each request.
   ClearMasterDataMemory();
+  const uint64_t lostBefore = db::HasDb() ? db::Db().lostStatements() : 0;
   bool first = true;
   for (;;) {
     Fixed<20> schema = r.szAktSchema;
@@ -288,6 +289,18 @@ void RunRequest(RequestSource source) {
   // own, committed one by one, and a request must never lose its rows before
   // its results are safe. Its rows then stay for a re-run.
   if (!SQLCommit()) WriteErrorLog(1, "SQLCommit", r.szPnr.c_str(), r.lDatum, 0, "SQLCommit", kLogTypDb);
+  // Days worked while the connection was gone wrote nothing, and their
+  // reports did not reach the error table either: such a request is not
+  // done. Its rows stay for a new run, and the process ends as it does when
+  // a unit finds the server gone.
+  if (source == RequestSource::List && db::HasDb() && db::Db().lostStatements() != lostBefore) {
+    WriteLogF("Verbindung zur Datenbank waehrend ParmKey %ld verloren: die Zeilen bleiben fuer einen neuen Lauf!",
+              static_cast<long>(r.ParmKey));
+    if (!db::Db().Connected()) DBReconnect();
+    char text[64];
+    std::snprintf(text, sizeof text, "DB-Verbindung verloren, ParmKey %ld", static_cast<long>(r.ParmKey));
+    WriteErrorLog(1, text, r.szPnr.c_str(), r.lDatum, 0, "dbconnect", kLogTypDb);
+  }
   if (source == RequestSource::List) {
     WriteLogF("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
         static_cast<long>(in.lParmLfd));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "db/session.h"
+#include "driver/person_loop.h"
 #include "driver/request_intake.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
@@ -254,6 +255,40 @@ TEST_F(RequestLoopTest, PollerReconnectsAfterAFailedKeyQueryAndDeletesNothingUnw
   std::lock_guard<std::mutex> l(g_mu);
   ASSERT_FALSE(g_sleeps.empty());
   EXPECT_EQ(g_sleeps.front(), 10000) << "a failed key query waits 10 s before the new log-in";
+}
+
+test::TestDb* g_cutting = nullptr;
+int g_units = 0;
+
+TEST_F(RequestLoopTest, ConnectionLostInTheLastUnitKeepsTheRequestsRowsAndEndsTheRun) {
+  if (!tdb->isPg()) GTEST_SKIP() << "a connection can only be lost on the server backend";
+  tdb->Exec("MANDANT1", "insert into Nek300Pnr (PnrNum, PnrNam) values ('00000001', 'Demo')");
+  Row(41, 1, "ALLE", test::Stamp(20240102));
+  Row(41, 2, "ALLE", test::Stamp(20240102));
+  // The server goes away under the request's last unit: no further unit
+  // notices it, the request's end would.
+  g_cutting = tdb.get();
+  g_units = 0;
+  SetUnitObserver([] {
+    if (++g_units == 2)
+      g_cutting->Exec("NEKBASIS",
+                      "select pg_terminate_backend(pid) from pg_stat_activity where datname = current_database() "
+                      "and pid <> pg_backend_pid()");
+  });
+  int exitCode = 0;
+  platform::SetExitHook([&](int code) {
+    exitCode = code;
+    throw code;
+  });
+  qel::Run().ParmKey = 41;
+  LeseParmKeyDaten();
+  ASSERT_EQ(Intake().parmArray.count, 2);
+  EXPECT_ANY_THROW(RunRequest(RequestSource::List));
+  EXPECT_EQ(g_units, 2);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(Rows(), 2) << "a request worked without its connection is not done";
+  EXPECT_EQ(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogMsg = 'DB-Verbindung verloren, ParmKey 41'"),
+            "1");
 }
 
 }  // namespace
