@@ -1,6 +1,7 @@
 # The end-to-end benchmark (sourced by bench.sh): a generated client
 # evaluated in range mode on SQLite (file and tmpfs) and on PostgreSQL with
-# 1, 2, 4 and 8 workers, the growth runs, and the equality of a benchmark run
+# 1, 2, 4, 8, 12 and 16 workers (BENCH_WORKERS="..." another list), the
+# growth runs, and the equality of a benchmark run
 # with the same range evaluated one person at a time.
 #   bench.sh PERSONS DAYS        the table at that size (default 1000 x 30)
 #   bench.sh --quick             a small size
@@ -102,7 +103,7 @@ bench_e2e_main() {
   e2e_pg_start "$base/pgserver"
   st=$(bench_counts "$base/pgc" pg bench_c "$persons" "$days")
   local w s
-  for w in 1 2 4 8; do
+  for w in ${BENCH_WORKERS:-1 2 4 8 12 16}; do
     s=$(bench_pg "$w" "$base" "$persons" "$days")
     bench_row "PostgreSQL, $w worker(s)" "$pd" "$s" "$st"
   done

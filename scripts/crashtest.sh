@@ -3,8 +3,8 @@
 # and its result tables dumped; on a fresh copy the same range run is killed
 # with SIGKILL at random moments and started again until a run ends by
 # itself; the result tables must equal the clean run's, row for row. On
-# PostgreSQL the server is also stopped and started under a range run, and a
-# re-run must give the clean run's rows again.
+# PostgreSQL the server is also stopped and started under a range run and
+# under the queue poller, and a re-run must give the clean run's rows again.
 #
 #   bash scripts/crashtest.sh [--short] [sqlite|pg ...]
 #     --short   a few persons and kill points (the CI form)
@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=scripts/e2e_lib.sh
 source scripts/e2e_lib.sh
 
-persons=40 days=30 kills=60
+persons=40 days=30 kills=${CRASH_KILLS:-60}
 if [ "${1:-}" = --short ]; then
   persons=6 days=10 kills=12
   shift
@@ -62,6 +62,61 @@ crash_kills() {
   # Started again until a run ends by itself.
   e2e_qel "$dir" "$(e2e_pnr 1)" "$pnrTo" "$E2E_FROM" "$last" "$dir/final.out" || true
   echo "$k $restarts"
+}
+
+# The server stopped and started under the queue poller: the range goes in
+# as requests (one key per five persons). A poller that loses the server
+# while it works a request ends with the fatal report of the next unit's
+# date read, and the request's rows stay; a poller started again once the
+# server is back works the queue empty, and the rows must equal the clean
+# run's. The poller reports in the error table (output mode 4), which the
+# clean range run does not write, so that table is left out here.
+crash_poller_start() {  # DIR
+  env -C "$1/work" QEL_REGISTRY="$1/registry.ini" QEL_PIPE_DIR="$1/pipes" \
+    "$(cd "$E2E_BUILD" && pwd)/qel" cred.ini "USER:BENCH#ALLE" >>"$1/poller.out" 2>&1 &
+  CRASH_POLLER=$!
+}
+crash_queue() { e2e_psql "$1" -c "select count(*) from nekbasis.Nek001Prm" 2>/dev/null; }
+crash_poller() {  # CLEAN_SECONDS
+  local dir=$CRASH_BASE/pg-poll db=crash_poll_$$ p key left i rows=() diffs ended=running again=0
+  e2e_generate "$dir" "$persons" "$days" pg "$db" || return 1
+  for ((p = 1; p <= persons; p++)); do
+    key=$(((p - 1) / 5 + 1))
+    rows+=("($key, $p, 'BENCH', 'ALLE', timestamp '2026-01-01 00:00:00', '$(e2e_pnr $p)',
+            to_timestamp('$E2E_FROM', 'YYYYMMDD'), to_timestamp('$last', 'YYYYMMDD'))")
+  done
+  e2e_psql "$db" -c "insert into nekbasis.Nek001Prm (PrmNum, PrmLfd, PrmSch, PRMUSR, PRMDAT, PrmPnr, PrmDvo, PrmDbi)
+    values $(IFS=,; echo "${rows[*]}")"
+  mkdir -p "$dir/pipes" "$dir/lumarvest_php/log"
+  chmod 700 "$dir/pipes"
+  sed -i 's/^USER=NO/USER=YES/' "$dir/inst/htdocs/lumarvest/cgi-bin/Qel.ini"
+  crash_poller_start "$dir"
+  sleep "$(awk -v t="$1" 'BEGIN { printf "%.3f", t / 3 }')"
+  left=$(crash_queue "$db")
+  bash scripts/pg.sh stop "$E2E_PGDIR"
+  sleep 2
+  E2E_PG=$(QEL_PG_FSYNC=${QEL_PG_FSYNC:-on} bash scripts/pg.sh start "$E2E_PGDIR")
+  for ((i = 0; i < 900; i++)); do
+    [ "$(crash_queue "$db")" = 0 ] && break
+    if ! kill -0 "$CRASH_POLLER" 2>/dev/null; then
+      wait "$CRASH_POLLER"
+      ended="ended with $?"
+      again=$((again + 1))
+      crash_poller_start "$dir"
+    fi
+    sleep 0.2
+  done
+  left="$left before the stop, $(crash_queue "$db") at the end"
+  kill -KILL "$CRASH_POLLER" 2>/dev/null
+  wait "$CRASH_POLLER" 2>/dev/null
+  E2E_SHARED_TABLES="Nek001Log" crash_dump "$dir" pg "$db" >"$dir.dump"
+  E2E_SHARED_TABLES="Nek001Log" crash_dump "$CRASH_BASE/pg-clean" pg crash_clean_$$ >"$dir.clean.dump"
+  diffs=$(diff "$dir.clean.dump" "$dir.dump" | grep -c '^[<>]')
+  echo "pg: server stopped and started under the queue poller: the poller $ended, started again $again time(s); request rows $left; differences $diffs"
+  if [ "$diffs" -ne 0 ] || [ "$(crash_queue "$db")" != 0 ]; then
+    diff "$dir.clean.dump" "$dir.dump" | head -n 40 >&2
+    return 1
+  fi
 }
 
 crash_backend() {  # BACKEND
@@ -115,8 +170,11 @@ crash_backend() {  # BACKEND
       failed=1
     fi
   fi
+  if [ "$b" = pg ] && [ -z "${E2E_PG_SHARED:-}" ]; then
+    crash_poller "$clean" || failed=1
+  fi
   if [ "$b" = pg ]; then
-    for d in crash_clean_$$ crash_kill_$$ crash_restart_$$; do e2e_psql postgres -c "drop database if exists $d with (force)"; done
+    for d in crash_clean_$$ crash_kill_$$ crash_restart_$$ crash_poll_$$; do e2e_psql postgres -c "drop database if exists $d with (force)"; done
   fi
   return 0
 }
