@@ -35,6 +35,24 @@ bool ParseStored(const char* t, Stamp& st) {
   return true;
 }
 
+// A number with at least `width` digits, zero-padded, as "%0*d" gives it.
+void AppendNumber(std::string& out, int v, int width) {
+  if (v < 0) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", width, v);
+    out += buf;
+    return;
+  }
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  for (int i = n; i < width; ++i) out += '0';
+  while (n > 0) out += digits[--n];
+}
+
 enum Tok { kYear, kMonth, kDay, kHour, kMinute, kSecond, kLiteral };
 
 Tok NextToken(const char*& f) {
@@ -70,16 +88,16 @@ void ToChar(sqlite3_context* ctx, int, sqlite3_value** argv) {
     return;
   }
   std::string out;
-  char buf[16];
+  out.reserve(std::strlen(f) + 4);
   while (*f) {
     const char* start = f;
     switch (NextToken(f)) {
-      case kYear: std::snprintf(buf, sizeof buf, "%04d", st.y); out += buf; break;
-      case kMonth: std::snprintf(buf, sizeof buf, "%02d", st.mo); out += buf; break;
-      case kDay: std::snprintf(buf, sizeof buf, "%02d", st.d); out += buf; break;
-      case kHour: std::snprintf(buf, sizeof buf, "%02d", st.h); out += buf; break;
-      case kMinute: std::snprintf(buf, sizeof buf, "%02d", st.mi); out += buf; break;
-      case kSecond: std::snprintf(buf, sizeof buf, "%02d", st.s); out += buf; break;
+      case kYear: AppendNumber(out, st.y, 4); break;
+      case kMonth: AppendNumber(out, st.mo, 2); break;
+      case kDay: AppendNumber(out, st.d, 2); break;
+      case kHour: AppendNumber(out, st.h, 2); break;
+      case kMinute: AppendNumber(out, st.mi, 2); break;
+      case kSecond: AppendNumber(out, st.s, 2); break;
       case kLiteral: out += *start; break;
     }
   }
@@ -123,9 +141,20 @@ void ToTimestamp(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_error(ctx, "date format picture ends before converting entire input string or value out of range", -1);
     return;
   }
-  char buf[80];  // room for any int the compiler cannot rule out
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", st.y, st.mo, st.d, st.h, st.mi, st.s);
-  sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
+  std::string out;
+  out.reserve(20);
+  AppendNumber(out, st.y, 4);
+  out += '-';
+  AppendNumber(out, st.mo, 2);
+  out += '-';
+  AppendNumber(out, st.d, 2);
+  out += ' ';
+  AppendNumber(out, st.h, 2);
+  out += ':';
+  AppendNumber(out, st.mi, 2);
+  out += ':';
+  AppendNumber(out, st.s, 2);
+  sqlite3_result_text(ctx, out.c_str(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
