@@ -26,11 +26,11 @@
 #include "driver/day_close.h"
 #include "driver/inner_day_loop.h"
 #include "driver/loop_state.h"
-#include "driver/master_data_memory.h"
 #include "driver/request_intake.h"
 #include "driver/run_stats.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {

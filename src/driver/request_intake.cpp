@@ -13,7 +13,7 @@
 #include "db/session.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
-#include "driver/master_data_memory.h"
+#include "shared/master_data_memory.h"
 #include "driver/parm_file.h"
 #include "driver/person_loop.h"
 #include "shared/run_state.h"

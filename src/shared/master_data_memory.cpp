@@ -1,4 +1,4 @@
-#include "driver/master_data_memory.h"
+#include "shared/master_data_memory.h"
 
 #include <cstring>
 

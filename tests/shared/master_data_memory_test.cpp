@@ -1,7 +1,7 @@
 // A range evaluated with the master data kept in memory writes the same rows
 // and traces the same day data as one that reads them every day, with fewer
 // statements.
-#include "driver/master_data_memory.h"
+#include "shared/master_data_memory.h"
 
 #include <gtest/gtest.h>
 

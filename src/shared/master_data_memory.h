@@ -1,5 +1,5 @@
 #pragma once
-// Master data the day loop reads every day and a run never writes, kept in
+// Master data the evaluation reads every day and a run never writes, kept in
 // memory after its first read: accounting models and their hour limits,
 // offsetting and working-time rules, break models with their segments, the
 // departments' supplement lists. Entries belong to one client schema and one
