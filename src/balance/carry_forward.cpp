@@ -10,6 +10,7 @@
 #include "dayeval/sql/persons.h"
 #include "dayeval/sql/transfer_rules.h"
 #include "db/status.h"
+#include "shared/circle_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/sql_hlp.h"
@@ -28,7 +29,7 @@ void ReadCircle(CircleMemo& memo, const char* akr) {
   if (std::strcmp(memo.akr, akr) == 0) return;
   std::strncpy(memo.akr, akr, sizeof memo.akr - 1);
   memo.akr[sizeof memo.akr - 1] = '\0';
-  SQLReadO1001AbrKreis(akr, &memo.azr, &memo.tag);
+  MemoReadO1001AbrKreisAzr(akr, &memo.azr, &memo.tag);
 }
 
 // Start of the accounting period that contains the day, before the check

@@ -21,6 +21,7 @@
 #include "dayeval/accounting_period.h"
 #include "dayeval/sql/employment.h"
 #include "db/status.h"
+#include "shared/circle_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/progress_page.h"
@@ -70,7 +71,7 @@ bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, i
   p.bsv = bsv;
   SQLReadNek150BsdWoa(bsv.Abr.c_str(), &p.zfm, &p.woa);
   AbrKreisSatz circle;
-  rc = SQLO1001AbrKreisRead(bsv.Akr.c_str(), &circle);
+  rc = MemoReadO1001AbrKreis(bsv.Akr.c_str(), &circle);
   if (!IsRead(rc)) Report(pnr, a.Datvon, 1059, "01001AbrKreisSel", "SQLO1001AbrKreisRead");
   p.circle = circle;
   p.settingsRead = true;

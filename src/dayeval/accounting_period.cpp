@@ -13,6 +13,7 @@
 #include "dayeval/sql/standby.h"
 #include "dayeval/sql/transfer_rules.h"
 #include "db/status.h"
+#include "shared/circle_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -69,7 +70,7 @@ bool FixedDayPeriod(int32_t endDay, int32_t d, int32_t* start, int32_t* end) {
 int32_t GetAbrPeriode(const char* akr, int32_t datum, int32_t* von, int32_t* bis) {
   Trace("BsvAkr: %s\n", akr);
   AbrKreisSatz kreis;
-  int32_t rc = SQLO1001AbrKreisRead(akr, &kreis);
+  int32_t rc = MemoReadO1001AbrKreis(akr, &kreis);
   Trace("SQLAbrKreisRead: %ld\n", static_cast<long>(rc));
   if (rc != db::kOk && rc != db::kNullWithoutIndicator) return 0;
 
@@ -169,7 +170,7 @@ int32_t CheckMonatsAbschluss(const ZtgSatz* ztg, int32_t datum) {
   if (plus7 / 100 == datum / 100) return 0;
   AbrSatz abr;
   // A period that cannot be read is not known to be open.
-  if (!SQLReadNek330Abr(ztg->ZtgAkr.c_str(), plus7 / 100 * 100 + 1, &abr)) return 0;
+  if (!MemoReadNek330Abr(ztg->ZtgAkr.c_str(), plus7 / 100 * 100 + 1, &abr)) return 0;
   return abr.AbrSts == 1 ? 0 : 1;
 }
 

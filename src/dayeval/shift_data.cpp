@@ -9,6 +9,7 @@
 #include "db/families.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "shared/shift_memory.h"
 
 namespace qel {
 
@@ -24,7 +25,7 @@ bool CAbrTag::ReadAzv(const char* azt, AzvSatz* azv) {
   if (!hit) {
     AzvCacheEntry e;
     e.code = azt;
-    e.rc = SQLReadNek140Azv(azt, m_Tag, &e.azv);
+    e.rc = MemoReadNek140Azv(azt, m_Tag, &e.azv);
     if (e.rc != 0 && e.rc != db::kNullWithoutIndicator) e.azv = AzvSatz{};
     m_AzvCache.push_back(e);
     hit = &m_AzvCache.back();
@@ -90,18 +91,7 @@ int CAbrTag::ReadErsSchichten(const char* agr, const char* azt) {
     ErsCacheEntry e;
     e.agr = agr;
     e.azt = azt;
-    if (SQLOpenNek162Ers(agr, azt) != 1) {
-      e.rc = db::kFailed;
-    } else {
-      for (;;) {
-        ErsSatz ers;
-        e.rc = SQLFetchNek162Ers(&ers);
-        if (e.rc != 0) break;
-        e.rows.push_back(ers);
-      }
-      SQLCloseNek162Ers();
-      if (e.rc == db::kNoData) e.rc = 0;
-    }
+    e.rc = MemoReadNek162Ers(agr, azt, &e.rows);
     m_ErsCache.push_back(std::move(e));
     hit = &m_ErsCache.back();
   }
@@ -190,7 +180,7 @@ void CAbrTag::ReadInfoNextDay() {
     return;
   }
   WplSatz wpl;
-  if (SQLReadNek161Wpl(ztg.ZtgAgr, ztg.ZtgTag, next, &wpl, Run().dProduktVersion) != 1) wpl = WplSatz{};
+  if (MemoReadNek161Wpl(ztg.ZtgAgr, ztg.ZtgTag, next, &wpl, Run().dProduktVersion) != 1) wpl = WplSatz{};
   AzvSatz azv;
   CText schicht = ztg.ZtgAzt.c_str();
   ReadAzv(schicht, &azv);
@@ -265,7 +255,7 @@ int CAbrTag::CalcAbrZeitraum(int32_t* von, int32_t* bis) {
     m_ErsAzv.clear();
     m_ErsRahmen.clear();
     WplSatz wpl;
-    if (SQLReadNek161Wpl(ztg.ZtgAgr, ztg.ZtgTag, day, &wpl, Run().dProduktVersion) != 1) wpl = WplSatz{};
+    if (MemoReadNek161Wpl(ztg.ZtgAgr, ztg.ZtgTag, day, &wpl, Run().dProduktVersion) != 1) wpl = WplSatz{};
     ReadAzv(ztg.ZtgAzt, azv);
     ReadGaz(day, gaz, azv);
     if (wpl.WplAze > 1 && !*gaz && m_bPlanSchicht) {

@@ -11,6 +11,7 @@
 #include "dayeval/sql/day_record.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "shared/shift_memory.h"
 
 namespace qel {
 namespace {
@@ -31,7 +32,7 @@ bool CAbrTag::CalcAbrTag() {
   if (!m_bInit) return false;
 
   m_Wpl = WplSatz{};
-  if (SQLReadNek161Wpl(m_Gruppe, m_PlanTag, m_Tag, &m_Wpl, Run().dProduktVersion) != 1) m_Wpl = WplSatz{};
+  if (MemoReadNek161Wpl(m_Gruppe, m_PlanTag, m_Tag, &m_Wpl, Run().dProduktVersion) != 1) m_Wpl = WplSatz{};
   if (m_bRandSkip && m_Wpl.WplAze < 2 && (m_Tag == m_LaufVon || m_Tag == m_LaufBis)) {
     m_pParam->bAuswerten = 0;
     return true;

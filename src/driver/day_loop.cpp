@@ -28,6 +28,7 @@
 #include "driver/loop_state.h"
 #include "driver/request_intake.h"
 #include "driver/run_stats.h"
+#include "shared/circle_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
@@ -329,7 +330,7 @@ Pass PrepareDay() {
   d.aktZtgSatz.ZtgKrt = "0";
 
   d.aktAbrSatz = AbrSatz{};
-  if (!SQLReadNek330Abr(d.aktZtgSatz.ZtgAkr.c_str(), r.lDatum, &d.aktAbrSatz)) {
+  if (!MemoReadNek330Abr(d.aktZtgSatz.ZtgAkr.c_str(), r.lDatum, &d.aktAbrSatz)) {
     Report("SQLReadNek330Abr", 1013, "SQLReadNek330Abr", kLogTypDb);
     return Pass::NextDay;
   }

@@ -12,6 +12,7 @@
 #include "period/reconciliation_offsetting.h"
 #include "period/sql/reconciliation_sql.h"
 #include "period/weekly_calc.h"
+#include "shared/circle_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -237,7 +238,7 @@ int32_t SQLGetNextWeek(const char* akr, int32_t woa, int32_t zfm, int32_t abrVon
 
   if (woa != kMonthly) return 1;
   AbrKreisSatz circle;
-  if (SQLO1001AbrKreisRead(akr, &circle) != db::kOk) circle.Azr = 0;
+  if (MemoReadO1001AbrKreis(akr, &circle) != db::kOk) circle.Azr = 0;
   int32_t rc = db::kOk;
   switch (circle.Azr) {
     case kAkrTabelle:

@@ -1,6 +1,7 @@
 #include "shared/master_data_memory.h"
 
 #include <cstring>
+#include <utility>
 
 #include "dayeval/sql/persons.h"
 #include "shared/run_state.h"
@@ -91,7 +92,11 @@ int32_t MemoReadO1002AbtLst(const char* abt, char* code) {
     }
   }
   const int32_t rc = SQLReadO1002AbtLst(abt, code);
-  if (m.on && (rc == 0 || rc == 1403)) m.abt.emplace(abt, (rc == 0 ? "0" : "1") + std::string(code));
+  if (m.on && (rc == 0 || rc == 1403)) {
+    std::string entry(1, rc == 0 ? '0' : '1');
+    entry += code;
+    m.abt.emplace(abt, std::move(entry));
+  }
   return rc;
 }
 

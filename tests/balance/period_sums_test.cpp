@@ -5,6 +5,7 @@
 #include "balance/week_sums.h"
 #include "dayeval/accounting_period.h"
 #include "db/session.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 #include "support/balance_rows.h"
 #include "support/process_state.h"
@@ -90,6 +91,7 @@ TEST_F(PeriodSumsTest, CircleKindsAndTheCarryIntoTheNextPeriod) {
     for (const char* t : {"Nek320Qel", "Nek331Zkb", "Nek329Ztg", "Nek310Bsv", "O1001AbrKreis", "Nek330Abr"})
       Sql(std::string("delete from ") + t);
     ResetPeriodCache();
+    ClearMasterDataMemory();  // each case stands for a request of its own
     Circle("A", c.azr, c.tag);
     Sql("insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis) values ('A', 1, ?1, ?2), ('A', 2, ?3, ?4)",
         {Stamp(20240226), Stamp(20240325), Stamp(20240326), Stamp(20240425)});
