@@ -12,6 +12,7 @@
 #include "dayeval/sql/calendar.h"
 #include "dayeval/sql/day_assignment.h"
 #include "db/status.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 
@@ -40,7 +41,7 @@ Linked LinkedOf(const char* zkt) {
 
 int32_t SlotOfAccount(const char* zkt) {
   int32_t n = 0;
-  return SQLGetZktSaldoNr(zkt, &n) == 1 ? n : 0;
+  return MemoGetZktSaldoNr(zkt, &n) == 1 ? n : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "dayeval/accounting_period.h"
 #include "dayeval/sql/carry_forward.h"
 #include "db/status.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 
@@ -216,7 +217,7 @@ void KappeKontoSnrM8(const char* pnr, int32_t datum, int32_t max) {
   if (SQLUpdateNek331ZkbSet(&naa) == db::kNoData) SQLInsertNek331Zkb(&naa);
 
   int32_t n = 0;
-  if (SQLGetZktSaldoNr("NAA", &n) != 1) return;
+  if (MemoGetZktSaldoNr("NAA", &n) != 1) return;
   const int32_t N = NextPeriodStart(pnr, datum);
   if (N == 0) return;
   SQLUpdateNek320QelVt(pnr, N, 1, n, X);

@@ -22,6 +22,7 @@
 #include "dayeval/sql/employment.h"
 #include "db/status.h"
 #include "shared/circle_memory.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/progress_page.h"
@@ -69,7 +70,7 @@ bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, i
     return false;
   }
   p.bsv = bsv;
-  SQLReadNek150BsdWoa(bsv.Abr.c_str(), &p.zfm, &p.woa);
+  MemoReadNek150BsdWoa(bsv.Abr.c_str(), &p.zfm, &p.woa);
   AbrKreisSatz circle;
   rc = MemoReadO1001AbrKreis(bsv.Akr.c_str(), &circle);
   if (!IsRead(rc)) Report(pnr, a.Datvon, 1059, "01001AbrKreisSel", "SQLO1001AbrKreisRead");

@@ -5,6 +5,7 @@
 #include "dayeval/sql/day_postings.h"
 #include "dayeval/sql/transfer_rules.h"
 #include "db/status.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/sql_hlp.h"
@@ -14,7 +15,7 @@ namespace {
 
 int32_t SlotOf(const Fixed<5>& zkt) {
   int32_t n = 0;
-  return SQLGetZktSaldoNr(zkt.c_str(), &n) == 1 ? n : 0;
+  return MemoGetZktSaldoNr(zkt.c_str(), &n) == 1 ? n : 0;
 }
 
 struct Korrektur {

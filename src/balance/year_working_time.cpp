@@ -10,6 +10,7 @@
 #include "dayeval/sql/employment.h"
 #include "dayeval/sql/persons.h"
 #include "db/status.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 
@@ -36,7 +37,7 @@ int32_t NextLook(const char* pnr, int32_t x, const BsvSatz* bsv, int32_t limit) 
 
 int32_t SlotOf(const char* zkt) {
   int32_t n = 0;
-  return SQLGetZktSaldoNr(zkt, &n) == 1 ? n : 0;
+  return MemoGetZktSaldoNr(zkt, &n) == 1 ? n : 0;
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ JazZiel ProRatedTarget(const char* pnr, int32_t b, int32_t e) {
     }
     if (rc != 0) break;
     JazSatz jaz;
-    bool model = !bsv.Jam.empty() && SQLReadNek156Jaz(bsv.Jam.c_str(), x, &jaz) == db::kOk;
+    bool model = !bsv.Jam.empty() && MemoReadNek156Jaz(bsv.Jam.c_str(), x, &jaz) == db::kOk;
     if (firstRead) {
       z.first = model && bsv.Gvo > b ? bsv.Gvo : b;
       firstRead = false;
@@ -104,7 +105,7 @@ void calcJazSoll(const char* pnr, int32_t datum, int32_t* minutes) {
   JazSatz jaz;
   JavSatz jav;
   if (SQLReadNek310Bsv(pnr, datum, &bsv) != 0) return;
-  if (bsv.Jam.empty() || SQLReadNek156Jaz(bsv.Jam.c_str(), datum, &jaz) != db::kOk) return;
+  if (bsv.Jam.empty() || MemoReadNek156Jaz(bsv.Jam.c_str(), datum, &jaz) != db::kOk) return;
   if (!GetJazZeitraum(datum, &jaz, &jav)) return;
   JazZiel z = ProRatedTarget(pnr, jav.JavBeg, jav.JavEnd);
   if (!z.any) return;
@@ -135,7 +136,7 @@ void WriteJazVortrag(const char* pnr, int32_t von, int32_t bis, int32_t stichtag
     if (rc != 0) break;
     JazSatz jaz;
     JavSatz jav;
-    if (bsv.Jam.empty() || SQLReadNek156Jaz(bsv.Jam.c_str(), d, &jaz) != db::kOk ||
+    if (bsv.Jam.empty() || MemoReadNek156Jaz(bsv.Jam.c_str(), d, &jaz) != db::kOk ||
         !GetJazZeitraum(d, &jaz, &jav)) {
       d = NextLook(pnr, d, &bsv, bis);
       continue;
@@ -168,9 +169,9 @@ void JazVortragKorrektur(QelVtSaSatz* rec) {
   BsvSatz bsv;
   if (SQLReadNek310Bsv(rec->Pnr.c_str(), rec->Dtm, &bsv) != 0 || bsv.Jam.empty()) return;
   int32_t k = 0;
-  if (SQLReadNek130ZktSnr("JHS", &k) && k >= 1 && k <= 7) VtSlot(*rec, k) = 0;
+  if (MemoReadNek130ZktSnr("JHS", &k) && k >= 1 && k <= 7) VtSlot(*rec, k) = 0;
   k = 0;
-  if (SQLReadNek130ZktSnr("JHR", &k) && k >= 1 && k <= 7) VtSlot(*rec, k) = rec->Vt2 + rec->Sa2;
+  if (MemoReadNek130ZktSnr("JHR", &k) && k >= 1 && k <= 7) VtSlot(*rec, k) = rec->Vt2 + rec->Sa2;
 }
 
 }  // namespace qel

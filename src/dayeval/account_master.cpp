@@ -6,6 +6,7 @@
 #include "dayeval/sql/day_postings.h"
 #include "db/families.h"
 #include "db/session.h"
+#include "shared/code_memory.h"
 #include "shared/luall_sql.h"
 
 namespace qel {
@@ -52,7 +53,7 @@ void ResetAccountMaster() {
 
 int32_t ZktSaldoNr(const char* zkt, int32_t* snr) {
   const AccountMasterCache* m = Current();
-  if (!m) return SQLGetZktSaldoNr(zkt, snr);
+  if (!m) return MemoGetZktSaldoNr(zkt, snr);
   const ZktSatz* z = Find(*m, zkt);
   if (!z || z->ZktSnr < 1 || z->ZktSnr > 7) return 0;
   *snr = z->ZktSnr;

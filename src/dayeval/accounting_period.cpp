@@ -16,6 +16,7 @@
 #include "shared/circle_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -163,7 +164,7 @@ int32_t GetFolgePeriode(const char* pnr, int32_t datum, int32_t* von, int32_t* b
 
 int32_t CheckMonatsAbschluss(const ZtgSatz* ztg, int32_t datum) {
   BsdSatz bsd;
-  if (!SQLReadNek150Bsd(ztg->ZtgBsd.c_str(), &bsd)) return 0;
+  if (!MemoReadNek150Bsd(ztg->ZtgBsd.c_str(), &bsd)) return 0;
   if (bsd.BsdWoa != 1 || bsd.BsdZfm != 1) return 0;
   int32_t plus7 = 0;
   if (SQLGetDateAdd(datum, 0, 7, &plus7) != db::kOk) return 0;

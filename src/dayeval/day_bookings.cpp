@@ -13,6 +13,7 @@
 #include "dayeval/sql/function_codes.h"
 #include "db/status.h"
 #include "platform/clock.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -68,7 +69,7 @@ bool CAbrTag::StandbyCode(const char* fcd) {
   FcdCacheEntry e;
   e.code = fcd;
   FcdSatz rec;
-  e.standby = SQLReadNek131Fcd(fcd, &rec) == 1 && rec.FcdFcd == 27;
+  e.standby = MemoReadNek131Fcd(fcd, &rec) == 1 && rec.FcdFcd == 27;
   m_FcdCache.push_back(e);
   return e.standby;
 }

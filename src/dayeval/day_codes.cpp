@@ -1,6 +1,7 @@
 #include "dayeval/day_codes.h"
 
 #include "dayeval/day_state.h"
+#include "shared/code_memory.h"
 
 namespace qel {
 
@@ -14,7 +15,7 @@ int32_t ReadDayFcd(const char* fcd, FcdSatz* rec) {
     }
   }
   FcdSatz row;
-  if (!SQLReadNek131Fcd(fcd, &row)) return 0;
+  if (!MemoReadNek131Fcd(fcd, &row)) return 0;
   d.fcdCache.push_back(row);
   *rec = row;
   return 1;

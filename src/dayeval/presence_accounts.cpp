@@ -2,6 +2,7 @@
 
 #include "dayeval/day_absence.h"
 #include "dayeval/sql/day_postings.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -55,7 +56,7 @@ int32_t FuelleStdKonten(const ZaZuTagParam& p, const ZaZuMeldungsListe* liste, Z
 
   if (!p.Vr1 || p.Vr1->Vr1Fhl.empty() || sum >= p.TagSollNetto || Platzhalter(liste)) return 1;
   int32_t snr = 0;
-  if (SQLReadNek130ZktSnr(p.Vr1->Vr1Fhl, &snr) != 1) {
+  if (MemoReadNek130ZktSnr(p.Vr1->Vr1Fhl, &snr) != 1) {
     WriteErrorLog(0, "Vr1FhlSnr_Sel", Run().szPnr, Run().lDatum, 1034, "SQLReadNek130ZktSnr", kLogTypDb);
     snr = 0;
   }

@@ -9,6 +9,8 @@
 #include "common/time_text.h"
 #include "dayeval/day_state.h"
 #include "dayeval/sql/read_window.h"
+#include "db/status.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 
 namespace qel {
@@ -41,14 +43,17 @@ PBEREITSCHAFT FreeBereitschaft(PBEREITSCHAFT rec) {
 int LoadBereitschaft(const char* pnr, int32_t date, PBEREITSCHAFT* var) {
   *var = FreeBereitschaft(*var);
   std::vector<Bm1Satz> lines;
-  int32_t rc = SQLOpenNek157Bm1(pnr, date);
+  // Where no day has a line the day's statement is not sent; its answer,
+  // no row, is reported as before.
+  const bool none = MemoNoStandbyLines(date);
+  int32_t rc = none ? db::kOk : SQLOpenNek157Bm1(pnr, date);
   if (rc != 0) {
     Trace("Fehler SQLOpenNek157Bm1! Pnr:%s Datum:%ld RC:%ld", pnr, static_cast<long>(date), static_cast<long>(rc));
   } else {
     bool typed = false;
     for (;;) {
       Bm1Satz line;
-      rc = SQLFetchNek157Bm1(&line);
+      rc = none ? db::kNoData : SQLFetchNek157Bm1(&line);
       if (rc != 0) {
         Trace("Fehler SQLOpenNek157Bm1! RC: %ld", static_cast<long>(rc));
         break;

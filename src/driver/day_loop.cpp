@@ -29,6 +29,7 @@
 #include "driver/request_intake.h"
 #include "driver/run_stats.h"
 #include "shared/circle_memory.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
@@ -367,7 +368,7 @@ Pass PrepareDay() {
 
   if (!bsv.Jam.empty()) {
     JazSatz& jaz = d.aktJazSatz;
-    SQLReadNek156Jaz(bsv.Jam.c_str(), r.lDatum, &jaz);
+    MemoReadNek156Jaz(bsv.Jam.c_str(), r.lDatum, &jaz);
     if (jaz.JazBeg / 10000 < r.lDatum / 10000) jaz.JazBeg = r.lDatum / 10000 * 10000 + 101;
     if (jaz.JazEnd == 0) SQLGetDateAdd(jaz.JazBeg, 12, -1, &jaz.JazEnd);
     if (bsv.Gbi != 0 && jaz.JazEnd > bsv.Gbi) jaz.JazEnd = bsv.Gbi;

@@ -10,6 +10,7 @@
 #include "period/sql/overtime_rows.h"
 #include "platform/clock.h"
 #include "shared/luall_sql.h"
+#include "shared/master_data_memory.h"
 
 namespace qel {
 namespace {
@@ -42,7 +43,7 @@ bool CMonatsberechnung::LeseAbrKalender() {
 
 bool CMonatsberechnung::LeseWochenInfo() {
   BsdSatz bsd;
-  int32_t rc = SQLReadNek150Bsd(m_Abr, &bsd);
+  int32_t rc = MemoReadNek150Bsd(m_Abr, &bsd);
   if (rc != 1) {
     Log("Fehler: Infos zur Wochenberechnung können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
     return false;

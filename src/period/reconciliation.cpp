@@ -13,6 +13,7 @@
 #include "period/sql/reconciliation_sql.h"
 #include "period/weekly_calc.h"
 #include "shared/circle_memory.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -30,7 +31,7 @@ struct Settings {
 
 int32_t SlotOf(const char* zkt) {
   int32_t snr = 0;
-  if (SQLReadNek130ZktSnrAbg(zkt, &snr) != db::kOk) return 0;
+  if (MemoReadNek130ZktSnrAbg(zkt, &snr) != db::kOk) return 0;
   return snr;
 }
 
@@ -162,9 +163,9 @@ void FehlzeitenSuchen() {
     char vra[14] = {}, ttp[4] = {};
     while (SQLFetchNek329ZtgVra(vra, ttp) == db::kOk) {
       char fhl[6] = {};
-      if (SQLReadNek151Vr1Fhl(vra, ttp, fhl) != db::kOk || !fhl[0]) continue;
+      if (MemoReadNek151Vr1Fhl(vra, ttp, fhl) != db::kOk || !fhl[0]) continue;
       int32_t snr = 0;
-      if (SQLReadNek130ZktSnrAbg(fhl, &snr) != db::kOk || !(snr <= 0 || snr == 2)) continue;
+      if (MemoReadNek130ZktSnrAbg(fhl, &snr) != db::kOk || !(snr <= 0 || snr == 2)) continue;
       if (a.Fhl1 == fhl) continue;
       if (a.Fhl1.empty()) {
         a.Fhl1 = fhl;
@@ -274,7 +275,7 @@ int32_t Abgleich(const char* akr, const char* bsdNum, const char* pnr) {
     return 0;
   }
   Settings s;
-  if (SQLReadNek150BsdAbg(bsdNum, &s.woa, &s.zfm, &s.nmv) != db::kOk) s = Settings{};
+  if (MemoReadNek150BsdAbg(bsdNum, &s.woa, &s.zfm, &s.nmv) != db::kOk) s = Settings{};
   if (s.zfm != 0) {
     int32_t d = 0;
     if (SQLReadNek133BakLetzterWtg(abrVon, 1, &d) == db::kOk) abrVon = d;

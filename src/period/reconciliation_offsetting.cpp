@@ -6,6 +6,7 @@
 #include "db/status.h"
 #include "period/reconciliation_data.h"
 #include "period/sql/reconciliation_sql.h"
+#include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kFeh = "FEH";
 // Balance slot of an account; 0 when it cannot be read or is outside 0..8.
 int32_t SlotOf(const char* zkt) {
   int32_t snr = 0;
-  if (SQLReadNek130ZktSnrAbg(zkt, &snr) != db::kOk || snr < 0 || snr > 8) return 0;
+  if (MemoReadNek130ZktSnrAbg(zkt, &snr) != db::kOk || snr < 0 || snr > 8) return 0;
   return snr;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -38,7 +39,7 @@ bool CWochBer::ReadAbrKal() {
 
 bool CWochBer::ReadInfos() {
   BsdSatz bsd;
-  int32_t rc = SQLReadNek150Bsd(m_Abr, &bsd);
+  int32_t rc = MemoReadNek150Bsd(m_Abr, &bsd);
   if (rc != 1) {
     Log("Fehler: Infos zur Wochenberechnung können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
     return false;

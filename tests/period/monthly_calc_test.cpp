@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/session.h"
+#include "shared/master_data_memory.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -111,10 +112,12 @@ TEST_F(MonthlyCalcTest, WithoutTargetTheSmallestLimitAndModelsThatDoNotRun) {
   EXPECT_NE(LogText().find("Info: Monatssollzeit aus Stundengrenze im Zeitraum = 600\n"), std::string::npos);
 
   tdb->Exec("MANDANT1", "update Nek150Bsd set BsdWoa = 1");
+  ClearMasterDataMemory();  // the edited model is read as a new request reads it
   MonatsberechnungStarten("P1", 20240301, 20240331);
   EXPECT_NE(LogText().find("Info: Keine Monatsberechnung eingestellt\n"), std::string::npos);
   tdb->Exec("MANDANT1", "update Nek150Bsd set BsdWoa = 5");
   tdb->Exec("MANDANT1", "delete from Nek150Bs1");
+  ClearMasterDataMemory();
   MonatsberechnungStarten("P1", 20240301, 20240331);
   EXPECT_NE(LogText().find("Info: Keine Stundengrenze für Monatsberechnung vorhanden\n"), std::string::npos);
   tdb->Exec("MANDANT1", "delete from Nek310Bsv");

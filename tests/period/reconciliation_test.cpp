@@ -10,6 +10,7 @@
 
 #include "db/session.h"
 #include "period/reconciliation_data.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
@@ -184,6 +185,7 @@ TEST_F(ReconciliationTest, EachCompletePeriodGoesToItsCalculation) {
   tdb->Exec("MANDANT1", "update Nek150Bsd set BsdWoa = 5");
   tdb->Exec("MANDANT1", "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr) values ('M1', 'AT', 9000, 5)");
   tdb->Exec("MANDANT1", "update Nek320Lb2 set Lb2Dvo = ?1, Lb2Dbi = ?2", {Stamp(20240301), Stamp(20240515)});
+  ClearMasterDataMemory();  // the edited model is read as a new request reads it
   Overtime(20240305, 90);
   Zkb("FHL", 20240307, -60);
   EXPECT_EQ(Abgleich("KM", "M1", "P1"), 0);

@@ -9,6 +9,7 @@
 
 #include "db/session.h"
 #include "period/overtime_fixture.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -156,6 +157,7 @@ TEST_F(WeeklyCalcTest, WeeksOfThePeriod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.von);
     Sql("update Nek150Bsd set BsdZfm = " + N(c.zfm));
+    ClearMasterDataMemory();  // the edited model is read as a new request reads it
     CWochBer b("P1", c.von, c.bis);
     ASSERT_TRUE(b.ReadAbrKal() && b.ReadInfos() && b.ErmittleWochen());
     std::vector<int32_t> got;

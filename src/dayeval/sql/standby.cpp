@@ -41,25 +41,39 @@ void CopyText(char* dst, const Fixed<N>& src) {
 
 }  // namespace
 
+// The lines' columns and tables, and when a line applies: on every day
+// (weekday -9 without day type), on the day's weekday, or on the day type of
+// the employee's day assignment.
+#define BM1_LINES                                                                                            \
+  "select m.Bm1Num, m.Bm1Lfd, m.Bm1Gvo, m.Bm1Gbi, m.Bm1Bsa, m.Bm1Ein, m.Bm1Wtg, m.Bm1Ttp, m.Bm1Gew,"           \
+  " m.Bm1Gee, m.Bm1Aze, m.Bm1Uvo, m.Bm1Ubi, m.Bm1Zkt, m.Bm1Anw, m.Bm1Zke"                                     \
+  " from Nek324Brz b join Nek157Bm1 m on m.Bm1Num = b.BrzBmd"
+#define BM1_APPLIES                                                                                          \
+  " m.Bm1Gvo <= b.BrzDtm and (m.Bm1Gbi is null or m.Bm1Gbi >= b.BrzDtm)"                                      \
+  " and ((m.Bm1Wtg = -9 and (m.Bm1Ttp is null or m.Bm1Ttp = ''))"                                            \
+  " or m.Bm1Wtg in (select k.BakWtg from NEKBASIS.Nek133Bak k where k.BakDtm = b.BrzDtm)"                    \
+  " or (m.Bm1Ttp <> '' and m.Bm1Ttp in"                                                                      \
+  " (select z.ZtgTtp from Nek329Ztg z where z.ZtgPnr = b.BrzPnr and z.ZtgVon = b.BrzDtm)))"
+
 int32_t SQLOpenNek157Bm1(const char* pnr, int32_t datum) {
-  // A line applies on every day (weekday -9 without day type), on the day's
-  // weekday, or on the day type of the employee's day assignment. Lines without
-  // a day type sort first in the descending order, an empty type like NULL.
+  // Lines without a day type sort first in the descending order, an empty
+  // type like NULL.
   Bm1Satz shape;
-  Sql q("select m.Bm1Num, m.Bm1Lfd, m.Bm1Gvo, m.Bm1Gbi, m.Bm1Bsa, m.Bm1Ein, m.Bm1Wtg, m.Bm1Ttp, m.Bm1Gew,"
-        " m.Bm1Gee, m.Bm1Aze, m.Bm1Uvo, m.Bm1Ubi, m.Bm1Zkt, m.Bm1Anw, m.Bm1Zke"
-        " from Nek324Brz b join Nek157Bm1 m on m.Bm1Num = b.BrzBmd"
-        " where b.BrzPnr = :1 and b.BrzDtm >= :2 and b.BrzDtm < :3"
-        " and m.Bm1Gvo <= b.BrzDtm and (m.Bm1Gbi is null or m.Bm1Gbi >= b.BrzDtm)"
-        " and ((m.Bm1Wtg = -9 and (m.Bm1Ttp is null or m.Bm1Ttp = ''))"
-        " or m.Bm1Wtg in (select k.BakWtg from NEKBASIS.Nek133Bak k where k.BakDtm = b.BrzDtm)"
-        " or (m.Bm1Ttp <> '' and m.Bm1Ttp in"
-        " (select z.ZtgTtp from Nek329Ztg z where z.ZtgPnr = b.BrzPnr and z.ZtgVon = b.BrzDtm)))"
-        " order by nullif(m.Bm1Ttp, '') desc nulls first, m.Bm1Uvo asc nulls last, m.Bm1Lfd");
+  Sql q(BM1_LINES " where b.BrzPnr = :1 and b.BrzDtm >= :2 and b.BrzDtm < :3 and" BM1_APPLIES
+                  " order by nullif(m.Bm1Ttp, '') desc nulls first, m.Bm1Uvo asc nulls last, m.Bm1Lfd");
   q.in(pnr).inDay(datum);
   for (const db::Dest& d : Bm1Dests(shape)) q.out(d);
   return q.open(curBm1);
 }
+
+int32_t SQLExistsNek157Bm1Lines() {
+  Bm1Satz row;
+  Sql q(BM1_LINES " where" BM1_APPLIES " limit 1");
+  for (const db::Dest& d : Bm1Dests(row)) q.out(d);
+  return q.one();
+}
+#undef BM1_APPLIES
+#undef BM1_LINES
 
 int32_t SQLFetchNek157Bm1(Bm1Satz* rec) {
   Bm1Satz row;

@@ -1,0 +1,31 @@
+#pragma once
+// Function codes, time accounts, year models, day rules' missing-time
+// accounts, accounting models' week settings and standby lines answered from
+// the master data memory (Nek131Fcd, Nek130Zkt, Nek156Jaz, Nek151Vr1,
+// Nek150Bsd, Nek157Bm1). Each wrapper gives its reader's result and outputs.
+#include <cstdint>
+
+#include "dayeval/sql/function_codes.h"
+#include "dayeval/sql/year_working_time.h"
+
+namespace qel {
+
+// SQLReadNek131Fcd.
+int32_t MemoReadNek131Fcd(const char* fcd, FcdSatz* rec);
+// SQLGetZktSaldoNr, SQLReadNek130ZktSnr and SQLReadNek130ZktSnrAbg.
+int32_t MemoGetZktSaldoNr(const char* zkt, int32_t* snr);
+int32_t MemoReadNek130ZktSnr(const char* zkt, int32_t* saldoNr);
+int32_t MemoReadNek130ZktSnrAbg(const char* zkt, int32_t* snr);
+// SQLReadNek156Jaz.
+int32_t MemoReadNek156Jaz(const char* jazMod, int32_t datum, JazSatz* rec);
+// SQLReadNek151Vr1Fhl.
+int32_t MemoReadNek151Vr1Fhl(const char* vra, const char* ttp, char* fhl);
+// SQLReadNek150BsdWoa and SQLReadNek150BsdAbg.
+int32_t MemoReadNek150BsdWoa(const char* bsd, int32_t* zfm, int32_t* woa);
+int32_t MemoReadNek150BsdAbg(const char* bsd, int32_t* woa, int32_t* zfm, int32_t* nmv);
+// True when no person's day has a standby line (SQLExistsNek157Bm1Lines
+// answered 1403) and a statement for the day's lines would be sent: the
+// day's lines are then known to be none.
+bool MemoNoStandbyLines(int32_t datum);
+
+}  // namespace qel
