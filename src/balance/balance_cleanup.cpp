@@ -12,6 +12,7 @@
 #include "dayeval/sql/calendar.h"
 #include "dayeval/sql/day_assignment.h"
 #include "db/status.h"
+#include "shared/calendar_memory.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
@@ -143,7 +144,7 @@ struct Bereinigung {
   // The first day after the row's week or accounting period.
   int32_t NextVortragDate() const {
     int32_t next = 0;
-    if (w.Ztr == 2) return SQLReadNek133BakNextWeek(w.Dtm, &next) ? next : 0;
+    if (w.Ztr == 2) return MemoReadNek133BakNextWeek(w.Dtm, &next) ? next : 0;
     if (w.Ztr != 3) return 0;
     int32_t azr = 0, tag = 0;
     SQLReadO1001AbrKreisSB(bsv->Akr.c_str(), &azr, &tag);

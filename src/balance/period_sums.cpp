@@ -21,6 +21,7 @@
 #include "dayeval/accounting_period.h"
 #include "dayeval/sql/employment.h"
 #include "db/status.h"
+#include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
@@ -182,7 +183,7 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
   SQLDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
   SQLCommit();
   int32_t weekdayOfEnd = 0;
-  SQLReadNek133BakWtg(perEndDate, &weekdayOfEnd);
+  MemoReadNek133BakWtg(perEndDate, &weekdayOfEnd);
   st.wochSumme = QelSatz();
   st.perSumme = QelSatz();
 
@@ -230,7 +231,7 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
     if (T != 0) SQLNek331ZkbAddPrd(pnr, perBeginDate, account7.c_str(), T);
 
     int32_t weekEnd = 0, weekdayOfStart = 0;
-    const bool weekRead = SQLGetWeekEnd(perBeginDate, &weekEnd, &weekdayOfStart) == db::kOk;
+    const bool weekRead = MemoGetWeekEnd(perBeginDate, &weekEnd, &weekdayOfStart) == db::kOk;
     if (p.zfm != 1)
       SQLDeleteNek331ZkbRange(pnr, perBeginDate, perBeginDate, 4);
     else if (weekRead && weekdayOfStart != 1 && a.DatBis > weekEnd)
@@ -313,7 +314,7 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
     }
     a.D = D;
     int32_t monday = 0;
-    rc = SQLGetLastMonday(D, &monday);
+    rc = MemoGetLastMonday(D, &monday);
     if (!IsRead(rc)) Report(run.szPnr.c_str(), D, 1058, "133BakSel", "SQLGetLastMonday");
 
     if (SQLCurOpen_Pnr(pnrVon, pnrBis) != db::kOk) continue;

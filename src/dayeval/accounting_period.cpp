@@ -13,6 +13,7 @@
 #include "dayeval/sql/standby.h"
 #include "dayeval/sql/transfer_rules.h"
 #include "db/status.h"
+#include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
@@ -93,7 +94,7 @@ int32_t GetAbrPeriode(const char* akr, int32_t datum, int32_t* von, int32_t* bis
       e = EndOfMonth(datum);
       break;
     case kAkrWoche:
-      if (SQLGetLastMonday(datum, &s) != db::kOk) return 0;
+      if (MemoGetLastMonday(datum, &s) != db::kOk) return 0;
       e = AddDays(s, 6);
       break;
     case kAkrTabelle: {

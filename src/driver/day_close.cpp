@@ -18,6 +18,7 @@
 #include "driver/parm_file.h"
 #include "driver/period_sums_calls.h"
 #include "driver/request_intake.h"
+#include "shared/calendar_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/progress_page.h"
@@ -181,8 +182,8 @@ void DayClose() {
     const int32_t wtg = WeekdayOf(r.lDatum);
     if (r.lDatum == r.lBis || wtg == 7 || r.lDatum == l.lBsvBis || r.lDatum == l.lSumBis) {
       int32_t mo = 0, su = 0;
-      SQLReadNek133BakLastWtg(r.lDatum, 1, &mo);
-      SQLReadNek133BakNextWtg(r.lDatum, 7, &su);
+      MemoReadNek133BakLastWtg(r.lDatum, 1, &mo);
+      MemoReadNek133BakNextWtg(r.lDatum, 7, &su);
       RunWochSumBerechnung(pnr, mo, su, true);
     }
     if (l.bSumPeriode == 1 && (r.lDatum == l.lSumBis || r.lDatum == l.lSumEndeTest || r.lDatum == l.lBsvBis)) {

@@ -28,6 +28,7 @@
 #include "driver/loop_state.h"
 #include "driver/request_intake.h"
 #include "driver/run_stats.h"
+#include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
@@ -156,11 +157,11 @@ bool WidenWeekly(const BsvSatz& bsv) {
   const bool closed = l.lGesperrtTag != 0;
   int32_t n = 0;
   if (!closed) {
-    SQLReadNek133BakLastWtg(r.lVon, 1, &n);
+    MemoReadNek133BakLastWtg(r.lVon, 1, &n);
     if (zfm0) n = std::max(n, PeriodStart(bsv.Akr.c_str(), r.lVon));
   } else {
     SQLReadNek133BakNext(l.lGesperrtTag, &r.lVon);
-    SQLReadNek133BakNextWtg(r.lVon, 1, &n);
+    MemoReadNek133BakNextWtg(r.lVon, 1, &n);
     if (zfm0 && r.lVon < n) n = r.lVon;
     r.lVon = n;
   }
@@ -174,10 +175,10 @@ bool WidenWeekly(const BsvSatz& bsv) {
   l.lLb3Datum = std::min(l.lLb3Datum, n);
 
   int32_t e = 0;
-  SQLReadNek133BakNextWtg(n, 7, &e);
+  MemoReadNek133BakNextWtg(n, 7, &e);
   if (zfm0 && r.lBis < l.lGrenze) {
     int32_t s = 0, pv = 0, pb = 0;
-    SQLReadNek133BakNextWtg(r.lBis, 7, &s);
+    MemoReadNek133BakNextWtg(r.lBis, 7, &s);
     GetAbrPeriode(bsv.Akr.c_str(), r.lBis, &pv, &pb);
     e = (s > pb && pb != 0) ? pb : s;
   }

@@ -12,6 +12,7 @@
 #include "driver/period_sums_calls.h"
 #include "driver/request_intake.h"
 #include "period/reconciliation.h"
+#include "shared/calendar_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -27,13 +28,13 @@ int32_t DateAdd(int32_t date, int32_t days) {
 
 int32_t LastWtg(int32_t date, int32_t wtg) {
   int32_t d = 0;
-  SQLReadNek133BakLastWtg(date, wtg, &d);
+  MemoReadNek133BakLastWtg(date, wtg, &d);
   return d;
 }
 
 int32_t NextWtg(int32_t date, int32_t wtg) {
   int32_t d = 0;
-  SQLReadNek133BakNextWtg(date, wtg, &d);
+  MemoReadNek133BakNextWtg(date, wtg, &d);
   return d;
 }
 
@@ -69,7 +70,7 @@ void WeeklyRange(const char* pnr) {
   } else if (!std && (r.lVon > l.lLbrDatum || r.lBis <= l.lGrenze)) {
     l.lAbglVon = LastWtg(r.lVon, 1);
     l.lAbglBis = 0;
-    SQLReadNek133BakPrevWtg(r.lBis, 7, &l.lAbglBis);
+    MemoReadNek133BakPrevWtg(r.lBis, 7, &l.lAbglBis);
     if (l.lAbglBis < l.lAbglVon) l.lAbglBis = NextWtg(l.lAbglVon, 7);
     if (l.lPerAnfVon != 0 && l.lPerEndeVon != 0) {
       l.lAbglVon = std::max(l.lAbglVon, l.lPerAnfVon);
@@ -81,7 +82,7 @@ void WeeklyRange(const char* pnr) {
   } else {
     l.lAbglVon = LastWtg(l.lLbrDatum, 1);
     l.lAbglBis = 0;
-    SQLReadNek133BakPrevWtg(r.lHeute, 7, &l.lAbglBis);
+    MemoReadNek133BakPrevWtg(r.lHeute, 7, &l.lAbglBis);
     if (l.lPerAnfVon != 0 && l.lPerEndeVon != 0) {
       l.lAbglVon = std::max(l.lAbglVon, l.lPerAnfVon);
       l.lAbglBis = DateAdd(l.lGrenze, -1);

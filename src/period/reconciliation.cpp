@@ -12,6 +12,7 @@
 #include "period/reconciliation_offsetting.h"
 #include "period/sql/reconciliation_sql.h"
 #include "period/weekly_calc.h"
+#include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
@@ -129,7 +130,7 @@ void WorkPeriod(const char* bsdNum, const Settings& s) {
     // weeks follow the accounting periods.
     int32_t secondStart = 0, monthEnd = 0;
     if (s.woa == kWeekly && s.zfm == 0 && von / 100 < bis / 100)
-      if (SQLReadNek133BakMonat(von, &secondStart, &monthEnd) != db::kOk || secondStart <= von || secondStart > bis)
+      if (MemoReadNek133BakMonat(von, &secondStart, &monthEnd) != db::kOk || secondStart <= von || secondStart > bis)
         secondStart = 0;
     if (secondStart) {
       a.ZtrVon = von;
@@ -204,7 +205,7 @@ int32_t SQLGetNextWeek(const char* akr, int32_t woa, int32_t zfm, int32_t abrVon
   int32_t v = 0, b = 0;
 
   if (woa == kWeekly) {
-    int32_t rc = SQLReadNek133BakWoche(start, &v, &b);
+    int32_t rc = MemoReadNek133BakWoche(start, &v, &b);
     bool ok = rc == db::kOk && v != 0;
     if (ok && zfm == 0) {
       if (prevEnd != 0 && prevEnd >= v && prevEnd <= b) {
@@ -213,7 +214,7 @@ int32_t SQLGetNextWeek(const char* akr, int32_t woa, int32_t zfm, int32_t abrVon
         const int32_t first = start == abrVon && start != prevEnd ? start : AddDays(start, 1);
         if (first < v) {
           int32_t end = 0, wd = 0;
-          if (SQLGetWeekEnd(start, &end, &wd) != db::kOk) {
+          if (MemoGetWeekEnd(start, &end, &wd) != db::kOk) {
             ok = false;
           } else {
             b = end;
@@ -251,10 +252,10 @@ int32_t SQLGetNextWeek(const char* akr, int32_t woa, int32_t zfm, int32_t abrVon
       break;
     }
     case kAkrMonat:
-      rc = SQLReadNek133BakMonat(start, &v, &b);
+      rc = MemoReadNek133BakMonat(start, &v, &b);
       break;
     case kAkrWoche:
-      rc = SQLReadNek133BakWoche(start, &v, &b);
+      rc = MemoReadNek133BakWoche(start, &v, &b);
       break;
     default:
       return 1;
@@ -278,8 +279,8 @@ int32_t Abgleich(const char* akr, const char* bsdNum, const char* pnr) {
   if (MemoReadNek150BsdAbg(bsdNum, &s.woa, &s.zfm, &s.nmv) != db::kOk) s = Settings{};
   if (s.zfm != 0) {
     int32_t d = 0;
-    if (SQLReadNek133BakLetzterWtg(abrVon, 1, &d) == db::kOk) abrVon = d;
-    if (SQLReadNek133BakLetzterWtg(abrBis, 7, &d) == db::kOk) abrBis = d;
+    if (MemoReadNek133BakLetzterWtg(abrVon, 1, &d) == db::kOk) abrVon = d;
+    if (MemoReadNek133BakLetzterWtg(abrBis, 7, &d) == db::kOk) abrBis = d;
   }
   Trace("Abgleich: Daten zum Abgleich:\n  Akr: %s, Woa: %ld, Zfm: %ld\n  Von: %ld, Bis: %ld\n", akr,
         static_cast<long>(s.woa), static_cast<long>(s.zfm), static_cast<long>(abrVon), static_cast<long>(abrBis));

@@ -63,7 +63,9 @@ void SetMasterDataMemoryOn(bool on) {
 }
 
 int32_t MemoReadNek150Bsd(const char* bsd, BsdSatz* rec) {
-  return Remembered(Current().bsd, bsd, rec, [&](BsdSatz* r) { return SQLReadNek150Bsd(bsd, r); });
+  // A model that does not exist (an empty code among them) is a plain answer too.
+  return qel::Remembered(MemoKey("Nek150Bsd", bsd), rec, [&](BsdSatz* r) { return SQLReadNek150Bsd(bsd, r); },
+                         TruthAnswer);
 }
 
 int32_t MemoReadNek151Vr1(const char* vra, const char* ttp, Vr1Satz* rec) {

@@ -32,7 +32,6 @@ struct MemoAnswer {
 struct MasterDataMemory {
   bool on = true;
   std::string schema;
-  std::map<std::string, BsdSatz> bsd;
   std::map<std::string, std::vector<Bs1Satz>> bs1;
   std::map<std::string, Vr1Satz> vr1;
   std::map<std::string, AzpSatz> azp;

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/session.h"
+#include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
 #include "shared/master_data_memory.h"
@@ -30,6 +32,7 @@ class RememberedReadsTest : public test::DbTest {
     if (IsSkipped()) return;
     qel::Run().szAktSchema = "MANDANT1";
     qel::Run().dProduktVersion = 5.2;
+    tdb->AddCalendar(20240101, 20240331);
     for (const char* m : {"MANDANT1", "MANDANT2"}) {
       const std::string snr = m[7] == '1' ? "1" : "3";
       tdb->Exec(m, "insert into Nek130Zkt (ZktNum, ZktSnr) values ('GLZ', " + snr + "), ('NUL', 9), ('NON', NULL)");
@@ -170,6 +173,32 @@ const std::vector<std::pair<const char*, Read>>& Reads() {
          const int32_t r3 = MemoReadNek150BsdWoa("B9", &n, &n);
          return N(r1) + " " + N(z) + " " + N(w) + " " + N(r2) + " " + N(x) + " " + N(y) + " " + N(q) + " " + N(r3) +
                 " " + Held(n, p) + Last();
+       }},
+      {"model", [] {
+         BsdSatz b, n;
+         const int32_t p = n.BsdWoa = Prior();
+         const int32_t r1 = MemoReadNek150Bsd("B1", &b), r2 = MemoReadNek150Bsd("", &n);
+         return N(r1) + " " + N(b.BsdWoa) + " " + N(r2) + " " + Held(n.BsdWoa, p) + Last();
+       }},
+      {"calendar", [] {
+         // The calendar holds the first quarter: searches beyond it find no day.
+         std::string s;
+         for (const auto& [date, early] : {std::pair{20240306, 20240306}, std::pair{20240329, 20240102}}) {
+           const int32_t p = Prior();
+           int32_t v[12];
+           for (int32_t& x : v) x = p;
+           const int32_t rc[] = {MemoReadNek133BakPrevWtg(date, 5, &v[0]),  MemoReadNek133BakLastWtg(date, 1, &v[1]),
+                                 MemoReadNek133BakNextWtg(date, 1, &v[2]),  MemoReadNek133BakWtg(date, &v[3]),
+                                 MemoGetLastMonday(date, &v[4]),            MemoGetWeekEnd(date, &v[5], &v[6]),
+                                 MemoReadNek133BakNextWeek(date, &v[7]),    MemoReadNek133BakWoche(date, &v[8], &v[9]),
+                                 MemoReadNek133BakMonat(date, &v[10], &v[11])};
+           for (int32_t r : rc) s += N(r) + " ";
+           for (int32_t x : v) s += Held(x, p) + " ";
+           int32_t d = p;
+           const int32_t r = MemoReadNek133BakLetzterWtg(early, 7, &d);
+           s += N(r) + " " + Held(d, p) + Last() + ";";
+         }
+         return s;
        }},
   };
   return reads;

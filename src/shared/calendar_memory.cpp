@@ -1,0 +1,95 @@
+#include "shared/calendar_memory.h"
+
+#include <array>
+
+#include "balance/sql/balance_cleanup_sql.h"
+#include "balance/sql/period_calendar.h"
+#include "dayeval/sql/calendar.h"
+#include "period/sql/reconciliation_sql.h"
+#include "shared/master_data_memory.h"
+
+namespace qel {
+namespace {
+
+// The reader's outputs travel as the caller holds them, so an output the
+// reader leaves alone comes back as it was.
+template <std::size_t N, class Read, class Judge>
+int32_t Ints(const std::string& key, std::array<int32_t*, N> outs, Read read, Judge judge) {
+  std::array<int32_t, N> v;
+  for (std::size_t i = 0; i < N; ++i) v[i] = *outs[i];
+  const int32_t rc = Remembered(key, &v, read, judge);
+  for (std::size_t i = 0; i < N; ++i) *outs[i] = v[i];
+  return rc;
+}
+
+// A weekday search over no qualifying day reads NULL without indicator
+// (-1405): a plain answer, the output left alone.
+Kept BoundAnswer(int32_t rc, int32_t last) {
+  return rc == 1 ? Kept::Written : last == db::kNullWithoutIndicator ? Kept::Untouched : Kept::No;
+}
+
+Kept NullOrStatusAnswer(int32_t rc, int32_t last) {
+  return rc == db::kNullWithoutIndicator ? Kept::Untouched : StatusAnswer(rc, last);
+}
+
+using Int1 = std::array<int32_t, 1>;
+using Int2 = std::array<int32_t, 2>;
+
+}  // namespace
+
+int32_t MemoReadNek133BakPrevWtg(int32_t date, int32_t weekday, int32_t* found) {
+  return Ints<1>(MemoKey("Nek133Bak.prevWtg", date, weekday), {found},
+                 [&](Int1* v) { return SQLReadNek133BakPrevWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
+}
+
+int32_t MemoReadNek133BakLastWtg(int32_t date, int32_t weekday, int32_t* found) {
+  return Ints<1>(MemoKey("Nek133Bak.lastWtg", date, weekday), {found},
+                 [&](Int1* v) { return SQLReadNek133BakLastWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
+}
+
+int32_t MemoReadNek133BakNextWtg(int32_t date, int32_t weekday, int32_t* found) {
+  return Ints<1>(MemoKey("Nek133Bak.nextWtg", date, weekday), {found},
+                 [&](Int1* v) { return SQLReadNek133BakNextWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
+}
+
+int32_t MemoReadNek133BakWtg(int32_t date, int32_t* weekday) {
+  return Ints<1>(MemoKey("Nek133Bak.wtg", date), {weekday},
+                 [&](Int1* v) { return SQLReadNek133BakWtg(date, &(*v)[0]); }, StatusAnswer);
+}
+
+int32_t MemoGetLastMonday(int32_t date, int32_t* monday) {
+  return Ints<1>(MemoKey("Nek133Bak.lastMonday", date), {monday},
+                 [&](Int1* v) { return SQLGetLastMonday(date, &(*v)[0]); }, StatusAnswer);
+}
+
+int32_t MemoGetWeekEnd(int32_t date, int32_t* end, int32_t* weekday) {
+  return Ints<2>(MemoKey("Nek133Bak.weekEnd", date), {end, weekday},
+                 [&](Int2* v) { return SQLGetWeekEnd(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
+}
+
+int32_t MemoReadNek133BakNextWeek(int32_t date, int32_t* next) {
+  return Ints<1>(MemoKey("Nek133Bak.nextWeek", date), {next},
+                 [&](Int1* v) { return SQLReadNek133BakNextWeek(date, &(*v)[0]); },
+                 [](int32_t rc, int32_t last) {
+                   return rc == 1 ? Kept::Written
+                          : last == db::kNoData || last == db::kNullWithoutIndicator ? Kept::Untouched
+                                                                                     : Kept::No;
+                 });
+}
+
+int32_t MemoReadNek133BakWoche(int32_t date, int32_t* von, int32_t* bis) {
+  return Ints<2>(MemoKey("Nek133Bak.woche", date), {von, bis},
+                 [&](Int2* v) { return SQLReadNek133BakWoche(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
+}
+
+int32_t MemoReadNek133BakMonat(int32_t date, int32_t* von, int32_t* bis) {
+  return Ints<2>(MemoKey("Nek133Bak.monat", date), {von, bis},
+                 [&](Int2* v) { return SQLReadNek133BakMonat(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
+}
+
+int32_t MemoReadNek133BakLetzterWtg(int32_t date, int32_t wtg, int32_t* day) {
+  return Ints<1>(MemoKey("Nek133Bak.letzterWtg", date, wtg), {day},
+                 [&](Int1* v) { return SQLReadNek133BakLetzterWtg(date, wtg, &(*v)[0]); }, NullOrStatusAnswer);
+}
+
+}  // namespace qel

@@ -1,0 +1,23 @@
+#pragma once
+// Lookups in the shared calendar (NEKBASIS.Nek133Bak) answered from the
+// master data memory. Each wrapper gives its reader's result and outputs.
+#include <cstdint>
+
+namespace qel {
+
+// SQLReadNek133BakPrevWtg, SQLReadNek133BakLastWtg, SQLReadNek133BakNextWtg.
+int32_t MemoReadNek133BakPrevWtg(int32_t date, int32_t weekday, int32_t* found);
+int32_t MemoReadNek133BakLastWtg(int32_t date, int32_t weekday, int32_t* found);
+int32_t MemoReadNek133BakNextWtg(int32_t date, int32_t weekday, int32_t* found);
+// SQLReadNek133BakWtg, SQLGetLastMonday, SQLGetWeekEnd.
+int32_t MemoReadNek133BakWtg(int32_t date, int32_t* weekday);
+int32_t MemoGetLastMonday(int32_t date, int32_t* monday);
+int32_t MemoGetWeekEnd(int32_t date, int32_t* end, int32_t* weekday);
+// SQLReadNek133BakNextWeek.
+int32_t MemoReadNek133BakNextWeek(int32_t date, int32_t* next);
+// SQLReadNek133BakWoche, SQLReadNek133BakMonat, SQLReadNek133BakLetzterWtg.
+int32_t MemoReadNek133BakWoche(int32_t date, int32_t* von, int32_t* bis);
+int32_t MemoReadNek133BakMonat(int32_t date, int32_t* von, int32_t* bis);
+int32_t MemoReadNek133BakLetzterWtg(int32_t date, int32_t wtg, int32_t* day);
+
+}  // namespace qel
