@@ -154,7 +154,7 @@ void Reconcile(const char* pnr, const char* akr) {
     do {
       int32_t first = 0, last = 0;
       const int32_t before = m;
-      if (SQLReadNek133BakMonth(&m, &first, &last) != 0 || m <= before) break;
+      if (MemoReadNek133BakMonth(&m, &first, &last) != 0 || m <= before) break;
       WeekWalk(pnr, first, last);
       RunWochMonSumBerechnung(pnr, first, last, r.lVon, r.lBis, false);
       vortragsSaldo(pnr, pnr, first, last);

@@ -301,7 +301,7 @@ int32_t Abgleich(const char* akr, const char* bsdNum, const char* pnr) {
     if (sperrTag != 0 && a.ZtrVon <= sperrTag) continue;
 
     int32_t next = 0;
-    a.Folgetag = SQLReadNek133BakFolgetag(abrBis, &next) == db::kOk ? next : abrBis;
+    a.Folgetag = MemoReadNek133BakFolgetag(abrBis, &next) == db::kOk ? next : abrBis;
 
     a.PnrVorher.clear();
     if (SQLOpenNek310Bsv(akr, pnr, pnr, a.ZtrVon, a.ZtrBis) == db::kOk) {

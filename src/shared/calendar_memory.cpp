@@ -92,4 +92,17 @@ int32_t MemoReadNek133BakLetzterWtg(int32_t date, int32_t wtg, int32_t* day) {
                  [&](Int1* v) { return SQLReadNek133BakLetzterWtg(date, wtg, &(*v)[0]); }, NullOrStatusAnswer);
 }
 
+int32_t MemoReadNek133BakFolgetag(int32_t date, int32_t* next) {
+  return Ints<1>(MemoKey("Nek133Bak.folgetag", date), {next},
+                 [&](Int1* v) { return SQLReadNek133BakFolgetag(date, &(*v)[0]); }, StatusAnswer);
+}
+
+int32_t MemoReadNek133BakMonth(int32_t* date, int32_t* first, int32_t* last) {
+  // The answer is the month's: any date of it reads the same statement. A
+  // month without calendar days reads NULL without indicator.
+  return Ints<3>(MemoKey("Nek133Bak.month", *date / 100), {date, first, last},
+                 [](std::array<int32_t, 3>* v) { return SQLReadNek133BakMonth(&(*v)[0], &(*v)[1], &(*v)[2]); },
+                 NullOrStatusAnswer);
+}
+
 }  // namespace qel

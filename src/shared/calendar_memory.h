@@ -19,5 +19,8 @@ int32_t MemoReadNek133BakNextWeek(int32_t date, int32_t* next);
 int32_t MemoReadNek133BakWoche(int32_t date, int32_t* von, int32_t* bis);
 int32_t MemoReadNek133BakMonat(int32_t date, int32_t* von, int32_t* bis);
 int32_t MemoReadNek133BakLetzterWtg(int32_t date, int32_t wtg, int32_t* day);
+// SQLReadNek133BakFolgetag and SQLReadNek133BakMonth.
+int32_t MemoReadNek133BakFolgetag(int32_t date, int32_t* next);
+int32_t MemoReadNek133BakMonth(int32_t* date, int32_t* first, int32_t* last);
 
 }  // namespace qel

@@ -10,6 +10,7 @@
 #include "period/sql/reconciliation_sql.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
+#include "shared/sql_hlp.h"
 
 namespace qel {
 namespace {
@@ -96,6 +97,11 @@ bool MemoNoStandbyLines(int32_t datum) {
   if (none != 1) return false;
   db::Db().SetLast(db::kOk, "");  // as the day's statement would have left it
   return true;
+}
+
+int32_t MemoReadNek102Whl(int32_t nr, Fixed<256>* text) {
+  return Remembered(MemoKey("Nek102Whl", nr), text, [&](Fixed<256>* t) { return SQLReadNek102Whl(nr, t); },
+                    StatusAnswer);
 }
 
 }  // namespace qel

@@ -2,9 +2,11 @@
 // Function codes, time accounts, year models, day rules' missing-time
 // accounts, accounting models' week settings and standby lines answered from
 // the master data memory (Nek131Fcd, Nek130Zkt, Nek156Jaz, Nek151Vr1,
-// Nek150Bsd, Nek157Bm1). Each wrapper gives its reader's result and outputs.
+// Nek150Bsd, Nek157Bm1), and the error texts of the log rows
+// (NEKBASIS.Nek102Whl). Each wrapper gives its reader's result and outputs.
 #include <cstdint>
 
+#include "common/fixed_text.h"
 #include "dayeval/sql/function_codes.h"
 #include "dayeval/sql/year_working_time.h"
 
@@ -27,5 +29,7 @@ int32_t MemoReadNek150BsdAbg(const char* bsd, int32_t* woa, int32_t* zfm, int32_
 // answered 1403) and a statement for the day's lines would be sent: the
 // day's lines are then known to be none.
 bool MemoNoStandbyLines(int32_t datum);
+// SQLReadNek102Whl.
+int32_t MemoReadNek102Whl(int32_t nr, Fixed<256>* text);
 
 }  // namespace qel

@@ -9,6 +9,7 @@
 
 #include "db/runtime.h"
 #include "db/session.h"
+#include "shared/code_memory.h"
 #include "shared/progress_page.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
@@ -34,6 +35,17 @@ bool AppendFehlerDatei(const char* pnr, int32_t date, int32_t errNr) {
   if (overflow) std::fputs("Abbruch wegen LogFile-Überlauf", f);
   std::fclose(f);
   return overflow;
+}
+
+// The row with the error text of its number, which every report of the
+// number shares.
+int32_t InsertLog(const LogSatz* log) {
+  LogSatz row = *log;
+  if (row.LogTErr != 0) {
+    Fixed<256> text;
+    if (MemoReadNek102Whl(row.LogTErr, &text) == db::kOk) row.LogTTxt = text;
+  }
+  return SQLInsertNek001LogRow(&row);
 }
 
 }  // namespace
@@ -90,7 +102,7 @@ int32_t FillLogSatz(const char* func, const char* pnr, int32_t date, int32_t err
   } else if (kind == kLogTypSystem) {
     HoleSystemFehler(&rec, systemError);
   }
-  return SQLInsertNek001Log(&rec);
+  return InsertLog(&rec);
 }
 
 void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date, int32_t errNr, const char* func,
@@ -147,7 +159,7 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
     if (!fatal) {
       // The overflow turned the report fatal after its row was written.
       db::Db().Rollback();
-      SQLInsertNek001Log(&r.aktLogSatz);
+      InsertLog(&r.aktLogSatz);
     }
     db::Db().Commit();
   } else {

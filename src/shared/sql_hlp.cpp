@@ -69,16 +69,27 @@ int32_t SQLInsertNek001Err(int32_t key, const char* pnr, int32_t date, int32_t e
   return s.in(pnr).in(errNr).exec();
 }
 
+int32_t SQLReadNek102Whl(int32_t nr, Fixed<256>* text) {
+  Fixed<256> t;
+  int32_t rc = Sql("select FtxDok from NEKBASIS.Nek102Whl where FtxNumSpr = 8 and FtxWhl = :1 and FtxSpr = 1")
+                   .in(nr)
+                   .out(t)
+                   .one();
+  if (rc == db::kOk) *text = t;
+  return rc;
+}
+
 int32_t SQLInsertNek001Log(const LogSatz* log) {
   LogSatz row = *log;
   if (row.LogTErr != 0) {
     Fixed<256> text;
-    int32_t rc = Sql("select FtxDok from NEKBASIS.Nek102Whl where FtxNumSpr = 8 and FtxWhl = :1 and FtxSpr = 1")
-                     .in(row.LogTErr)
-                     .out(text)
-                     .one();
-    if (rc == db::kOk) row.LogTTxt = text;
+    if (SQLReadNek102Whl(row.LogTErr, &text) == db::kOk) row.LogTTxt = text;
   }
+  return SQLInsertNek001LogRow(&row);
+}
+
+int32_t SQLInsertNek001LogRow(const LogSatz* log) {
+  const LogSatz& row = *log;
   Sql s(
       "insert into NEKBASIS.Nek001Log (LogPrg, LogStz, LogPrm, LogSch, LogPnr, LogDtm, LogMod, LogFkt, LogTErr, "
       "LogTTxt, LogSErr, LogSTxt, LogMsg, LogTyp, LogDat) "

@@ -23,6 +23,10 @@ void SQLGetError(int32_t* code, char* text);
 int32_t SQLInsertNek001Err(int32_t key, const char* pnr, int32_t date, int32_t errNr, int32_t lfd);
 // Adds the error text of LogTErr to the row; the caller's record is not changed.
 int32_t SQLInsertNek001Log(const LogSatz* log);
+// The row as given.
+int32_t SQLInsertNek001LogRow(const LogSatz* log);
+// The error text of a number (status; the text on 0 only).
+int32_t SQLReadNek102Whl(int32_t nr, Fixed<256>* text);
 // Deletes the rows inserted at or before midnight of the date.
 int32_t SQLDeleteNek001Log(int32_t date);
 

@@ -33,6 +33,7 @@ class RememberedReadsTest : public test::DbTest {
     qel::Run().szAktSchema = "MANDANT1";
     qel::Run().dProduktVersion = 5.2;
     tdb->AddCalendar(20240101, 20240331);
+    tdb->Exec("NEKBASIS", "insert into Nek102Whl (FtxNumSpr, FtxWhl, FtxSpr, FtxDok) values (8, 1018, 1, 'Modell fehlt')");
     for (const char* m : {"MANDANT1", "MANDANT2"}) {
       const std::string snr = m[7] == '1' ? "1" : "3";
       tdb->Exec(m, "insert into Nek130Zkt (ZktNum, ZktSnr) values ('GLZ', " + snr + "), ('NUL', 9), ('NON', NULL)");
@@ -194,11 +195,20 @@ const std::vector<std::pair<const char*, Read>>& Reads() {
                                  MemoReadNek133BakMonat(date, &v[10], &v[11])};
            for (int32_t r : rc) s += N(r) + " ";
            for (int32_t x : v) s += Held(x, p) + " ";
-           int32_t d = p;
+           int32_t d = p, f = p, m = date, first = p, last = p;
            const int32_t r = MemoReadNek133BakLetzterWtg(early, 7, &d);
-           s += N(r) + " " + Held(d, p) + Last() + ";";
+           const int32_t rf = MemoReadNek133BakFolgetag(date + 3, &f);
+           const int32_t rm = MemoReadNek133BakMonth(&m, &first, &last);
+           s += N(r) + " " + Held(d, p) + " " + N(rf) + " " + Held(f, p) + " " + N(rm) + " " + N(m) + " " +
+                Held(first, p) + " " + Held(last, p) + Last() + ";";
          }
          return s;
+       }},
+      {"error texts", [] {
+         Fixed<256> a, b;
+         b = "vorher";
+         const int32_t r1 = MemoReadNek102Whl(1018, &a), r2 = MemoReadNek102Whl(1019, &b);
+         return N(r1) + " " + a.c_str() + " " + N(r2) + " " + b.c_str() + Last();
        }},
   };
   return reads;
