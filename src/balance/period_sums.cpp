@@ -299,7 +299,7 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
   a.DatBis = DatBis;
   a.BerVon = BerVon;
   a.BerBis = BerBis;
-  if (SQLCurOpen_Dtm(Datvon, DatBis) != db::kOk) {
+  if (MemoCurOpen_Dtm(Datvon, DatBis) != db::kOk) {
     Report(run.szPnr.c_str(), Datvon, 1057, "Zeitraum-Select Wochen-/Monatssummen ermitteln", "SQLCurFetch_Dtm");
     return 1;
   }

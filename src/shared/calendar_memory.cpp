@@ -1,9 +1,11 @@
 #include "shared/calendar_memory.h"
 
 #include <array>
+#include <vector>
 
 #include "balance/sql/balance_cleanup_sql.h"
 #include "balance/sql/period_calendar.h"
+#include "balance/sql/period_cursors_sql.h"
 #include "dayeval/sql/calendar.h"
 #include "period/sql/reconciliation_sql.h"
 #include "shared/master_data_memory.h"
@@ -103,6 +105,20 @@ int32_t MemoReadNek133BakMonth(int32_t* date, int32_t* first, int32_t* last) {
   return Ints<3>(MemoKey("Nek133Bak.month", *date / 100), {date, first, last},
                  [](std::array<int32_t, 3>* v) { return SQLReadNek133BakMonth(&(*v)[0], &(*v)[1], &(*v)[2]); },
                  NullOrStatusAnswer);
+}
+
+int32_t MemoCurOpen_Dtm(int32_t von, int32_t bis) {
+  if (von == 0 || bis == 0) return SQLCurOpen_Dtm(von, bis);
+  std::vector<int32_t> days;
+  const int32_t rc = Remembered(
+      MemoKey("Nek133Bak.days", von, bis), &days,
+      [&](std::vector<int32_t>* d) { return SQLReadNek133BakDays(von, bis, d); },
+      [](int32_t rc, int32_t) { return rc == db::kOk ? Kept::Written : Kept::No; });
+  if (rc != db::kOk) {
+    SQLCurClose_Dtm();  // no dates, as a failed open leaves the cursor
+    return rc;
+  }
+  return SQLCurOpen_DtmDays(von, days);
 }
 
 }  // namespace qel

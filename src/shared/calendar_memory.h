@@ -22,5 +22,7 @@ int32_t MemoReadNek133BakLetzterWtg(int32_t date, int32_t wtg, int32_t* day);
 // SQLReadNek133BakFolgetag and SQLReadNek133BakMonth.
 int32_t MemoReadNek133BakFolgetag(int32_t date, int32_t* next);
 int32_t MemoReadNek133BakMonth(int32_t* date, int32_t* first, int32_t* last);
+// SQLCurOpen_Dtm, with the calendar's days of the range remembered.
+int32_t MemoCurOpen_Dtm(int32_t von, int32_t bis);
 
 }  // namespace qel

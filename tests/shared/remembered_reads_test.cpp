@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "balance/sql/period_cursors_sql.h"
 #include "db/session.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
@@ -201,6 +202,17 @@ const std::vector<std::pair<const char*, Read>>& Reads() {
            const int32_t rm = MemoReadNek133BakMonth(&m, &first, &last);
            s += N(r) + " " + Held(d, p) + " " + N(rf) + " " + Held(f, p) + " " + N(rm) + " " + N(m) + " " +
                 Held(first, p) + " " + Held(last, p) + Last() + ";";
+         }
+         return s;
+       }},
+      {"months of a range", [] {
+         std::string s;
+         for (const auto& [von, bis] : {std::pair{20240131, 20240310}, std::pair{20240401, 20240410}}) {
+           const int32_t rc = MemoCurOpen_Dtm(von, bis);
+           s += N(rc) + ":";
+           for (int32_t d = 0; SQLCurFetch_Dtm(&d) == 0;) s += " " + N(d);
+           SQLCurClose_Dtm();
+           s += ";";
          }
          return s;
        }},

@@ -42,15 +42,30 @@ int32_t SQLCurOpen_Dtm(int32_t von, int32_t bis) {
     dates.push_back(db::DateOf(platform::LocalTime(db::Sysdate())));
     return db::kOk;
   }
-  // The months are those of the calendar's days; a day the month lacks is
-  // its last day rather than a failed statement.
-  db::Cursor days;
+  std::vector<int32_t> days;
+  int32_t rc = SQLReadNek133BakDays(von, bis, &days);
+  if (rc != db::kOk) return rc;
+  return SQLCurOpen_DtmDays(von, days);
+}
+
+int32_t SQLReadNek133BakDays(int32_t von, int32_t bis, std::vector<int32_t>* days) {
+  db::Cursor c;
   int32_t d = 0;
   int32_t rc = Sql("select BakDtm from NEKBASIS.Nek133Bak where BakDtm >= :1 and BakDtm < :2 order by BakDtm")
-                   .inDate(von).inDate(AddDays(bis, 1)).outDate(d).open(days);
+                   .inDate(von).inDate(AddDays(bis, 1)).outDate(d).open(c);
   if (rc != db::kOk) return rc;
+  days->clear();
+  while (c.fetch({db::ToDate(d)}) == db::kOk) days->push_back(d);
+  return db::kOk;
+}
+
+int32_t SQLCurOpen_DtmDays(int32_t von, const std::vector<int32_t>& days) {
+  dates.clear();
+  nextDate = 0;
+  // The months are those of the calendar's days; a day the month lacks is
+  // its last day rather than a failed statement.
   const int dayOfMonth = von % 100;
-  while (days.fetch({db::ToDate(d)}) == db::kOk) {
+  for (int32_t d : days) {
     int year = d / 10000, month = d / 100 % 100;
     int dim = DaysInMonth(year, month);
     int32_t m = year * 10000 + month * 100 + (dayOfMonth < dim ? dayOfMonth : dim);

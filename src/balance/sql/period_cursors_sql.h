@@ -2,6 +2,7 @@
 // The person and date cursors of the period sums. Status family; outputs
 // only on 0.
 #include <cstdint>
+#include <vector>
 
 namespace qel {
 
@@ -14,6 +15,10 @@ int32_t SQLCurClose_Pnr();
 // month in that month, or the month's last day when it is shorter; both
 // bounds 0: today alone.
 int32_t SQLCurOpen_Dtm(int32_t von, int32_t bis);
+// The same from the calendar's days of [von, bis] read before (von, bis not 0).
+int32_t SQLCurOpen_DtmDays(int32_t von, const std::vector<int32_t>& days);
+// The calendar's days of [von, bis] in order (status).
+int32_t SQLReadNek133BakDays(int32_t von, int32_t bis, std::vector<int32_t>* days);
 int32_t SQLCurFetch_Dtm(int32_t* date);
 int32_t SQLCurClose_Dtm();
 
