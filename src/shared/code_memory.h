@@ -25,8 +25,8 @@ int32_t MemoReadNek151Vr1Fhl(const char* vra, const char* ttp, char* fhl);
 // SQLReadNek150BsdWoa and SQLReadNek150BsdAbg.
 int32_t MemoReadNek150BsdWoa(const char* bsd, int32_t* zfm, int32_t* woa);
 int32_t MemoReadNek150BsdAbg(const char* bsd, int32_t* woa, int32_t* zfm, int32_t* nmv);
-// True when no person's day has a standby line (SQLExistsNek157Bm1Lines
-// answered 1403) and a statement for the day's lines would be sent: the
+// True when no standby line is assigned to anyone (SQLExistsNek157Bm1Lines
+// answered 1403) and the statement for the day's lines would be sent: the
 // day's lines are then known to be none.
 bool MemoNoStandbyLines(int32_t datum);
 // SQLReadNek102Whl.
