@@ -25,9 +25,11 @@ int32_t MemoReadNek151Vr1Fhl(const char* vra, const char* ttp, char* fhl);
 // SQLReadNek150BsdWoa and SQLReadNek150BsdAbg.
 int32_t MemoReadNek150BsdWoa(const char* bsd, int32_t* zfm, int32_t* woa);
 int32_t MemoReadNek150BsdAbg(const char* bsd, int32_t* woa, int32_t* zfm, int32_t* nmv);
-// True when no standby line is assigned to anyone (SQLExistsNek157Bm1Lines
+// True when no standby line applies to any day (SQLExistsNek157Bm1Lines
 // answered 1403) and the statement for the day's lines would be sent: the
-// day's lines are then known to be none.
+// day's lines are then known to be none. The answer holds for the request:
+// a run writes no assignment, line or calendar day, and no day type (a day
+// assignment it inserts has none, so no line of a type applies to it).
 bool MemoNoStandbyLines(int32_t datum);
 // SQLReadNek102Whl.
 int32_t MemoReadNek102Whl(int32_t nr, Fixed<256>* text);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "balance/sql/period_cursors_sql.h"
+#include "dayeval/sql/standby.h"
 #include "db/session.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
@@ -289,7 +290,12 @@ TEST_F(RememberedReadsTest, FailingReadIsMadeAndGivesItsErrorEachTime) {
 }
 
 TEST_F(RememberedReadsTest, AnotherSchemaAndANewRequestReadAfresh) {
-  // Standby lines in the second client only.
+  // A standby line that applies in the second client only: the first one's
+  // line is for Fridays, its assignment on a Tuesday.
+  tdb->Exec("MANDANT1", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg) values ('S', 1, ?1, 5)",
+            {Stamp(20240101)});
+  tdb->Exec("MANDANT1", "insert into Nek324Brz (BrzPnr, BrzDtm, BrzBmd) values ('00000001', ?1, 'S')",
+            {Stamp(20240305)});
   tdb->Exec("MANDANT2", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg) values ('S', 1, ?1, -9)",
             {Stamp(20240101)});
   tdb->Exec("MANDANT2", "insert into Nek324Brz (BrzPnr, BrzDtm, BrzBmd) values ('00000001', ?1, 'S')",
@@ -317,6 +323,14 @@ TEST_F(RememberedReadsTest, AnotherSchemaAndANewRequestReadAfresh) {
   read("MANDANT1", 1, true, 0);
   ClearMasterDataMemory();
   read("MANDANT1", 4, true, 2);
+  // The day's own statement agrees on the standby lines.
+  for (const auto& [schema, rc] : {std::pair{"MANDANT1", 1403}, std::pair{"MANDANT2", 0}}) {
+    ASSERT_EQ(db::Db().SetSchema(schema), 0);
+    ASSERT_EQ(SQLOpenNek157Bm1("00000001", 20240305), 0);
+    Bm1Satz line;
+    EXPECT_EQ(SQLFetchNek157Bm1(&line), rc) << schema;
+    SQLCloseNek157Bm1();
+  }
 }
 
 }  // namespace

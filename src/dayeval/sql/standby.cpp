@@ -67,11 +67,8 @@ int32_t SQLOpenNek157Bm1(const char* pnr, int32_t datum) {
 }
 
 int32_t SQLExistsNek157Bm1Lines() {
-  // Any line of any assignment, whether it applies or not: the run writes
-  // neither table, so the answer holds for every day. The conditions are
-  // named all the same, so a schema the day's statement fails on fails here.
   Bm1Satz row;
-  Sql q(BM1_LINES " where b.BrzPnr is not null or (" BM1_APPLIES ") limit 1");
+  Sql q(BM1_LINES " where" BM1_APPLIES " limit 1");
   for (const db::Dest& d : Bm1Dests(row)) q.out(d);
   return q.one();
 }

@@ -63,8 +63,9 @@ struct ZaZuRegel {
 int32_t SQLOpenNek157Bm1(const char* pnr, int32_t datum);
 int32_t SQLFetchNek157Bm1(Bm1Satz* rec);
 int32_t SQLCloseNek157Bm1();
-// Whether any standby line is assigned to anyone at all, over the tables and
-// columns of the statement above: 0 some, 1403 none, or the statement's error.
+// Whether a standby line applies to any person's day at all: the statement
+// above over every person and day, its tables and columns. 0 some, 1403 none,
+// or the statement's error.
 int32_t SQLExistsNek157Bm1Lines();
 
 // Cost object (30 characters and terminator) and cost unit (6) of the cost
