@@ -2,10 +2,12 @@
 // Master data the evaluation reads every day and a run never writes, kept in
 // memory after its first read: accounting models and their hour limits,
 // offsetting and working-time rules, break models with their segments, the
-// departments' supplement lists. Entries belong to one client schema and one
-// request; a run does not see edits of other processes to these tables while
-// a request is worked. Only successful reads are kept, so a failing read is
-// made, and reported, each time as before.
+// departments' supplement lists, and through Remembered the further readers
+// of circle_memory, shift_memory, code_memory and calendar_memory. Entries
+// belong to one client schema and one request; a run does not see edits of
+// other processes to these tables while a request is worked. Only answers a
+// statement gave are kept (its row, or no row), so a failing read is made,
+// and reported, each time as before.
 #include <any>
 #include <cstdint>
 #include <map>
