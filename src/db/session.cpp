@@ -154,7 +154,7 @@ bool Session::Connected() const {
 int32_t Session::Connect(const std::string& user, const std::string& password, const std::string& service) {
   cache_.clear();
   sql_.reset();
-  ResetTxn();
+  DropTxn();
   backend_ = Backend::None;
   schema_.clear();
   Service svc;
@@ -251,7 +251,7 @@ std::vector<const char*> Session::Brackets(bool writes) const {
 
 int32_t Session::Before(bool writes, std::vector<const char*>* deferred) {
   if (!Connected()) {
-    ResetTxn();
+    DropTxn();
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
@@ -280,7 +280,7 @@ int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, 
   }
   if (done == b.size()) return kOk;
   if (!Connected()) {
-    ResetTxn();
+    DropTxn();
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
@@ -306,7 +306,7 @@ void Session::After(bool ok, bool writes) {
   }
   if (backend_ == Backend::Postgres) {
     if (!Connected()) {
-      ResetTxn();
+      DropTxn();
       return;
     }
     if (!inTxn_) return;
@@ -318,7 +318,7 @@ void Session::After(bool ok, bool writes) {
     }
   } else if (sql_ && sqlite3_get_autocommit(SqliteHandle(*sql_))) {
     // SQLite rolls back by itself only on severe errors (disk full, I/O).
-    ResetTxn();
+    DropTxn();
   }
 }
 
@@ -466,7 +466,7 @@ int32_t Session::Commit() {
 int32_t Session::Rollback() {
   if (!sql_ || !inTxn_) return kOk;
   bool ok = RunPlain("rollback");
-  ResetTxn();
+  DropTxn();
   return ok ? kOk : kOtherError;
 }
 

@@ -13,6 +13,7 @@
 #include "dayeval/working_time_rules.h"
 #include "dayeval/zazu_lists.h"
 #include "driver/interval_typing.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -29,7 +30,7 @@ void WriteDayRecord(DayState& d) {
   // keeps its stored frame.
   if (d.szRahmenVonUhr == "1200" && d.szRahmenBisUhr == "1200" && HHMMToMin(tag.TagUhr) > 720) {
     TagSatz prev;
-    if (SQLReadNek327Tag(r.szPnr, AddDays(r.lDatum, -1), &prev) == 1 &&
+    if (MemoReadNek327Tag(r.szPnr, AddDays(r.lDatum, -1), &prev) == 1 &&
         ((prev.TagBis == r.lDatum && HHMMToMin(prev.TagEnd) > 720) || prev.TagBis > r.lDatum)) {
       d.szRahmenVonUhr = tag.TagUhr;
       d.szRahmenBisUhr = tag.TagEnd;
@@ -39,7 +40,7 @@ void WriteDayRecord(DayState& d) {
   if (!r.bNurSaldo) {
     tag.TagVab = d.aktQelSatz.QelVab;
     tag.TagNae = d.aktQelSatz.QelNae;
-    if (SQLUpdateNek327TagFhl(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
+    if (MemoUpdateNek327TagFhl(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
                               d.szRahmenBisUhr, &tag) != 1)
       WriteErrorLog(0, "327TagUpd", r.szPnr, r.lDatum, 1036, "SQLUpdateNek327TabFhl", kLogTypDb);
   }
@@ -50,10 +51,10 @@ void WriteDayRecord(DayState& d) {
     const int32_t N = d.lRahmenBisDatum;
     TagSatz next;
     const int32_t E = HHMMToMin(d.szRahmenBisUhr);
-    if (SQLReadNek327Tag(r.szPnr, N, &next) == 1 && next.TagVon == N && E > HHMMToMin(next.TagUhr)) {
+    if (MemoReadNek327Tag(r.szPnr, N, &next) == 1 && next.TagVon == N && E > HHMMToMin(next.TagUhr)) {
       const Fixed<4> start = d.szRahmenBisUhr;
       const Fixed<4> end = E > HHMMToMin(next.TagEnd) ? d.szRahmenBisUhr : next.TagEnd;
-      if (!r.bNurSaldo) SQLUpdateNek327TagFhl(r.szPnr, N, N, start, N, 0, end, &next);
+      if (!r.bNurSaldo) MemoUpdateNek327TagFhl(r.szPnr, N, N, start, N, 0, end, &next);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
@@ -90,6 +91,66 @@ int32_t SQLReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
   if (rc != db::kOk && rc != db::kNullWithoutIndicator) return 0;
   *rec = r;
   return 1;
+}
+
+int Nek327TagLevel() { return db::HasDb() ? db::Db().Level(kLevel, 1) : 1; }
+
+int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::vector<TagRangeRow>* rows,
+                              int* level) {
+  rows->clear();
+  db::Cursor c;
+  // The day reader's columns at its level; whether the day is stored at
+  // midnight (the neighbour reader compares it exactly) and which of the
+  // zero-point columns are NULL.
+  static constexpr const char* kHead =
+      "select TagPnr, TagTag, TagVon, to_char(TagUhr, 'hh24mi'), TagBis, to_char(TagEnd, 'hh24mi'), "
+      "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
+      "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp, ";
+  static constexpr const char* kTail =
+      "to_char(TagTag, 'hh24miss'), (case when TagNpk is null then 1 else 0 end) + "
+      "(case when TagAmp is null then 2 else 0 end) from Nek327Tag "
+      "where TagPnr = :1 and TagTag >= :2 and TagTag < :3";
+  int32_t rc = db::WithFallback(kLevel, 1, [&](int l) {
+    *level = l;
+    TagSatz r;
+    Fixed<6> t;
+    int32_t n = 0;
+    Sql q(std::string(kHead) + (l >= 1 ? "TagVab, TagNae, " : "") + kTail);
+    q.in(pnr).inDays(from, to);
+    q.out(r.TagPnr).outDate(r.TagTag).outDate(r.TagVon).out(r.TagUhr).outDate(r.TagBis).out(r.TagEnd)
+        .out(r.TagKzv).out(r.TagPzv).out(r.TagOne).out(r.TagKom).out(r.TagGeh).out(r.TagFhl)
+        .out(r.TagAze).out(r.TagAzt).out(r.TagGaz).out(r.TagGps).out(r.TagQel).out(r.TagTgs)
+        .out(r.TagHtv).out(r.TagHvs).out(r.TagHtn).out(r.TagHns).out(r.TagNpk).out(r.TagAmp);
+    if (l >= 1) q.out(r.TagVab).out(r.TagNae);
+    return q.out(t).out(n).open(c);
+  });
+  if (rc != db::kOk) return rc;
+  for (;;) {
+    TagRangeRow row;
+    TagSatz& r = row.rec;
+    Fixed<6> t;
+    int32_t n = 0;
+    std::vector<db::Dest> d = {
+        db::To(r.TagPnr), db::ToDate(r.TagTag), db::ToDate(r.TagVon), db::To(r.TagUhr), db::ToDate(r.TagBis),
+        db::To(r.TagEnd), db::To(r.TagKzv),     db::To(r.TagPzv),     db::To(r.TagOne), db::To(r.TagKom),
+        db::To(r.TagGeh), db::To(r.TagFhl),     db::To(r.TagAze),     db::To(r.TagAzt), db::To(r.TagGaz),
+        db::To(r.TagGps), db::To(r.TagQel),     db::To(r.TagTgs),     db::To(r.TagHtv), db::To(r.TagHvs),
+        db::To(r.TagHtn), db::To(r.TagHns),     db::To(r.TagNpk),     db::To(r.TagAmp)};
+    if (*level >= 1) {
+      d.push_back(db::To(r.TagVab));
+      d.push_back(db::To(r.TagNae));
+    }
+    d.push_back(db::To(t));
+    d.push_back(db::To(n));
+    const int32_t f = c.fetch(d);
+    if (f == db::kNoData) break;
+    if (f != db::kOk) return f;
+    row.midnight = t == "000000";
+    row.nullNpk = (n & 1) != 0;
+    row.nullAmp = (n & 2) != 0;
+    rows->push_back(row);
+  }
+  return db::kOk;
 }
 
 int32_t SQLUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
