@@ -98,6 +98,9 @@ void PersonLoop() {
     }
     r.szPnr = pnr;
     WriteLogF("Beginn Verarbeitung Person %s", pnr);
+    // The person's rows are read afresh for each evaluation, also when a
+    // request evaluates the same person again.
+    ClearDayMemory();
 
     FixWorkingRange();
 
