@@ -239,6 +239,20 @@ TEST_F(DayMemoryTest, AnOlderLevelIsHeldAsTheReaderReadsIt) {
   EXPECT_EQ(ReadAll(true, 20240302), ReadAll(false, 20240302));
 }
 
+// A load that fails leaves every read to its statement: the error is made
+// and reported by each read as before.
+TEST_F(DayMemoryTest, AFailedLoadLeavesTheReadsToTheStatements) {
+  tdb->DropColumns("MANDANT1", "Nek327Tag", {"TagAmp"});
+  Ztg(20240302);
+  Tag(20240302);
+  const std::string memory = ReadAll(true, 20240302);
+  EXPECT_EQ(memory, ReadAll(false, 20240302));
+  EXPECT_NE(memory.find("tag 0 [|0|0||0||00|OLD|0|0|0|0|0] -904"), std::string::npos) << memory;
+  const uint64_t before = Statements();
+  ReadAll(true, 20240303);
+  EXPECT_EQ(Statements() - before, 4u) << "the day record's readers go to the database, the assignment's do not";
+}
+
 // A range evaluated with the memory writes the rows and logs the reports that
 // one reading every row gives, with fewer statements.
 struct RunOutcome {
