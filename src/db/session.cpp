@@ -464,9 +464,11 @@ int32_t Session::Commit() {
 }
 
 int32_t Session::Rollback() {
+  // Counted also without open work: a write held back in memory is dropped too.
+  ++workDropped_;
   if (!sql_ || !inTxn_) return kOk;
   bool ok = RunPlain("rollback");
-  DropTxn();
+  ResetTxn();
   return ok ? kOk : kOtherError;
 }
 

@@ -76,7 +76,7 @@ class Session {
   // new log-in keeps the count): work done meanwhile may be incomplete.
   uint64_t lostStatements() const { return lostStatements_; }
 
-  // Counts the times open work was dropped (a rollback, a transaction the
+  // Counts the times open work was dropped (every rollback, a transaction the
   // database or a lost connection ended): memories of written rows compare it.
   uint64_t workDropped() const { return workDropped_; }
 

@@ -40,9 +40,12 @@ void WriteDayRecord(DayState& d) {
   if (!r.bNurSaldo) {
     tag.TagVab = d.aktQelSatz.QelVab;
     tag.TagNae = d.aktQelSatz.QelNae;
+    // The write may go with the day's zero-point update; a failure is then
+    // reported when it is made.
+    static const FailureReport kReport{"327TagUpd", 1036, "SQLUpdateNek327TabFhl"};
     if (MemoUpdateNek327TagFhl(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
-                              d.szRahmenBisUhr, &tag) != 1)
-      WriteErrorLog(0, "327TagUpd", r.szPnr, r.lDatum, 1036, "SQLUpdateNek327TabFhl", kLogTypDb);
+                               d.szRahmenBisUhr, &tag, &kReport) != 1)
+      WriteErrorLog(0, kReport.text, r.szPnr, r.lDatum, kReport.errNr, kReport.func, kLogTypDb);
   }
 
   // The frame ends on the next day: that day's record starts after it. Only a
@@ -58,7 +61,7 @@ void WriteDayRecord(DayState& d) {
     }
   }
 
-  if (r.bStandardZeitraum && !r.bNurSaldo) SQLUpdateNek327TagLta(r.szPnr, r.lDatum);
+  if (r.bStandardZeitraum && !r.bNurSaldo) MemoUpdateNek327TagLta(r.szPnr, r.lDatum);
   Trace("Zeitkontenbewertung in Nek331Zkb schreiben\n");
   d.aktQelSatz.QelMab = d.lMabGerundet;
 }

@@ -10,6 +10,7 @@
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/persons.h"
 #include "dayeval/sql/zero_point.h"
+#include "shared/error_log.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -27,6 +28,8 @@ void Forget(DayMemory::Table<Row>& t) {
   t = DayMemory::Table<Row>{};
 }
 
+void Flush();
+
 // The memory of this session's schema, person and open work; anything else
 // starts afresh. False when no memory serves.
 bool Fresh(const char* pnr) {
@@ -34,6 +37,7 @@ bool Fresh(const char* pnr) {
   if (!m.on || !db::HasDb() || !pnr) return false;
   db::Session& s = db::Db();
   if (m.schema != s.schema() || m.pnr != pnr || m.dropped != s.workDropped()) {
+    Flush();
     Forget(m.ztg);
     Forget(m.tag);
     m.schema = s.schema();
@@ -126,11 +130,55 @@ void SetFrame(TagSatz& t, int32_t von, const char* uhr, int32_t bis, const char*
   t.TagEnd = end ? end : "";
 }
 
+void SetFlags(std::vector<TagRangeRow>& rows, int32_t von, const char* uhr, int32_t bis, const char* end,
+              const TagSatz* rec) {
+  for (TagRangeRow& r : rows) {
+    TagSatz& t = r.rec;
+    SetFrame(t, von, uhr, bis, end);
+    t.TagKzv = rec->TagKzv;
+    t.TagPzv = rec->TagPzv;
+    t.TagOne = rec->TagOne;
+    t.TagKom = rec->TagKom;
+    t.TagGeh = rec->TagGeh;
+    t.TagFhl = rec->TagFhl;
+    if (g_memory.tag.level >= 1) {
+      t.TagVab = rec->TagVab;
+      t.TagNae = rec->TagNae;
+    }
+  }
+}
+
+// The held-back update, if it still belongs to the open work (dropped work
+// took it along); the memory no longer holds it.
+bool TakePending(DayMemory::PendingFlags* p) {
+  *p = std::move(g_memory.pending);
+  g_memory.pending = DayMemory::PendingFlags{};
+  return p->set && db::HasDb() && db::Db().workDropped() == p->dropped;
+}
+
+// The held-back statements as the day loop would have made them.
+void WriteHeld(const DayMemory::PendingFlags& p) {
+  if (SQLUpdateNek327TagFhl(p.pnr.c_str(), p.day, p.von, p.uhr.c_str(), p.bis, p.endOffset, p.end.c_str(), &p.rec) !=
+      1) {
+    Forget(g_memory.tag);  // the rows showed the update
+    WriteErrorLog(0, p.report.text, p.pnr.c_str(), p.day, p.report.errNr, p.report.func, kLogTypDb);
+  }
+  if (p.lta) SQLUpdateNek327TagLta(p.pnr.c_str(), p.day);
+}
+
+void Flush() {
+  DayMemory::PendingFlags p;
+  if (TakePending(&p)) WriteHeld(p);
+}
+
 }  // namespace
 
 const DayMemory& DayMemoryState() { return g_memory; }
 
+void FlushDayMemory() { Flush(); }
+
 void ClearDayMemory() {
+  Flush();
   const bool on = g_memory.on;
   g_memory = DayMemory{};
   g_memory.on = on;
@@ -165,7 +213,10 @@ int32_t MemoExistsNek329Ztg(const char* pnr, int32_t* date) {
 
 int32_t MemoReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
   std::vector<TagRangeRow>* rows = TagDay(pnr, day);
-  if (!rows || rows->size() > 1) return SQLReadNek327Tag(pnr, day, rec);
+  if (!rows || rows->size() > 1) {
+    Flush();
+    return SQLReadNek327Tag(pnr, day, rec);
+  }
   ++g_memory.hits;
   if (rows->empty()) {
     Answer(db::kNoData);
@@ -178,7 +229,10 @@ int32_t MemoReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
 
 int32_t MemoReadNek327TagPrevEnd(const char* pnr, int32_t day, int32_t* endDate, char* hhmm) {
   std::vector<TagRangeRow>* rows = IsValidDate(day) ? TagDay(pnr, AddDays(day, -1)) : nullptr;
-  if (!rows || rows->size() > 1) return SQLReadNek327TagPrevEnd(pnr, day, endDate, hhmm);
+  if (!rows || rows->size() > 1) {
+    Flush();
+    return SQLReadNek327TagPrevEnd(pnr, day, endDate, hhmm);
+  }
   ++g_memory.hits;
   if (rows->empty()) {
     Answer(db::kNoData);
@@ -199,7 +253,10 @@ int32_t MemoReadNek327TagPrevEnd(const char* pnr, int32_t day, int32_t* endDate,
 
 int32_t MemoReadNek327TagNextBeg(const char* pnr, int32_t day, int32_t* startDate, char* hhmm) {
   std::vector<TagRangeRow>* rows = IsValidDate(day) ? TagDay(pnr, AddDays(day, 1)) : nullptr;
-  if (!rows || rows->size() > 1) return SQLReadNek327TagNextBeg(pnr, day, startDate, hhmm);
+  if (!rows || rows->size() > 1) {
+    Flush();
+    return SQLReadNek327TagNextBeg(pnr, day, startDate, hhmm);
+  }
   ++g_memory.hits;
   // The statement compares the day exactly: a row stored with a time of day is not found.
   if (rows->empty() || !rows->front().midnight) {
@@ -219,7 +276,10 @@ int32_t MemoReadNek327TagNextBeg(const char* pnr, int32_t day, int32_t* startDat
 
 int32_t MemoReadNek327TagNpk(const char* pnr, int32_t date, int32_t* count) {
   std::vector<TagRangeRow>* rows = IsValidDate(date) ? TagDay(pnr, AddDays(date, -1)) : nullptr;
-  if (!rows || rows->size() > 1) return SQLReadNek327TagNpk(pnr, date, count);
+  if (!rows || rows->size() > 1) {
+    Flush();
+    return SQLReadNek327TagNpk(pnr, date, count);
+  }
   ++g_memory.hits;
   *count = 0;
   if (rows->empty()) {
@@ -270,6 +330,7 @@ int32_t MemoInsertNek329Ztg(const char* pnr, int32_t date) {
 
 int32_t MemoUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
                                 int32_t endOffset, const char* end) {
+  Flush();
   const int32_t ok = SQLUpdateNek327TagZeit(pnr, day, von, uhr, bis, endOffset, end);
   std::vector<TagRangeRow>* rows = TagDay(pnr, day, false);
   if (ok == 1 && rows)
@@ -278,30 +339,54 @@ int32_t MemoUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const
 }
 
 int32_t MemoUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
-                               int32_t endOffset, const char* end, const TagSatz* rec) {
+                               int32_t endOffset, const char* end, const TagSatz* rec, const FailureReport* report) {
+  Flush();
+  std::vector<TagRangeRow>* rows = report ? TagDay(pnr, day, false) : nullptr;
+  // Held back only where its statement's outcome is known: one row, the
+  // newest level, a frame the statement takes.
+  if (rows && rows->size() == 1 && g_memory.tag.level >= 1 && IsNek327TagFrame(von, uhr, bis, endOffset, end)) {
+    DayMemory::PendingFlags& p = g_memory.pending;
+    p.set = true;
+    p.pnr = pnr;
+    p.day = day;
+    p.von = von;
+    p.uhr = uhr ? uhr : "";
+    p.bis = bis;
+    p.endOffset = endOffset;
+    p.end = end ? end : "";
+    p.rec = *rec;
+    p.lta = false;
+    p.dropped = db::Db().workDropped();
+    p.report = *report;
+    SetFlags(*rows, von, uhr, AddDays(bis, endOffset), end, rec);
+    Answer(db::kOk);
+    return 1;
+  }
   const int32_t ok = SQLUpdateNek327TagFhl(pnr, day, von, uhr, bis, endOffset, end, rec);
   if (Fresh(pnr)) CheckTagLevel();
-  std::vector<TagRangeRow>* rows = TagDay(pnr, day, false);
-  if (ok == 1 && rows) {
-    for (TagRangeRow& r : *rows) {
-      TagSatz& t = r.rec;
-      SetFrame(t, von, uhr, AddDays(bis, endOffset), end);
-      t.TagKzv = rec->TagKzv;
-      t.TagPzv = rec->TagPzv;
-      t.TagOne = rec->TagOne;
-      t.TagKom = rec->TagKom;
-      t.TagGeh = rec->TagGeh;
-      t.TagFhl = rec->TagFhl;
-      if (g_memory.tag.level >= 1) {
-        t.TagVab = rec->TagVab;
-        t.TagNae = rec->TagNae;
-      }
-    }
-  }
+  rows = TagDay(pnr, day, false);
+  if (ok == 1 && rows) SetFlags(*rows, von, uhr, AddDays(bis, endOffset), end, rec);
   return ok;
 }
 
+int32_t MemoUpdateNek327TagLta(const char* pnr, int32_t day) {
+  DayMemory::PendingFlags& p = g_memory.pending;
+  if (p.set && !p.lta && p.pnr == pnr && p.day == day && db::HasDb() && db::Db().workDropped() == p.dropped &&
+      Nek327TagLevel() >= 1) {
+    // The statement compares the day exactly: it goes along only for a row stored at midnight.
+    std::vector<TagRangeRow>* rows = TagDay(pnr, day, false);
+    if (rows && rows->size() == 1 && rows->front().midnight) {
+      p.lta = true;
+      Answer(db::kOk);
+      return db::kOk;
+    }
+  }
+  Flush();
+  return SQLUpdateNek327TagLta(pnr, day);
+}
+
 int32_t MemoUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn column, int32_t minutes) {
+  Flush();
   const int32_t ok = SQLUpdateNek327TagSoll(pnr, day, column, minutes);
   std::vector<TagRangeRow>* rows = TagDay(pnr, day, false);
   if (ok == 1 && rows) {
@@ -317,6 +402,30 @@ int32_t MemoUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn colu
 }
 
 int32_t MemoUpdateNek327TagNpkAmp(const char* pnr, int32_t date, int32_t count, int32_t amp) {
+  const DayMemory::PendingFlags& held = g_memory.pending;
+  if (held.set && held.pnr == pnr && held.day == date) {
+    DayMemory::PendingFlags p;
+    if (TakePending(&p)) {
+      int32_t rc = db::kOtherError;
+      if (Nek327TagLevel() >= 1)
+        rc = SQLUpdateNek327TagFhlNpkAmp(p.pnr.c_str(), p.day, p.von, p.uhr.c_str(), p.bis, p.endOffset,
+                                         p.end.c_str(), &p.rec, p.lta, count, amp);
+      std::vector<TagRangeRow>* rows = TagDay(pnr, date, false);
+      if (rc == db::kOk) {
+        if (rows)
+          for (TagRangeRow& r : *rows) {
+            r.rec.TagNpk = count;
+            r.rec.TagAmp = amp;
+            r.nullNpk = r.nullAmp = false;
+          }
+        return rc;
+      }
+      // The statement changed nothing: the updates one by one, as without it.
+      WriteHeld(p);
+    }
+  } else {
+    Flush();
+  }
   std::vector<TagRangeRow>* rows = TagDay(pnr, date, false);
   if (rows && !rows->empty() && std::all_of(rows->begin(), rows->end(), [&](const TagRangeRow& r) {
         return !r.nullNpk && !r.nullAmp && r.rec.TagNpk == count && r.rec.TagAmp == amp;
@@ -338,6 +447,7 @@ int32_t MemoUpdateNek327TagNpkAmp(const char* pnr, int32_t date, int32_t count, 
 }
 
 int32_t MemoTgmHTmStorno(const char* pnr, int32_t day, int32_t part, const char* fcd) {
+  Flush();
   const int32_t rc = SQLTgmHTmStorno(pnr, day, part, fcd);
   std::vector<TagRangeRow>* rows = TagDay(pnr, day, false);
   // Success with a note part means the part's note was cleared.

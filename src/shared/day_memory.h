@@ -20,6 +20,13 @@
 
 namespace qel {
 
+// How the caller reports a failed write that the memory made later.
+struct FailureReport {
+  const char* text;
+  int32_t errNr;
+  const char* func;
+};
+
 struct DayMemory {
   template <class Row>
   struct Table {
@@ -29,8 +36,21 @@ struct DayMemory {
     int level = 0;        // column level of the load
     std::map<int32_t, std::vector<Row>> days;
   };
+  // The day's flag update, held back to go with the day's zero-point update
+  // in one statement; any other use of the day records or a commit writes it first.
+  struct PendingFlags {
+    bool set = false;
+    std::string pnr;
+    int32_t day = 0, von = 0, bis = 0, endOffset = 0;
+    std::string uhr, end;
+    TagSatz rec;
+    bool lta = false;  // the time of the evaluation goes with it
+    uint64_t dropped = 0;
+    FailureReport report{};
+  };
   bool on = true;
   std::string schema, pnr;
+  PendingFlags pending;
   uint64_t dropped = 0;  // the session's dropped-work count the rows belong to
   Table<ZtgRangeRow> ztg;
   Table<TagRangeRow> tag;
@@ -39,8 +59,10 @@ struct DayMemory {
 };
 
 const DayMemory& DayMemoryState();
-// Forgets every row (the switch stays).
+// Forgets every row (the switch stays), writing a held-back update first.
 void ClearDayMemory();
+// Writes a held-back update now (before a commit, at the day's end).
+void FlushDayMemory();
 // Tests compare a run with the memory to one without it.
 void SetDayMemoryOn(bool on);
 
@@ -58,8 +80,13 @@ int32_t MemoUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, co
 int32_t MemoInsertNek329Ztg(const char* pnr, int32_t date);
 int32_t MemoUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
                                 int32_t endOffset, const char* end);
+// With a report given, the update may be held back to go with the day's
+// zero-point update; its result is then success, and a failure of the later
+// write is reported as given.
 int32_t MemoUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
-                               int32_t endOffset, const char* end, const TagSatz* rec);
+                               int32_t endOffset, const char* end, const TagSatz* rec,
+                               const FailureReport* report = nullptr);
+int32_t MemoUpdateNek327TagLta(const char* pnr, int32_t day);
 int32_t MemoUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn column, int32_t minutes);
 int32_t MemoUpdateNek327TagNpkAmp(const char* pnr, int32_t date, int32_t count, int32_t amp);
 int32_t MemoTgmHTmStorno(const char* pnr, int32_t day, int32_t part, const char* fcd);

@@ -18,6 +18,7 @@
 #include "e2e/loop_fixture.h"
 #include "platform/clock.h"
 #include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -202,6 +203,80 @@ TEST_F(DayMemoryTest, AnUpdateThatChangesNothingIsLeftOut) {
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select TagNpk || '/' || TagAmp from Nek327Tag where TagTag = ?1",
                         {Stamp(20240303)}),
             "0/1");
+}
+
+// The day's flag update waits for its zero-point update and goes with it as
+// one statement; a commit, any other write of the day records or the end of
+// the day write it first, and dropped work drops it.
+TEST_F(DayMemoryTest, TheFlagUpdateGoesWithTheZeroPointUpdate) {
+  const FailureReport report{"327TagUpd", 1036, "SQLUpdateNek327TabFhl"};
+  TagSatz flags;
+  flags.TagKom = 1;
+  flags.TagVab = 30;
+  auto frame = [&](int32_t day) {
+    db::Db().Commit();
+    return tdb->Scalar("MANDANT1",
+                       "select coalesce(cast(TagUhr as text), '-') || ' ' || coalesce(cast(TagKom as text), '-') || ' ' || "
+                       "coalesce(cast(TagNpk as text), '-') || ' ' || coalesce(cast(TagSta as text), '-') || ' ' || "
+                       "(case when TagLta is null then 'no' else 'lta' end) from Nek327Tag where TagTag = ?1",
+                       {Stamp(day)});
+  };
+  for (int32_t d = 20240302; d <= 20240306; d = AddDays(d, 1)) Tag(d);
+  ReadAll(true, 20240302);
+
+  uint64_t updates = db::Db().stats().update;
+  EXPECT_EQ(MemoUpdateNek327TagFhl(kPnr, 20240302, 20240302, "0800", 20240302, 0, "1600", &flags, &report), 1);
+  EXPECT_EQ(MemoUpdateNek327TagLta(kPnr, 20240302), db::kOk);
+  EXPECT_EQ(db::Db().stats().update, updates) << "held back";
+  const std::string held = ReadAll(true, 20240302);
+  EXPECT_NE(held.find("tag 1 [00000001|20240302|20240302|0800|20240302|1600|"), std::string::npos) << held;
+  EXPECT_EQ(MemoUpdateNek327TagNpkAmp(kPnr, 20240302, 2, 1), db::kOk);
+  EXPECT_EQ(db::Db().stats().update, updates + 1);
+  EXPECT_EQ(frame(20240302), Stamp(20240302, 8) + " 1 2 1 lta");
+  EXPECT_EQ(ReadAll(true, 20240302), ReadAll(false, 20240302));
+
+  // A commit before the zero-point update: written first, alone.
+  EXPECT_EQ(MemoUpdateNek327TagFhl(kPnr, 20240303, 20240303, "0900", 20240303, 0, "1700", &flags, &report), 1);
+  ASSERT_EQ(SQLCommit(), 1);
+  EXPECT_EQ(frame(20240303), Stamp(20240303, 9) + " 1 - 1 no");
+  // Another day's record written: this one first.
+  EXPECT_EQ(MemoUpdateNek327TagFhl(kPnr, 20240304, 20240304, "1000", 20240304, 0, "1800", &flags, &report), 1);
+  EXPECT_EQ(MemoUpdateNek327TagFhl(kPnr, 20240305, 20240305, "1000", 20240305, 0, "1800", &flags), 1);
+  EXPECT_EQ(frame(20240304), Stamp(20240304, 10) + " 1 - 1 no");
+  // Dropped work takes the held update along.
+  EXPECT_EQ(MemoUpdateNek327TagFhl(kPnr, 20240306, 20240306, "1100", 20240306, 0, "1900", &flags, &report), 1);
+  db::Db().Rollback();
+  FlushDayMemory();
+  EXPECT_EQ(frame(20240306), "- - - - no");
+  EXPECT_EQ(ReadAll(true, 20240306), ReadAll(false, 20240306));
+}
+
+// A held-back update the database refuses is made again alone, reported as
+// the caller gives it, and the zero-point update is made as before.
+TEST_F(DayMemoryTest, ARefusedHeldBackUpdateIsReportedWhenItIsMade) {
+  if (tdb->isPg()) {
+    tdb->Exec("MANDANT1", "create function tag_refuse() returns trigger language plpgsql as $$ begin "
+                          "raise exception 'refused'; end $$");
+    tdb->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag for each row "
+                          "execute function tag_refuse()");
+  } else {
+    tdb->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag "
+                          "begin select raise(abort, 'refused'); end");
+  }
+  Tag(20240302);
+  ReadAll(true, 20240302);
+  const FailureReport report{"327TagUpd", 1036, "SQLUpdateNek327TabFhl"};
+  TagSatz flags;
+  EXPECT_EQ(MemoUpdateNek327TagFhl(kPnr, 20240302, 20240302, "0800", 20240302, 0, "1600", &flags, &report), 1);
+  EXPECT_EQ(MemoUpdateNek327TagNpkAmp(kPnr, 20240302, 2, 1), db::kOk);
+  db::Db().Commit();
+  EXPECT_EQ(tdb->Scalar("NEKBASIS", "select LogFkt || ' ' || LogMsg || ' ' || cast(LogTErr as text) from Nek001Log"),
+            "SQLUpdateNek327TabFhl 327TagUpd 1036");
+  EXPECT_NE(tdb->Scalar("NEKBASIS", "select LogSTxt from Nek001Log").find("refused"), std::string::npos);
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select coalesce(cast(TagVon as text), '-') || ' ' || cast(TagNpk as text) "
+                                    "from Nek327Tag"),
+            "- 2");
+  EXPECT_EQ(ReadAll(true, 20240302), ReadAll(false, 20240302));
 }
 
 // Dropped open work, another person and a fresh request read the rows anew.

@@ -195,6 +195,34 @@ int32_t SQLUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const c
   return db::Truth(rc);
 }
 
+bool IsNek327TagFrame(int32_t von, const char* uhr, int32_t bis, int32_t endOffset, const char* end) {
+  Frame f;
+  return MakeFrame(von, uhr, bis, endOffset, end, f) && IsValidDate(von) && IsValidDate(f.bis);
+}
+
+int32_t SQLUpdateNek327TagFhlNpkAmp(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
+                                    int32_t endOffset, const char* end, const TagSatz* rec, bool lta, int32_t count,
+                                    int32_t amp) {
+  Frame f;
+  if (!MakeFrame(von, uhr, bis, endOffset, end, f)) return db::kOtherError;
+  Sql q(lta ? "update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
+              "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
+              "TagVab = :12, TagNae = :13, TagSta = 1, TagNpk = :14, TagAmp = :15, TagLta = :16 "
+              "where TagPnr = :17 and TagTag >= :18 and TagTag < :19"
+            : "update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
+              "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
+              "TagVab = :12, TagNae = :13, TagSta = 1, TagNpk = :14, TagAmp = :15 "
+              "where TagPnr = :16 and TagTag >= :17 and TagTag < :18");
+  q.inDate(f.von);
+  BindTime(q, f.uhr).inDate(f.bis);
+  BindTime(q, f.end).inNow();
+  q.in(rec->TagKzv).in(rec->TagPzv).in(rec->TagOne).in(rec->TagKom).in(rec->TagGeh).in(rec->TagFhl);
+  q.in(rec->TagVab).in(rec->TagNae).in(count).in(amp);
+  if (lta) q.inNow();
+  q.in(pnr).inDay(day);
+  return q.exec();
+}
+
 int32_t SQLUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn column, int32_t minutes) {
   // The column comes from a closed set; a code outside it never reaches a statement.
   const char* code = nullptr;

@@ -63,6 +63,13 @@ int32_t SQLUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const 
 // The frame, the six flags of the record and, on newer schemas, TagVab and TagNae.
 int32_t SQLUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
                               int32_t endOffset, const char* end, const TagSatz* rec);
+// Whether the frame's times make SQLUpdateNek327TagFhl run its statement.
+bool IsNek327TagFrame(int32_t von, const char* uhr, int32_t bis, int32_t endOffset, const char* end);
+// Status family: the flag update at the newest level, the zero-point columns
+// and, with lta, the time of the evaluation, in one statement.
+int32_t SQLUpdateNek327TagFhlNpkAmp(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
+                                    int32_t endOffset, const char* end, const TagSatz* rec, bool lta, int32_t count,
+                                    int32_t amp);
 // 0 for a column code outside the set, before any statement.
 int32_t SQLUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn column, int32_t minutes);
 // Status family: the time of the last evaluation; 0 without a statement on
