@@ -21,6 +21,7 @@ using namespace sqlite_api;
 namespace {
 
 Session* g_db = nullptr;
+WorkHook g_beforeCommit = nullptr;
 
 constexpr const char* kClientAlias = "QELCLIENT";
 // Longer than another process holds a write: a day's work and its commit.
@@ -132,6 +133,7 @@ std::time_t Sysdate() { return platform::Now(); }
 Session& Db() { return *g_db; }
 void SetDb(Session* s) { g_db = s; }
 bool HasDb() { return g_db != nullptr; }
+void SetBeforeCommitHook(WorkHook hook) { g_beforeCommit = hook; }
 
 Session::Session() = default;
 Session::~Session() {
@@ -367,6 +369,7 @@ int32_t Session::SetSchema(std::string_view schema) {
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
+  if (g_beforeCommit) g_beforeCommit();
   std::string name = Upper(schema);
   try {
     if (backend_ == Backend::Sqlite) {
@@ -450,6 +453,7 @@ int32_t Session::Commit() {
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
+  if (g_beforeCommit) g_beforeCommit();
   if (!inTxn_) return kOk;
   stats_.commit++;
   bool ok = RunPlain("commit");

@@ -139,6 +139,11 @@ class Session {
   std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
 };
 
+// Called before every commit and schema switch, so that a write a memory
+// holds back goes with the work it belongs to.
+using WorkHook = void (*)();
+void SetBeforeCommitHook(WorkHook hook);
+
 // The process's session; set by whoever logs in (the driver, a test fixture).
 Session& Db();
 void SetDb(Session* s);

@@ -346,6 +346,7 @@ int32_t MemoUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const 
   // newest level, a frame the statement takes.
   if (rows && rows->size() == 1 && g_memory.tag.level >= 1 && IsNek327TagFrame(von, uhr, bis, endOffset, end)) {
     DayMemory::PendingFlags& p = g_memory.pending;
+    db::SetBeforeCommitHook(&FlushDayMemory);
     p.set = true;
     p.pnr = pnr;
     p.day = day;

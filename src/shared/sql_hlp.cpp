@@ -7,7 +7,6 @@
 
 #include "db/session.h"
 #include "db/sql.h"
-#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -45,7 +44,6 @@ int32_t SQLDisconnect() { return 0; }
 
 int32_t SQLCommit() {
   if (!db::HasDb()) return 0;
-  FlushDayMemory();  // a held-back write belongs to the work committed
   return db::Db().Commit() == db::kOk ? 1 : 0;
 }
 
