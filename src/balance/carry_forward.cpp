@@ -11,6 +11,7 @@
 #include "dayeval/sql/transfer_rules.h"
 #include "db/status.h"
 #include "shared/circle_memory.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/sql_hlp.h"
@@ -56,7 +57,7 @@ int32_t PeriodStart(const CircleMemo& c, int32_t n) {
 
 bool HasDayAssignment(const char* pnr, int32_t date) {
   int32_t d = date;
-  return SQLExistsNek329Ztg(pnr, &d) == db::kOk;
+  return MemoExistsNek329Ztg(pnr, &d) == db::kOk;
 }
 
 // The carried values of a week or period row dated n replace the record's;

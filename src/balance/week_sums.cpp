@@ -10,6 +10,7 @@
 #include "dayeval/accounting_period.h"
 #include "dayeval/sql/employment.h"
 #include "db/status.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -131,7 +132,7 @@ void WriteQelSumme(const char* kind) {
   if (rc == db::kParentMissing) {
     // A sum row needs a day assignment on its date; a bare one is made, and
     // left a trace in the run log, since it is master data made by a sum.
-    SQLInsertNek329Ztg(pnr, rec.QelDtm);
+    MemoInsertNek329Ztg(pnr, rec.QelDtm);
     WriteLogF("Tageszuordnung fuer Summensatz angelegt: Pnr %s Datum %ld Ztr %ld", pnr,
               static_cast<long>(rec.QelDtm), static_cast<long>(rec.QelZtr));
     rc = SQLNekQelIns(&rec);

@@ -10,6 +10,7 @@
 #include "dayeval/day_state.h"
 #include "dayeval/zazu_lists.h"
 #include "db/status.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -126,7 +127,7 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
       n = g;
     } else {
       int32_t c = 0;
-      rc = SQLReadNek327TagNpk(pnr, date, &c);
+      rc = MemoReadNek327TagNpk(pnr, date, &c);
       if (rc == db::kNoData) {
         c = g + 1;
       } else if (rc != db::kOk) {
@@ -161,7 +162,7 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
     if (bsd.Grv <= b && b <= bsd.Grb) light = 1;
   }
 
-  rc = SQLUpdateNek327TagNpkAmp(pnr, date, n, light);
+  rc = MemoUpdateNek327TagNpkAmp(pnr, date, n, light);
   if (rc != db::kOk)
     Report("Npk, Amp:<br>\nUpdate Nek327Tag fehlgeschlagen ", pnr, date, 1036, "nullPuAmpelKo: SQLUpdateNek327TagNpkAmp");
   return rc;

@@ -7,6 +7,7 @@
 #include "common/time_text.h"
 #include "dayeval/shift_data.h"
 #include "db/families.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 #include "shared/shift_memory.h"
@@ -174,7 +175,7 @@ void CAbrTag::ReadInfoNextDay() {
   Trace("\nSchichtrahmen naechster Tag...\n");
   const int32_t next = AddDatum(m_Tag, 1, 0);
   ZtgSatz ztg;
-  if (SQLReadNek329Ztg(m_Pnr, next, &ztg) != 1) {
+  if (MemoReadNek329Ztg(m_Pnr, next, &ztg) != 1) {
     WriteErrorLog(0, "CAbrTag::ReadInfoNextDay", m_Pnr, m_Tag, 1012, "SQLReadNek329Ztg", kLogTypDb);
     m_VonBis.SetNextSchicht(next, 720);
     return;
@@ -249,7 +250,7 @@ int CAbrTag::CalcAbrZeitraum(int32_t* von, int32_t* bis) {
   // plan may replace it, the plan's) and its replacement shifts.
   auto frameOf = [&](int32_t day, AzvSatz* azv, bool* gaz, Rahmen* r) -> bool {
     ZtgSatz ztg;
-    if (SQLReadNek329Ztg(m_Pnr, day, &ztg) != 1) return false;
+    if (MemoReadNek329Ztg(m_Pnr, day, &ztg) != 1) return false;
     m_bPlanSchicht = ztg.ZtgSch == 0;
     m_Ers.clear();
     m_ErsAzv.clear();

@@ -9,6 +9,7 @@
 #include "common/time_text.h"
 #include "dayeval/shift_recognition.h"
 #include "dayeval/sql/day_record.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 #include "shared/shift_memory.h"
@@ -55,7 +56,7 @@ bool CAbrTag::CalcAbrTag() {
   m_VonBis.SetDatum(m_Tag);
   int32_t prevDat = 0;
   char prevUhr[5] = {};
-  if (SQLReadNek327TagPrevEnd(m_Pnr, m_Tag, &prevDat, prevUhr) != 1) {
+  if (MemoReadNek327TagPrevEnd(m_Pnr, m_Tag, &prevDat, prevUhr) != 1) {
     prevDat = 0;
     prevUhr[0] = 0;
   }
@@ -63,7 +64,7 @@ bool CAbrTag::CalcAbrTag() {
   m_VonBis.SetVon(prevDat, prevUhr);
   int32_t nextDat = 0;
   char nextUhr[5] = {};
-  if (SQLReadNek327TagNextBeg(m_Pnr, m_Tag, &nextDat, nextUhr) != 1) nextDat = 0;
+  if (MemoReadNek327TagNextBeg(m_Pnr, m_Tag, &nextDat, nextUhr) != 1) nextDat = 0;
   m_VonBis.SetBis(nextDat, nextUhr);
 
   ReadInfoNextDay();

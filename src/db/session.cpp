@@ -21,6 +21,7 @@ using namespace sqlite_api;
 namespace {
 
 Session* g_db = nullptr;
+WorkHook g_beforeCommit = nullptr;
 
 constexpr const char* kClientAlias = "QELCLIENT";
 // Longer than another process holds a write: a day's work and its commit.
@@ -132,6 +133,7 @@ std::time_t Sysdate() { return platform::Now(); }
 Session& Db() { return *g_db; }
 void SetDb(Session* s) { g_db = s; }
 bool HasDb() { return g_db != nullptr; }
+void SetBeforeCommitHook(WorkHook hook) { g_beforeCommit = hook; }
 
 Session::Session() = default;
 Session::~Session() {
@@ -154,7 +156,7 @@ bool Session::Connected() const {
 int32_t Session::Connect(const std::string& user, const std::string& password, const std::string& service) {
   cache_.clear();
   sql_.reset();
-  ResetTxn();
+  DropTxn();
   backend_ = Backend::None;
   schema_.clear();
   Service svc;
@@ -251,7 +253,7 @@ std::vector<const char*> Session::Brackets(bool writes) const {
 
 int32_t Session::Before(bool writes, std::vector<const char*>* deferred) {
   if (!Connected()) {
-    ResetTxn();
+    DropTxn();
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
@@ -280,7 +282,7 @@ int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, 
   }
   if (done == b.size()) return kOk;
   if (!Connected()) {
-    ResetTxn();
+    DropTxn();
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
@@ -306,7 +308,7 @@ void Session::After(bool ok, bool writes) {
   }
   if (backend_ == Backend::Postgres) {
     if (!Connected()) {
-      ResetTxn();
+      DropTxn();
       return;
     }
     if (!inTxn_) return;
@@ -318,7 +320,7 @@ void Session::After(bool ok, bool writes) {
     }
   } else if (sql_ && sqlite3_get_autocommit(SqliteHandle(*sql_))) {
     // SQLite rolls back by itself only on severe errors (disk full, I/O).
-    ResetTxn();
+    DropTxn();
   }
 }
 
@@ -367,6 +369,7 @@ int32_t Session::SetSchema(std::string_view schema) {
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
+  if (g_beforeCommit) g_beforeCommit();
   std::string name = Upper(schema);
   try {
     if (backend_ == Backend::Sqlite) {
@@ -450,6 +453,7 @@ int32_t Session::Commit() {
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
+  if (g_beforeCommit) g_beforeCommit();
   if (!inTxn_) return kOk;
   stats_.commit++;
   bool ok = RunPlain("commit");
@@ -464,6 +468,8 @@ int32_t Session::Commit() {
 }
 
 int32_t Session::Rollback() {
+  // Counted also without open work: a write held back in memory is dropped too.
+  ++workDropped_;
   if (!sql_ || !inTxn_) return kOk;
   bool ok = RunPlain("rollback");
   ResetTxn();

@@ -76,6 +76,10 @@ class Session {
   // new log-in keeps the count): work done meanwhile may be incomplete.
   uint64_t lostStatements() const { return lostStatements_; }
 
+  // Counts the times open work was dropped (every rollback, a transaction the
+  // database or a lost connection ended): memories of written rows compare it.
+  uint64_t workDropped() const { return workDropped_; }
+
   Stats& stats() { return stats_; }
   void ResetStats() { stats_ = Stats{}; }
 
@@ -107,12 +111,17 @@ class Session {
   bool RunPlain(const char* text);  // helper statement, never touches lastStatus_
   std::vector<const char*> Brackets(bool writes) const;
   void ResetTxn() { inTxn_ = dirty_ = spValid_ = spExists_ = false; }
+  void DropTxn() {
+    if (inTxn_) ++workDropped_;
+    ResetTxn();
+  }
 
   std::unique_ptr<soci::session> sql_;
   Backend backend_ = Backend::None;
   Service service_;
   std::string schema_;
   bool inTxn_ = false;
+  uint64_t workDropped_ = 0;
   bool dirty_ = false;    // writes since the transaction began
   bool spValid_ = false;  // a savepoint marks the current state
   bool spExists_ = false;
@@ -129,6 +138,11 @@ class Session {
   std::unordered_map<std::string, std::unique_ptr<Prepared>, TextHash, std::equal_to<>> cache_;
   std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
 };
+
+// Called before every commit and schema switch, so that a write a memory
+// holds back goes with the work it belongs to.
+using WorkHook = void (*)();
+void SetBeforeCommitHook(WorkHook hook);
 
 // The process's session; set by whoever logs in (the driver, a test fixture).
 Session& Db();

@@ -19,6 +19,7 @@
 #include "driver/period_sums_calls.h"
 #include "driver/request_intake.h"
 #include "shared/calendar_memory.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/progress_page.h"
@@ -147,6 +148,7 @@ void DayClose() {
     vortragsSaldo(person.c_str(), person.c_str(), r.lDatum, r.lDatum);
     if (d.aktBsdSatz.BsdWoa == 1 && d.aktBsdSatz.BsdZfm == 1) SQLUpdateNek320QelSo2(person.c_str(), r.lDatum);
     nullPuAmpelKo(pnr, r.lDatum);
+    FlushDayMemory();  // a day record update held back for it, where it returned early
     r.UKonten.clear();
     WriteLogF("Beginn Saldenbereinigung: Pnr:%s Datum:%ld SalZtr:2 ZkbZtr:1", pnr, static_cast<long>(r.lDatum));
     Saldenbereinigung(pnr, r.lDatum, 2, 1, r.UKonten, &d.aktBsvSatz, 0);

@@ -31,6 +31,7 @@
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
@@ -310,7 +311,7 @@ bool RecogniseShift() {
   }
 
   if (!p.bSchichtOhneVersion &&
-      !SQLUpdateNek329ZtgAzt(r.szPnr.c_str(), r.lDatum, d.aktAzvSatz.AzvNum.c_str(), d.aktZtgSatz.ZtgBsd.c_str(),
+      !MemoUpdateNek329ZtgAzt(r.szPnr.c_str(), r.lDatum, d.aktAzvSatz.AzvNum.c_str(), d.aktZtgSatz.ZtgBsd.c_str(),
                              d.aktZtgSatz.ZtgVra.c_str())) {
     char detail[160];
     std::snprintf(detail, sizeof detail, "SQLUpdateNek329ZtgAzt - AzvNum = '%s', ZtgBsd = '%s', ZtgVra = '%s'",
@@ -328,7 +329,7 @@ Pass PrepareDay() {
   LoopState& l = Loop();
   const char* pnr = r.szPnr.c_str();
 
-  if (!SQLReadNek329Ztg(pnr, r.lDatum, &d.aktZtgSatz)) Report("SQLReadNek329Ztg", 1012, "SQLReadNek329Ztg", kLogTypDb);
+  if (!MemoReadNek329Ztg(pnr, r.lDatum, &d.aktZtgSatz)) Report("SQLReadNek329Ztg", 1012, "SQLReadNek329Ztg", kLogTypDb);
   d.aktZtgSatz.ZtgKrt = "0";
 
   d.aktAbrSatz = AbrSatz{};
@@ -347,7 +348,7 @@ Pass PrepareDay() {
   MemoReadO1002AbtLst(d.aktZtgSatz.ZtgAbt.c_str(), l.szAbtLst);
   if (r.bDoBups) return Pass::Goes;
 
-  if (!SQLReadNek327Tag(pnr, r.lDatum, &d.aktTagSatz)) Report("SQLReadNek327Tag", 1015, "SQLReadNek327Tag", kLogTypDb);
+  if (!MemoReadNek327Tag(pnr, r.lDatum, &d.aktTagSatz)) Report("SQLReadNek327Tag", 1015, "SQLReadNek327Tag", kLogTypDb);
 
   BsvSatz& bsv = d.aktBsvSatz;
   const int32_t rc = SQLReadNek310Bsv(pnr, r.lDatum, &bsv);

@@ -9,6 +9,7 @@
 #include "dayeval/day_sums.h"
 #include "dayeval/sql/booking_pairs.h"
 #include "driver/balance_accounts.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -74,7 +75,7 @@ void EvaluateNote(DayState& d, int32_t k, const char* code) {
         tag.TagTgs = 0;
         // A balance-only day leaves the stored note as it is.
         if (!r.bNurSaldo) {
-          const int32_t rc = SQLTgmHTmStorno(r.szPnr, r.lDatum, 1, fcd.FcdNum);
+          const int32_t rc = MemoTgmHTmStorno(r.szPnr, r.lDatum, 1, fcd.FcdNum);
           if (rc != 0) {
             Trace("SQLTgmHTmStorno: lRC = %ld\n", static_cast<long>(rc));
             WriteErrorLog(0, "SQLTgmHTmStorno", r.szPnr, r.lDatum, -1, "SQLTgmHTmStorno", kLogTypDb);

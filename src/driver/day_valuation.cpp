@@ -13,6 +13,7 @@
 #include "dayeval/working_time_rules.h"
 #include "dayeval/zazu_lists.h"
 #include "driver/interval_typing.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -29,7 +30,7 @@ void WriteDayRecord(DayState& d) {
   // keeps its stored frame.
   if (d.szRahmenVonUhr == "1200" && d.szRahmenBisUhr == "1200" && HHMMToMin(tag.TagUhr) > 720) {
     TagSatz prev;
-    if (SQLReadNek327Tag(r.szPnr, AddDays(r.lDatum, -1), &prev) == 1 &&
+    if (MemoReadNek327Tag(r.szPnr, AddDays(r.lDatum, -1), &prev) == 1 &&
         ((prev.TagBis == r.lDatum && HHMMToMin(prev.TagEnd) > 720) || prev.TagBis > r.lDatum)) {
       d.szRahmenVonUhr = tag.TagUhr;
       d.szRahmenBisUhr = tag.TagEnd;
@@ -39,9 +40,12 @@ void WriteDayRecord(DayState& d) {
   if (!r.bNurSaldo) {
     tag.TagVab = d.aktQelSatz.QelVab;
     tag.TagNae = d.aktQelSatz.QelNae;
-    if (SQLUpdateNek327TagFhl(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
-                              d.szRahmenBisUhr, &tag) != 1)
-      WriteErrorLog(0, "327TagUpd", r.szPnr, r.lDatum, 1036, "SQLUpdateNek327TabFhl", kLogTypDb);
+    // The write may go with the day's zero-point update; a failure is then
+    // reported when it is made.
+    static const FailureReport kReport{"327TagUpd", 1036, "SQLUpdateNek327TabFhl"};
+    if (MemoUpdateNek327TagFhl(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
+                               d.szRahmenBisUhr, &tag, &kReport) != 1)
+      WriteErrorLog(0, kReport.text, r.szPnr, r.lDatum, kReport.errNr, kReport.func, kLogTypDb);
   }
 
   // The frame ends on the next day: that day's record starts after it. Only a
@@ -50,14 +54,14 @@ void WriteDayRecord(DayState& d) {
     const int32_t N = d.lRahmenBisDatum;
     TagSatz next;
     const int32_t E = HHMMToMin(d.szRahmenBisUhr);
-    if (SQLReadNek327Tag(r.szPnr, N, &next) == 1 && next.TagVon == N && E > HHMMToMin(next.TagUhr)) {
+    if (MemoReadNek327Tag(r.szPnr, N, &next) == 1 && next.TagVon == N && E > HHMMToMin(next.TagUhr)) {
       const Fixed<4> start = d.szRahmenBisUhr;
       const Fixed<4> end = E > HHMMToMin(next.TagEnd) ? d.szRahmenBisUhr : next.TagEnd;
-      if (!r.bNurSaldo) SQLUpdateNek327TagFhl(r.szPnr, N, N, start, N, 0, end, &next);
+      if (!r.bNurSaldo) MemoUpdateNek327TagFhl(r.szPnr, N, N, start, N, 0, end, &next);
     }
   }
 
-  if (r.bStandardZeitraum && !r.bNurSaldo) SQLUpdateNek327TagLta(r.szPnr, r.lDatum);
+  if (r.bStandardZeitraum && !r.bNurSaldo) MemoUpdateNek327TagLta(r.szPnr, r.lDatum);
   Trace("Zeitkontenbewertung in Nek331Zkb schreiben\n");
   d.aktQelSatz.QelMab = d.lMabGerundet;
 }

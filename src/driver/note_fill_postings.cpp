@@ -14,6 +14,7 @@
 #include "dayeval/typed_intervals.h"
 #include "driver/balance_accounts.h"
 #include "driver/interval_typing.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -128,7 +129,7 @@ void NoteFill(DayState& d) {
                                            : col == "Hvs" ? std::optional(TagSollColumn::Hvs)
                                            : col == "Hns" ? std::optional(TagSollColumn::Hns)
                                                           : std::nullopt;
-    if (!c || SQLUpdateNek327TagSoll(r.szPnr, r.lDatum, *c, F) != 1)
+    if (!c || MemoUpdateNek327TagSoll(r.szPnr, r.lDatum, *c, F) != 1)
       WriteErrorLog(0, "FcdSollFuell_TagUpd", r.szPnr, r.lDatum, 1033, "SQLUpdateNek327TagSoll", kLogTypDb);
   }
 

@@ -3,6 +3,7 @@
 #include "common/time_text.h"
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/day_record.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 
@@ -69,7 +70,7 @@ int32_t WritePairsAndFrame(DayState& d) {
   }
 
   if (r.bDoBups) {
-    SQLUpdateNek327TagZeit(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
+    MemoUpdateNek327TagZeit(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
                            d.szRahmenBisUhr);
     return 1;
   }

@@ -12,6 +12,7 @@
 #include "driver/day_loop.h"
 #include "driver/loop_state.h"
 #include "driver/person_passes.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
@@ -49,7 +50,7 @@ void FixWorkingRange() {
     SQLGetDateAdd(r.lVon, 0, -1, &d);
     TagSatz& tag = Day().aktTagSatz;
     tag = TagSatz{};
-    SQLReadNek327Tag(pnr, d, &tag);
+    MemoReadNek327Tag(pnr, d, &tag);
     if (d != 0 && (tag.TagOne == 1 || tag.TagKom == 1 || tag.TagGeh == 1 || tag.TagFhl == 1)) r.lVon = d;
   }
 
@@ -97,6 +98,9 @@ void PersonLoop() {
     }
     r.szPnr = pnr;
     WriteLogF("Beginn Verarbeitung Person %s", pnr);
+    // The person's rows are read afresh for each evaluation, also when a
+    // request evaluates the same person again.
+    ClearDayMemory();
 
     FixWorkingRange();
 

@@ -11,6 +11,7 @@
 #include "dayeval/sql/calendar.h"
 #include "dayeval/sql/persons.h"
 #include "db/session.h"
+#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
@@ -205,6 +206,7 @@ void RunRequest(RequestSource source) {
   // Master data are read afresh per request: a long-running server sees the
   // edits made before each request.
   ClearMasterDataMemory();
+  ClearDayMemory();
   const uint64_t lostBefore = db::HasDb() ? db::Db().lostStatements() : 0;
   bool first = true;
   for (;;) {

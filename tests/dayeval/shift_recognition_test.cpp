@@ -9,6 +9,7 @@
 #include "dayeval/abr_tag.h"
 #include "dayeval/abr_tag_fixture.h"
 #include "dayeval/sql/day_record.h"
+#include "shared/day_memory.h"
 
 namespace qel {
 namespace {
@@ -31,7 +32,7 @@ class ShiftRecognitionTest : public AbrTagDbTest {
     ASSERT_FALSE(p.pBch.empty());
     const BchSatz& a = p.pBch.front();
     const BchSatz& z = p.pBch.back();
-    ASSERT_EQ(SQLUpdateNek327TagZeit("P1", day, a.BchVon, a.BchUhr, z.BchVon, 0, z.BchUhr), 1);
+    ASSERT_EQ(MemoUpdateNek327TagZeit("P1", day, a.BchVon, a.BchUhr, z.BchVon, 0, z.BchUhr), 1);
   }
 };
 

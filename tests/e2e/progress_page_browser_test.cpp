@@ -92,15 +92,15 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
     bench::GenCounts counts;
     ASSERT_TRUE(nek && client && bench::Generate(config, *nek, *client, counts, error)) << error;
   }
-  // Person 2's recognised shift cannot be written back: the database refuses
-  // with kNasty. Person 3 has no employment period: every day of the range is reported.
+  // Person 2's day frame cannot be written back: the database refuses with
+  // kNasty. Person 3 has no employment period: every day of the range is reported.
   if (db->isPg()) {
-    db->Exec("MANDANT1", "create function ztg_refuse() returns trigger language plpgsql as $$ begin raise exception '" +
+    db->Exec("MANDANT1", "create function tag_refuse() returns trigger language plpgsql as $$ begin raise exception '" +
                              kNasty + "'; end $$");
-    db->Exec("MANDANT1", "create trigger ztg_refuse before update on Nek329Ztg for each row when "
-                         "(old.ZtgPnr = '00000002') execute function ztg_refuse()");
+    db->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag for each row when "
+                         "(old.TagPnr = '00000002') execute function tag_refuse()");
   } else {
-    db->Exec("MANDANT1", "create trigger ztg_refuse before update on Nek329Ztg when old.ZtgPnr = '00000002' "
+    db->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag when old.TagPnr = '00000002' "
                          "begin select raise(abort, '" + kNasty + "'); end");
   }
   db->Exec("MANDANT1", "delete from Nek310Bsv where BsvPnr = '00000003'");
@@ -142,7 +142,7 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
   EXPECT_EQ(e, errors.size()) << r.out;
   // A day with a report shows the report in place of its row.
   EXPECT_EQ(done, 3u) << "one row per evaluated day of person 1\n" << r.out;
-  EXPECT_EQ(nasty, 3u) << "person 2's three refused write-backs\n" << r.out;
+  EXPECT_EQ(nasty, 3u) << "person 2's three refused day frames\n" << r.out;
   EXPECT_EQ(noBsv, 3u) << r.out;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "shared/master_data_memory.h"
+#include "shared/day_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
@@ -32,6 +33,7 @@ void ResetProcessState() {
   ResetLoopState();
   ResetDayStats();
   SetMasterDataMemoryOn(true);
+  SetDayMemoryOn(true);
   SetUnitObserver(nullptr);
   ResetRunState();
   ClearDayState();

@@ -2,6 +2,7 @@
 // Day assignment (Nek329Ztg: the planning row of one person for one day) and
 // the accounting periods of an accounting circle (Nek330Abr).
 #include <cstdint>
+#include <vector>
 
 #include "common/fixed_text.h"
 
@@ -39,6 +40,20 @@ struct AbrSatz {
 
 // Truth family: 1 with the row copied (ZtgKrt "0"), 0 otherwise (record unchanged).
 int32_t SQLReadNek329Ztg(const char* pnr, int32_t day, ZtgSatz* rec);
+// One row of a person's days: the record as SQLReadNek329Ztg delivers it
+// (ZtgKrt as stored), and whether the three columns the day loop writes back
+// hold exactly the texts read (none NULL, none beyond its field).
+struct ZtgRangeRow {
+  ZtgSatz rec;
+  bool exact = false;
+};
+
+// Status family: every row dated from `from` to `to` (both included), read at
+// the day reader's column level, which *level receives.
+int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::vector<ZtgRangeRow>* rows,
+                              int* level);
+// The column level the day reader runs at now.
+int Nek329ZtgReadLevel();
 // Writes the recognised shift, model and offsetting rule back; 0 when the day
 // has no row. Stamps nothing.
 int32_t SQLUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, const char* bsd, const char* vra);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/civil_date.h"
 #include "db/runtime.h"
@@ -92,6 +93,66 @@ int32_t SQLReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
   return 1;
 }
 
+int Nek327TagLevel() { return db::HasDb() ? db::Db().Level(kLevel, 1) : 1; }
+
+int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::vector<TagRangeRow>* rows,
+                              int* level) {
+  rows->clear();
+  db::Cursor c;
+  // The day reader's columns at its level; whether the day is stored at
+  // midnight (the neighbour reader compares it exactly) and which of the
+  // zero-point columns are NULL.
+  static constexpr const char* kHead =
+      "select TagPnr, TagTag, TagVon, to_char(TagUhr, 'hh24mi'), TagBis, to_char(TagEnd, 'hh24mi'), "
+      "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
+      "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp, ";
+  static constexpr const char* kTail =
+      "to_char(TagTag, 'hh24miss'), (case when TagNpk is null then 1 else 0 end) + "
+      "(case when TagAmp is null then 2 else 0 end) from Nek327Tag "
+      "where TagPnr = :1 and TagTag >= :2 and TagTag < :3";
+  int32_t rc = db::WithFallback(kLevel, 1, [&](int l) {
+    *level = l;
+    TagSatz r;
+    Fixed<6> t;
+    int32_t n = 0;
+    Sql q(std::string(kHead) + (l >= 1 ? "TagVab, TagNae, " : "") + kTail);
+    q.in(pnr).inDays(from, to);
+    q.out(r.TagPnr).outDate(r.TagTag).outDate(r.TagVon).out(r.TagUhr).outDate(r.TagBis).out(r.TagEnd)
+        .out(r.TagKzv).out(r.TagPzv).out(r.TagOne).out(r.TagKom).out(r.TagGeh).out(r.TagFhl)
+        .out(r.TagAze).out(r.TagAzt).out(r.TagGaz).out(r.TagGps).out(r.TagQel).out(r.TagTgs)
+        .out(r.TagHtv).out(r.TagHvs).out(r.TagHtn).out(r.TagHns).out(r.TagNpk).out(r.TagAmp);
+    if (l >= 1) q.out(r.TagVab).out(r.TagNae);
+    return q.out(t).out(n).open(c);
+  });
+  if (rc != db::kOk) return rc;
+  for (;;) {
+    TagRangeRow row;
+    TagSatz& r = row.rec;
+    Fixed<6> t;
+    int32_t n = 0;
+    std::vector<db::Dest> d = {
+        db::To(r.TagPnr), db::ToDate(r.TagTag), db::ToDate(r.TagVon), db::To(r.TagUhr), db::ToDate(r.TagBis),
+        db::To(r.TagEnd), db::To(r.TagKzv),     db::To(r.TagPzv),     db::To(r.TagOne), db::To(r.TagKom),
+        db::To(r.TagGeh), db::To(r.TagFhl),     db::To(r.TagAze),     db::To(r.TagAzt), db::To(r.TagGaz),
+        db::To(r.TagGps), db::To(r.TagQel),     db::To(r.TagTgs),     db::To(r.TagHtv), db::To(r.TagHvs),
+        db::To(r.TagHtn), db::To(r.TagHns),     db::To(r.TagNpk),     db::To(r.TagAmp)};
+    if (*level >= 1) {
+      d.push_back(db::To(r.TagVab));
+      d.push_back(db::To(r.TagNae));
+    }
+    d.push_back(db::To(t));
+    d.push_back(db::To(n));
+    const int32_t f = c.fetch(d);
+    if (f == db::kNoData) break;
+    if (f != db::kOk) return f;
+    row.midnight = t == "000000";
+    row.nullNpk = (n & 1) != 0;
+    row.nullAmp = (n & 2) != 0;
+    rows->push_back(row);
+  }
+  return db::kOk;
+}
+
 int32_t SQLUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
                                int32_t endOffset, const char* end) {
   Frame f;
@@ -132,6 +193,34 @@ int32_t SQLUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const c
     return q.exec();
   });
   return db::Truth(rc);
+}
+
+bool IsNek327TagFrame(int32_t von, const char* uhr, int32_t bis, int32_t endOffset, const char* end) {
+  Frame f;
+  return MakeFrame(von, uhr, bis, endOffset, end, f) && IsValidDate(von) && IsValidDate(f.bis);
+}
+
+int32_t SQLUpdateNek327TagFhlNpkAmp(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
+                                    int32_t endOffset, const char* end, const TagSatz* rec, bool lta, int32_t count,
+                                    int32_t amp) {
+  Frame f;
+  if (!MakeFrame(von, uhr, bis, endOffset, end, f)) return db::kOtherError;
+  Sql q(lta ? "update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
+              "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
+              "TagVab = :12, TagNae = :13, TagSta = 1, TagNpk = :14, TagAmp = :15, TagLta = :16 "
+              "where TagPnr = :17 and TagTag >= :18 and TagTag < :19"
+            : "update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
+              "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
+              "TagVab = :12, TagNae = :13, TagSta = 1, TagNpk = :14, TagAmp = :15 "
+              "where TagPnr = :16 and TagTag >= :17 and TagTag < :18");
+  q.inDate(f.von);
+  BindTime(q, f.uhr).inDate(f.bis);
+  BindTime(q, f.end).inNow();
+  q.in(rec->TagKzv).in(rec->TagPzv).in(rec->TagOne).in(rec->TagKom).in(rec->TagGeh).in(rec->TagFhl);
+  q.in(rec->TagVab).in(rec->TagNae).in(count).in(amp);
+  if (lta) q.inNow();
+  q.in(pnr).inDay(day);
+  return q.exec();
 }
 
 int32_t SQLUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn column, int32_t minutes) {

@@ -3,6 +3,7 @@
 // the day notes. The rows are created elsewhere; the evaluation only reads and
 // updates them.
 #include <cstdint>
+#include <vector>
 
 #include "common/fixed_text.h"
 
@@ -42,12 +43,33 @@ enum class TagSollColumn : int32_t { Tgs = 0, Hvs = 1, Hns = 2 };
 
 // Truth family: 1 success, 0 failure; the record is copied on success only.
 int32_t SQLReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec);
+// One row of a person's days: the record as SQLReadNek327Tag delivers it,
+// whether its day is stored at midnight, and which of TagNpk and TagAmp are NULL.
+struct TagRangeRow {
+  TagSatz rec;
+  bool midnight = true;
+  bool nullNpk = false, nullAmp = false;
+};
+
+// Status family: every row dated from `from` to `to` (both included), read at
+// the day reader's column level, which *level receives.
+int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::vector<TagRangeRow>* rows,
+                              int* level);
+// The column level the reader and the flag update run at now.
+int Nek327TagLevel();
 // Frame of the day: start date and "HHMM", end date plus endOffset days and "HHMM".
 int32_t SQLUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
                                int32_t endOffset, const char* end);
 // The frame, the six flags of the record and, on newer schemas, TagVab and TagNae.
 int32_t SQLUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
                               int32_t endOffset, const char* end, const TagSatz* rec);
+// Whether the frame's times make SQLUpdateNek327TagFhl run its statement.
+bool IsNek327TagFrame(int32_t von, const char* uhr, int32_t bis, int32_t endOffset, const char* end);
+// Status family: the flag update at the newest level, the zero-point columns
+// and, with lta, the time of the evaluation, in one statement.
+int32_t SQLUpdateNek327TagFhlNpkAmp(const char* pnr, int32_t day, int32_t von, const char* uhr, int32_t bis,
+                                    int32_t endOffset, const char* end, const TagSatz* rec, bool lta, int32_t count,
+                                    int32_t amp);
 // 0 for a column code outside the set, before any statement.
 int32_t SQLUpdateNek327TagSoll(const char* pnr, int32_t day, TagSollColumn column, int32_t minutes);
 // Status family: the time of the last evaluation; 0 without a statement on
