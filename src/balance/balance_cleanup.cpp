@@ -16,6 +16,8 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_day_rows.h"
+#include "shared/person_memory.h"
 
 namespace qel {
 namespace {
@@ -177,7 +179,7 @@ struct Bereinigung {
     if (naechsterVortrag == 0) return;
     int32_t value = V, prev = 0, next = 0;
     BsvSatz b;
-    if (!SQLReadNek133BakPrevNext(&prev, naechsterVortrag, &next) || SQLReadNek310BsvVonBis(pnr, prev, prev, &b) != 0)
+    if (!SQLReadNek133BakPrevNext(&prev, naechsterVortrag, &next) || MemoReadNek310BsvVonBis(pnr, prev, prev, &b) != 0)
       value = 0;
     SQLWriteNek320QelVt(pnr, w.Ztr, naechsterVortrag, n, value);
   }
@@ -257,7 +259,7 @@ struct Bereinigung {
       if (r.Max != 0 && T > r.Max) V = T - e - S;
     }
 
-    SQLReadNek320SvtVt(pnr, w.Dtm, n, &M, &manuell);
+    MemoReadNek320SvtVt(pnr, w.Dtm, n, &M, &manuell);
     if (manuell == 1) {
       const bool periode = w.Ztr == 2 || w.Ztr == 3;
       V = periode ? M : (S > 0 ? M - S : M);

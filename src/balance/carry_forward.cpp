@@ -14,6 +14,8 @@
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_day_rows.h"
+#include "shared/person_memory.h"
 #include "shared/sql_hlp.h"
 
 namespace qel {
@@ -108,7 +110,7 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
 
     int32_t gvo = 0;
     char akr[6] = "";
-    SQLReadNek310BsvAkr(pnr, n, &gvo, akr);
+    MemoReadNek310BsvAkr(pnr, n, &gvo, akr);
     ReadCircle(circle, akr);
 
     bool periodStart = false, fromPeriodRow = false;
@@ -130,7 +132,7 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
       rec.Dtm = d;
     }
     manual = SvtSatz();
-    if (SQLReadNek320Svt(pnr, n, &manual) == db::kOk) {
+    if (MemoReadNek320Svt(pnr, n, &manual) == db::kOk) {
       ApplyFlagged(manual, &rec);
       rec.Pnr = pnr;
       rec.Dtm = d;
@@ -159,10 +161,10 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
 int32_t zktktkKorrektur(QelVtSaSatz* rec) {
   int32_t next = 0;
   SQLGetDateAdd(rec->Dtm, 0, 1, &next);
-  SQLOpenNek321Ktk2(rec->Pnr.c_str(), next, 1);
+  MemoOpenNek321Ktk2(rec->Pnr.c_str(), next, 1);
   for (;;) {
     KtkSatz ktk;
-    int32_t rc = SQLFetchNek321Ktk2(&ktk);
+    int32_t rc = MemoFetchNek321Ktk2(&ktk);
     if (rc == db::kNoData) break;
     if (rc != db::kOk) {
       WriteErrorLog(0, "zktktkKorrektur", rec->Pnr.c_str(), rec->Dtm, 1050, "SQLFetchNek321Ktk", kLogTypDb);
@@ -171,7 +173,7 @@ int32_t zktktkKorrektur(QelVtSaSatz* rec) {
     int32_t n = 0;
     if ((ktk.Sta == 2 || ktk.Sta == 4) && SQLGetZktSaldoNr(ktk.Zkt.c_str(), &n) == 1) VtSlot(*rec, n) -= ktk.Std;
   }
-  return SQLCloseNek321Ktk2();
+  return MemoCloseNek321Ktk2();
 }
 
 }  // namespace qel

@@ -10,6 +10,7 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_day_rows.h"
 
 namespace qel {
 namespace {
@@ -176,10 +177,10 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
 void UpdateZtr4M(const char* pnr, int32_t datum, const char* sal) {
   // Most days have no manual entry: one read settles that for all slots.
   SvtSatz svt;
-  if (SQLReadNek320Svt(pnr, datum, &svt) == db::kNoData) return;
+  if (MemoReadNek320Svt(pnr, datum, &svt) == db::kNoData) return;
   for (int32_t n = 1; n <= 7; ++n) {
     int32_t value = 0, flag = 0;
-    if (!SQLReadNek320SvtVt(pnr, datum, n, &value, &flag) || flag != 1) continue;
+    if (!MemoReadNek320SvtVt(pnr, datum, n, &value, &flag) || flag != 1) continue;
     char kmx[6] = {}, kmn[6] = {};
     if (!SQLReadNek153Sa1KmxKmn(sal, n, kmx, kmn)) continue;
     for (const char* cap : {kmx, kmn}) {

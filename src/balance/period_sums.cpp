@@ -26,6 +26,7 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_memory.h"
 #include "shared/progress_page.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
@@ -64,8 +65,8 @@ bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, i
   Run().bTagFehler = 0;
 
   BsvSatz bsv;
-  int32_t rc = SQLReadNek310Bsv(pnr, D, &bsv);
-  if (rc == db::kNoData) rc = SQLReadNek310BsvVonBis(pnr, a.Datvon, a.DatBis, &bsv);
+  int32_t rc = MemoReadNek310Bsv(pnr, D, &bsv);
+  if (rc == db::kNoData) rc = MemoReadNek310BsvVonBis(pnr, a.Datvon, a.DatBis, &bsv);
   if (!IsRead(rc)) {
     Report(pnr, D, 1017, "310BsvSel", "SQLReadNek310Bsv");
     return false;
@@ -258,7 +259,7 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
       if (SQLReadNek320QelSaldo(pnr, perEndDate, 1, balances) == db::kOk) {
         balances[6] += T;
         BsvSatz next;
-        if (SQLReadNek310BsvVonBis(pnr, perEndDate, perEndDate, &next) != db::kOk) {
+        if (MemoReadNek310BsvVonBis(pnr, perEndDate, perEndDate, &next) != db::kOk) {
           // The person has left: nothing is carried on.
           for (int32_t& v : balances) v = 0;
           SQLUpdateNek320QelVortrag(pnr, perEndDate, 1, balances);

@@ -8,6 +8,7 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_day_rows.h"
 #include "shared/sql_hlp.h"
 
 namespace qel {
@@ -46,10 +47,10 @@ struct Korrektur {
 
   // Period transfers of kind 2 that apply on the following period's first day.
   void CarriedTransfers() {
-    SQLOpenNek321Ktk(pnr, folge, 3);
+    MemoOpenNek321Ktk(pnr, folge, 3);
     for (;;) {
       KtkSatz ktk;
-      int32_t rc = SQLFetchNek321Ktk(&ktk);
+      int32_t rc = MemoFetchNek321Ktk(&ktk);
       if (rc == db::kNoData) break;
       if (rc != db::kOk) {
         ReportFetch();
@@ -59,7 +60,7 @@ struct Korrektur {
       if (int32_t k = SlotOf(ktk.Zkt)) MoveOntoFolge(k, -ktk.Std);
       if (int32_t k = SlotOf(ktk.Zkn)) MoveOntoFolge(k, ktk.Std);
     }
-    SQLCloseNek321Ktk();
+    MemoCloseNek321Ktk();
   }
 
   // Takes the minutes off the source row; false when the transfer is passed over.
@@ -132,10 +133,10 @@ void Zeitkontenkorrektur(const char* pnr, int32_t datum, int32_t ztr) {
   Korrektur k{pnr, datum, ztr, folge, false};
   if (ztr == 3) k.CarriedTransfers();
 
-  SQLOpenNek321Ktk(pnr, datum, ztr);
+  MemoOpenNek321Ktk(pnr, datum, ztr);
   for (;;) {
     KtkSatz ktk;
-    int32_t rc = SQLFetchNek321Ktk(&ktk);
+    int32_t rc = MemoFetchNek321Ktk(&ktk);
     if (rc == db::kNoData) break;
     if (rc != db::kOk) {
       k.ReportFetch();
@@ -143,7 +144,7 @@ void Zeitkontenkorrektur(const char* pnr, int32_t datum, int32_t ztr) {
     }
     k.Transfer(ktk);
   }
-  SQLCloseNek321Ktk();
+  MemoCloseNek321Ktk();
   SQLCommit();
   WriteLog("Ende Zeitkontenkorrektur!");
 }

@@ -13,6 +13,7 @@
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
@@ -175,7 +176,7 @@ int32_t WochSumBerechnung(const char* pnr, int32_t Beginn, int32_t Ende) {
   if (run.lSperrTag != 0 && Beginn <= run.lSperrTag) return 0;
 
   BsvSatz bsv;
-  if (SQLReadNek310Bsv(pnr, Beginn, &bsv) == db::kNoData) SQLReadNek310BsvVonBis(pnr, Beginn, Ende, &bsv);
+  if (MemoReadNek310Bsv(pnr, Beginn, &bsv) == db::kNoData) MemoReadNek310BsvVonBis(pnr, Beginn, Ende, &bsv);
 
   int32_t von = 0, P = 0;
   if (!GetAbrPeriode(bsv.Akr.c_str(), Beginn, &von, &P)) P = 0;

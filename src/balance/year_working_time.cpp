@@ -13,6 +13,7 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_memory.h"
 
 namespace qel {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // lies on or before limit.
 int32_t NextLook(const char* pnr, int32_t x, const BsvSatz* bsv, int32_t limit) {
   int32_t next = 0, cand = 0;
-  if (SQLReadNek310BsvNextGvo(pnr, x, &cand) == db::kOk) next = cand;
+  if (MemoReadNek310BsvNextGvo(pnr, x, &cand) == db::kOk) next = cand;
   if (bsv != nullptr) {
     if (bsv->Gbi != 0) {
       cand = AddDays(bsv->Gbi, 1);
@@ -69,7 +70,7 @@ JazZiel ProRatedTarget(const char* pnr, int32_t b, int32_t e) {
   int32_t x = b;
   while (x != 0 && x <= e) {
     BsvSatz bsv;
-    int32_t rc = SQLReadNek310Bsv(pnr, x, &bsv);
+    int32_t rc = MemoReadNek310Bsv(pnr, x, &bsv);
     if (rc == db::kNoData) {
       x = NextLook(pnr, x, nullptr, e);
       continue;
@@ -104,7 +105,7 @@ void calcJazSoll(const char* pnr, int32_t datum, int32_t* minutes) {
   BsvSatz bsv;
   JazSatz jaz;
   JavSatz jav;
-  if (SQLReadNek310Bsv(pnr, datum, &bsv) != 0) return;
+  if (MemoReadNek310Bsv(pnr, datum, &bsv) != 0) return;
   if (bsv.Jam.empty() || MemoReadNek156Jaz(bsv.Jam.c_str(), datum, &jaz) != db::kOk) return;
   if (!GetJazZeitraum(datum, &jaz, &jav)) return;
   JazZiel z = ProRatedTarget(pnr, jav.JavBeg, jav.JavEnd);
@@ -128,7 +129,7 @@ void WriteJazVortrag(const char* pnr, int32_t von, int32_t bis, int32_t stichtag
   int32_t d = von;
   while (d != 0 && d <= bis) {
     BsvSatz bsv;
-    int32_t rc = SQLReadNek310Bsv(pnr, d, &bsv);
+    int32_t rc = MemoReadNek310Bsv(pnr, d, &bsv);
     if (rc == db::kNoData) {
       d = NextLook(pnr, d, nullptr, bis);
       continue;
@@ -167,7 +168,7 @@ void WriteJazVortrag(const char* pnr, int32_t von, int32_t bis, int32_t stichtag
 
 void JazVortragKorrektur(QelVtSaSatz* rec) {
   BsvSatz bsv;
-  if (SQLReadNek310Bsv(rec->Pnr.c_str(), rec->Dtm, &bsv) != 0 || bsv.Jam.empty()) return;
+  if (MemoReadNek310Bsv(rec->Pnr.c_str(), rec->Dtm, &bsv) != 0 || bsv.Jam.empty()) return;
   int32_t k = 0;
   if (MemoReadNek130ZktSnr("JHS", &k) && k >= 1 && k <= 7) VtSlot(*rec, k) = 0;
   k = 0;

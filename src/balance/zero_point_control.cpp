@@ -12,6 +12,7 @@
 #include "db/status.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
+#include "shared/person_day_rows.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -99,7 +100,7 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
     }
     if (naf != 0) g = naf;
     int32_t svtNpk = 0, svtUnp = 0;
-    rc = SQLReadNek320SvtNpk(pnr, date, &svtNpk, &svtUnp);
+    rc = MemoReadNek320SvtNpk(pnr, date, &svtNpk, &svtUnp);
     if (rc != db::kOk && rc != db::kNoData) {
       Report("NullPu.AmpelKo.:<br>Tagesdaten konnten nicht gelesen werden.\n", pnr, date, 1069,
              "nullPuAmpelKo: SQLReadNek320SvtNpk");

@@ -18,6 +18,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -140,7 +141,7 @@ int32_t GetAbrPeriodeCached(const char* pnr, int32_t datum, int32_t* von, int32_
   ++gCache.reads;
   BsvSatz bsv = Day().aktBsvSatz;
   if (bsv.Pnr.view() != pnr || datum < bsv.Gvo || (bsv.Gbi != 0 && bsv.Gbi < datum)) {
-    if (SQLReadNek310Bsv(pnr, datum, &bsv) != 0) return 0;
+    if (MemoReadNek310Bsv(pnr, datum, &bsv) != 0) return 0;
   }
   int32_t s = 0, e = 0;
   if (!GetAbrPeriode(bsv.Akr.c_str(), datum, &s, &e)) return 0;

@@ -9,6 +9,7 @@
 #include "db/families.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
+#include "shared/person_day_rows.h"
 #include "shared/run_state.h"
 #include "shared/shift_memory.h"
 
@@ -44,7 +45,7 @@ bool CAbrTag::ReadGaz() {
 
 bool CAbrTag::ReadGaz(int32_t date, bool* found, AzvSatz* azv) {
   GazSatz g;
-  int32_t rc = SQLReadNek322Gaz(m_Pnr, date, &g);
+  int32_t rc = MemoReadNek322Gaz(m_Pnr, date, &g);
   *found = rc == 0;
   if (rc == 0) {
     azv->AzvGvo = g.GazDtm;

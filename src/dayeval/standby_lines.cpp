@@ -12,6 +12,7 @@
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
+#include "shared/person_day_rows.h"
 
 namespace qel {
 namespace {
@@ -46,14 +47,14 @@ int LoadBereitschaft(const char* pnr, int32_t date, PBEREITSCHAFT* var) {
   // Where no day has a line the day's statement is not sent; its answer,
   // no row, is reported as before.
   const bool none = MemoNoStandbyLines(date);
-  int32_t rc = none ? db::kOk : SQLOpenNek157Bm1(pnr, date);
+  int32_t rc = none ? db::kOk : MemoOpenNek157Bm1(pnr, date);
   if (rc != 0) {
     Trace("Fehler SQLOpenNek157Bm1! Pnr:%s Datum:%ld RC:%ld", pnr, static_cast<long>(date), static_cast<long>(rc));
   } else {
     bool typed = false;
     for (;;) {
       Bm1Satz line;
-      rc = none ? db::kNoData : SQLFetchNek157Bm1(&line);
+      rc = none ? db::kNoData : MemoFetchNek157Bm1(&line);
       if (rc != 0) {
         Trace("Fehler SQLOpenNek157Bm1! RC: %ld", static_cast<long>(rc));
         break;
@@ -71,7 +72,7 @@ int LoadBereitschaft(const char* pnr, int32_t date, PBEREITSCHAFT* var) {
       }
     }
   }
-  SQLCloseNek157Bm1();
+  MemoCloseNek157Bm1();
   if (lines.empty()) return 0;
 
   PBEREITSCHAFT rec = new (std::nothrow) BEREITSCHAFT;

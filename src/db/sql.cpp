@@ -334,6 +334,15 @@ int32_t Cursor::fetch(const std::vector<Dest>& dests) {
   return status;
 }
 
+int32_t Cursor::fetchValues(std::vector<Value>* row) {
+  if (failed_ || !open_) return kInvalidCursor;
+  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  row->assign(cells_.begin() + static_cast<std::ptrdiff_t>(pos_),
+              cells_.begin() + static_cast<std::ptrdiff_t>(pos_ + ncols_));
+  pos_ += ncols_;
+  return kOk;
+}
+
 void Cursor::close() {
   open_ = false;
   failed_ = false;

@@ -129,6 +129,9 @@ class Cursor {
   // result).
   int32_t fetch(std::initializer_list<Dest> dests);
   int32_t fetch(const std::vector<Dest>& dests);
+  // Next row as read, NULLs included, for a memory of rows above the
+  // routines: 0, 1403 at the end, -1001 when the cursor is not open.
+  int32_t fetchValues(std::vector<Value>* row);
   void close();
 
  private:

@@ -35,6 +35,8 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
+#include "shared/person_day_rows.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -227,9 +229,9 @@ void ReadBreakModel() {
   d.aktPsmSatz.PsmAnz = static_cast<int32_t>(d.vNek143Pse.size());
   if (d.vNek143Pse.empty()) return;
 
-  SQLOpenNek323Gps(Run().szPnr.c_str(), Run().lDatum);
-  LoadArray(d.vNek323Gps, "vNek323Gps", "curPseKor", SQLFetchNek323Gps, "SQLFetchNek323Gps", 1027);
-  SQLCloseNek323Gps();
+  MemoOpenNek323Gps(Run().szPnr.c_str(), Run().lDatum);
+  LoadArray(d.vNek323Gps, "vNek323Gps", "curPseKor", MemoFetchNek323Gps, "SQLFetchNek323Gps", 1027);
+  MemoCloseNek323Gps();
   int32_t passes = 0;
   for (const GpsSatz& g : d.vNek323Gps) {
     if (LoopGuard(passes, "gps")) break;
@@ -351,7 +353,7 @@ Pass PrepareDay() {
   if (!MemoReadNek327Tag(pnr, r.lDatum, &d.aktTagSatz)) Report("SQLReadNek327Tag", 1015, "SQLReadNek327Tag", kLogTypDb);
 
   BsvSatz& bsv = d.aktBsvSatz;
-  const int32_t rc = SQLReadNek310Bsv(pnr, r.lDatum, &bsv);
+  const int32_t rc = MemoReadNek310Bsv(pnr, r.lDatum, &bsv);
   if (rc == 1403) {
     if (r.lDatum >= r.lRunVon && r.lDatum <= r.lRunBis) {
       Report("NoBsv", 1016, "SQLReadNek310Bsv", kLogTypNone);

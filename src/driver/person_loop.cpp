@@ -15,6 +15,7 @@
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -101,6 +102,7 @@ void PersonLoop() {
     // The person's rows are read afresh for each evaluation, also when a
     // request evaluates the same person again.
     ClearDayMemory();
+    BeginPerson(pnr);
 
     FixWorkingRange();
 
@@ -109,6 +111,7 @@ void PersonLoop() {
     DayLoop();
     PersonPasses();
   }
+  ForgetPerson();
 }
 
 }  // namespace qel

@@ -17,6 +17,7 @@
 #include "shared/master_data_memory.h"
 #include "driver/parm_file.h"
 #include "driver/person_loop.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/regular_file.h"
@@ -208,6 +209,7 @@ void RunRequest(RequestSource source) {
   ClearMasterDataMemory();
   ClearDayMemory();
   const uint64_t lostBefore = db::HasDb() ? db::Db().lostStatements() : 0;
+  ClearPersonMemory();
   bool first = true;
   for (;;) {
     Fixed<20> schema = r.szAktSchema;

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
+#include "shared/person_memory.h"
 
 namespace qel {
 namespace {
@@ -29,8 +30,8 @@ bool CMonatsberechnung::LeseAbrKalender() {
   Fixed<13> abr;
   Fixed<5> kal;
   int32_t mon = 0;
-  int32_t rc = SQLReadNek310BsvAbrKalMon(&abr, &kal, m_Pnr, m_Von, &mon);
-  if (rc == db::kNoData) rc = SQLReadNek310BsvAbrKalMon(&abr, &kal, m_Pnr, m_Bis, &mon);
+  int32_t rc = MemoReadNek310BsvAbrKalMon(&abr, &kal, m_Pnr, m_Von, &mon);
+  if (rc == db::kNoData) rc = MemoReadNek310BsvAbrKalMon(&abr, &kal, m_Pnr, m_Bis, &mon);
   if (rc != db::kOk) {
     Log("Fehler: Abrechnungsmodell und Kalender können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
     return false;

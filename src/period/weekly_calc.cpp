@@ -13,6 +13,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -25,8 +26,8 @@ void CWochBer::WriteLog(const char* text) { AppendLog(text); }
 bool CWochBer::ReadAbrKal() {
   Fixed<13> abr;
   Fixed<5> kal;
-  int32_t rc = SQLReadNek310BsvAbrKal(&abr, &kal, m_Pnr, m_Von);
-  if (rc == db::kNoData) rc = SQLReadNek310BsvAbrKal(&abr, &kal, m_Pnr, m_Bis);
+  int32_t rc = MemoReadNek310BsvAbrKal(&abr, &kal, m_Pnr, m_Von);
+  if (rc == db::kNoData) rc = MemoReadNek310BsvAbrKal(&abr, &kal, m_Pnr, m_Bis);
   // No employment on either day is as much a failure as a failed read.
   if (rc != db::kOk) {
     Log("Fehler: Abrechnungsmodell und Kalender können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));

@@ -18,6 +18,7 @@
 #include "platform/process.h"
 #include "shared/master_data_memory.h"
 #include "shared/day_memory.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
@@ -34,6 +35,7 @@ void ResetProcessState() {
   ResetDayStats();
   SetMasterDataMemoryOn(true);
   SetDayMemoryOn(true);
+  SetPersonMemoryOn(true);
   SetUnitObserver(nullptr);
   ResetRunState();
   ClearDayState();

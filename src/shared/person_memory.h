@@ -1,0 +1,103 @@
+#pragma once
+// The person's rows that a run reads on many days and never writes, kept in
+// memory from the first read of the person on: the employment periods whole,
+// and by calendar months the transfer rules, manual carry-forward rows,
+// personal working times, break corrections and standby days. The wrappers
+// answer as their statements do: the same status, outputs, order, NULL
+// handling and last status for the error reports. Where the statement's own
+// order could not decide (two candidate rows of one rank, several rows for a
+// single-row read) or the memory cannot serve (a failed load, an older column
+// level, a date the statement refuses, no connection), the statement runs.
+// Only the person the run is working is served: the person loop names it as
+// the person begins. A new person, a new request or another schema starts
+// afresh; edits of other processes to these tables are not seen while a
+// person is worked.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "db/sql.h"
+#include "dayeval/sql/employment.h"
+
+namespace qel {
+
+using MemoRow = std::vector<db::Value>;
+
+// Rows of a table with a row date, loaded by calendar months.
+struct MonthRows {
+  std::set<int32_t> months;                     // yyyymm
+  std::map<int32_t, std::vector<MemoRow>> days;  // by yyyymmdd, in the statement's order
+  bool plain = false;                           // a load failed: the statements answer
+};
+
+// A cursor of a wrapper: answered from the rows it copied at the open, or
+// handed on to the routine's own cursor.
+struct MemoCursor {
+  bool memory = false;
+  std::vector<MemoRow> rows;
+  std::size_t pos = 0;
+};
+
+struct PersonMemory {
+  bool on = true;
+  std::string pnr;     // the person served; none: every read is a statement
+  std::string schema;  // of the rows held
+  bool bsvLoaded = false, bsvPlain = false;
+  std::vector<MemoRow> bsv;
+  MonthRows ktk, svt, gaz, gps, brz;
+  // The standby statement has run in this schema: its empty days need no test.
+  bool standbyStatementOk = false;
+  // Outlive a change of person or schema, as the routines' cursors do.
+  MemoCursor ktkCursor, ktk2Cursor, gpsCursor, standbyCursor;
+  int64_t hits = 0;   // reads answered from memory
+  int64_t loads = 0;  // load statements run
+};
+
+PersonMemory& PersonMem();
+// Forgets every entry (the switch and open cursors stay).
+void ClearPersonMemory();
+// Serves the person's reads from now on, with none of its rows held yet.
+void BeginPerson(const char* pnr);
+// Forgets the person's rows and serves none.
+void ForgetPerson();
+// Tests compare a run with the memory to one without it.
+void SetPersonMemoryOn(bool on);
+
+// Employment periods, as SQLReadNek310Bsv... answer.
+int32_t MemoReadNek310Bsv(const char* pnr, int32_t date, BsvSatz* bsv);
+int32_t MemoReadNek310BsvVonBis(const char* pnr, int32_t from, int32_t to, BsvSatz* bsv);
+int32_t MemoReadNek310BsvAkr(const char* pnr, int32_t date, int32_t* firstDay, char* akr);
+int32_t MemoReadNek310BsvAbrKal(Fixed<13>* abr, Fixed<5>* kal, const char* pnr, int32_t date);
+int32_t MemoReadNek310BsvAbrKalMon(Fixed<13>* abr, Fixed<5>* kal, const char* pnr, int32_t date, int32_t* mon);
+int32_t MemoReadNek310BsvNextGvo(const char* pnr, int32_t date, int32_t* gvo);
+
+// Shared with the wrappers of the month tables.
+namespace person_memory {
+
+// The memory for the person, or null when the statements must answer.
+PersonMemory* For(const char* pnr);
+// Sets the session's last status as the statement would have.
+void Answered(int32_t status);
+// Delivers the row's columns from `first` on into the destinations: 0, or
+// -1405 when a NULL met a destination without indicator.
+int32_t DeliverRow(const MemoRow& row, std::size_t first, const std::vector<db::Dest>& dests);
+// Orders of stamps and midnights, as the database compares them.
+int64_t StampKey(const db::Value& v);
+int64_t MidnightKey(int32_t date);
+// Declares the column kinds of a load (the outputs of an open).
+void Declare(db::Sql& q, const std::vector<db::Kind>& kinds);
+// Loads the months around the date's month not loaded yet: the statement
+// takes the person and [first day, day after); key() gives a row's day, or
+// 0 for a row the per-day statements never match. False when the table
+// answers by statement.
+bool EnsureMonth(MonthRows& t, const char* pnr, int32_t date, const char* text, const std::vector<db::Kind>& kinds,
+                 int32_t (*key)(const MemoRow&));
+// The day's rows (null when there are none).
+const std::vector<MemoRow>* DayOf(const MonthRows& t, int32_t date);
+
+}  // namespace person_memory
+
+}  // namespace qel
