@@ -318,10 +318,10 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
     rc = MemoGetLastMonday(D, &monday);
     if (!IsRead(rc)) Report(run.szPnr.c_str(), D, 1058, "133BakSel", "SQLGetLastMonday");
 
-    if (SQLCurOpen_Pnr(pnrVon, pnrBis) != db::kOk) continue;
+    if (MemoCurOpen_Pnr(pnrVon, pnrBis) != db::kOk) continue;
     for (;;) {
       char pnr[9] = {};
-      rc = SQLCurFetch_Pnr(pnr);
+      rc = MemoCurFetch_Pnr(pnr);
       if (rc == db::kNoData) break;
       if (!IsRead(rc)) {
         Report(run.szPnr.c_str(), Datvon, 1010, "300PnrSel", "SQLCurFetch_Pnr");
@@ -332,14 +332,14 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
       int32_t von = 0, bis = 0;
       if (FindPeriod(a, pnr, p, monday, &von, &bis)) SumPeriod(a, pnr, p, von, bis);
     }
-    SQLCurClose_Pnr();
+    MemoCurClose_Pnr();
   }
 
   // What the last period of each person left of the range.
-  if (SQLCurOpen_Pnr(pnrVon, pnrBis) == db::kOk) {
+  if (MemoCurOpen_Pnr(pnrVon, pnrBis) == db::kOk) {
     for (;;) {
       char pnr[9] = {};
-      int32_t rc = SQLCurFetch_Pnr(pnr);
+      int32_t rc = MemoCurFetch_Pnr(pnr);
       if (rc != db::kOk && rc != db::kNullWithoutIndicator) break;
       auto it = a.persons.find(pnr);
       if (it == a.persons.end() || !it->second.settingsRead) continue;
@@ -351,7 +351,7 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
       Balance().Wchbeginn = von;
       SumPeriod(a, pnr, p, von, DatBis);
     }
-    SQLCurClose_Pnr();
+    MemoCurClose_Pnr();
   }
   SQLCurClose_Dtm();
   Trace("Ende WochMonSumBerechnung!\n");

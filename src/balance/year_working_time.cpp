@@ -161,7 +161,7 @@ void WriteJazVortrag(const char* pnr, int32_t von, int32_t bis, int32_t stichtag
     jav.JavDif = jav.JavIst - jav.JavSol;
     jav.JavDi2 = jav.JavJaz - jav.JavIst;
     char name[51] = "";
-    if (SQLReadNek300PnrNam(pnr, name) == db::kOk) jav.JavPnm = name;
+    if (MemoReadNek300PnrNam(pnr, name) == db::kOk) jav.JavPnm = name;
     if (SQLWriteNek332Jav(&jav) != db::kOk) Trace("WriteJazVortrag: SQLWriteNek332Jav failed\n");
   }
 }

@@ -4,6 +4,7 @@
 
 #include "dayeval/sql/balance_only.h"
 #include "dayeval/sql/persons.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
 
@@ -49,7 +50,7 @@ int32_t WriteProtokoll(const char* pnr, int32_t date) {
 
   // The name is left empty when the person cannot be read.
   char name[51] = "";
-  SQLReadNek300PnrNam(pnr, name);
+  MemoReadNek300PnrNam(pnr, name);
   return SQLInsertNek382Prt(key, stamp, name[0] ? name : pnr, 6, 542);
 }
 

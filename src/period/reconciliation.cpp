@@ -17,6 +17,7 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
@@ -304,7 +305,7 @@ int32_t Abgleich(const char* akr, const char* bsdNum, const char* pnr) {
     a.Folgetag = MemoReadNek133BakFolgetag(abrBis, &next) == db::kOk ? next : abrBis;
 
     a.PnrVorher.clear();
-    if (SQLOpenNek310Bsv(akr, pnr, pnr, a.ZtrVon, a.ZtrBis) == db::kOk) {
+    if (MemoOpenNek310Bsv(akr, pnr, pnr, a.ZtrVon, a.ZtrBis) == db::kOk) {
       for (;;) {
         a.Pnr.clear();
         a.Gvo = a.Gbi = 0;
@@ -313,7 +314,7 @@ int32_t Abgleich(const char* akr, const char* bsdNum, const char* pnr) {
         a.Lug.clear();
         a.Sal.clear();
         char p[9] = {}, k[6] = {}, r[14] = {}, l[11] = {}, sal[6] = {};
-        int32_t rc = SQLFetchNek310Bsv(p, &a.Gvo, &a.Gbi, k, r, l, sal);
+        int32_t rc = MemoFetchNek310Bsv(p, &a.Gvo, &a.Gbi, k, r, l, sal);
         if (rc == db::kNoData) break;
         if (rc != db::kOk) {
           Trace("Abgleich: Kein gueltiges Beschaeftigungsverhaeltnis gefunden. RC = %ld\n", static_cast<long>(rc));
@@ -329,7 +330,7 @@ int32_t Abgleich(const char* akr, const char* bsdNum, const char* pnr) {
         if (s.woa > 0) WorkPeriod(bsdNum, s);
       }
     }
-    SQLCloseNek310Bsv();
+    MemoCloseNek310Bsv();
   }
   SQLCommit();
   return 0;

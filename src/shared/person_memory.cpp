@@ -1,5 +1,6 @@
 #include "shared/person_memory.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/civil_date.h"
@@ -7,7 +8,10 @@
 #include "db/session.h"
 #include "db/status.h"
 #include "period/sql/overtime_days.h"
+#include "balance/sql/period_cursors_sql.h"
 #include "balance/sql/year_model_sql.h"
+#include "dayeval/sql/persons.h"
+#include "period/sql/reconciliation_sql.h"
 
 namespace qel {
 namespace {
@@ -20,6 +24,8 @@ PersonMemory g_memory;
 void ForgetRows(PersonMemory& m) {
   m.bsvLoaded = m.bsvPlain = false;
   m.bsv.clear();
+  m.personLoaded = m.personPlain = false;
+  m.person.clear();
   m.ktk = m.svt = m.gaz = m.gps = m.brz = MonthRows{};
 }
 
@@ -27,7 +33,7 @@ void ForgetRows(PersonMemory& m) {
 // level: 0 Pnr, 1 Gvo, 2 Gbi, 3 Akr, 4 Kal, 5 Sal, 6 Url, 7 Lfz, 8 Sfr, 9 Tgs,
 // 10 Wch, 11 Mon, 12 Jhr, 13 Agm, 14 Abr, 15 Bgr, 16 Lug, 17 Jaz, 18 Jur,
 // 19 Agv, 20 Mma, 21 Jam, 22 Prz, 23 Hwd, 24 Dwt.
-enum BsvCol { kPnr, kGvo, kGbi, kAkr, kKal, kSal, kAbr = 14, kMon = 11, kHwd = 23, kDwt = 24, kBsvCols = 25 };
+enum BsvCol { kPnr, kGvo, kGbi, kAkr, kKal, kSal, kMon = 11, kAbr = 14, kLug = 16, kHwd = 23, kDwt = 24 };
 
 std::vector<db::Dest> BsvDests(BsvSatz& r) {
   return {db::To(r.Pnr), db::ToDate(r.Gvo), db::ToDate(r.Gbi), db::To(r.Akr), db::To(r.Kal), db::To(r.Sal),
@@ -118,6 +124,8 @@ void ClearPersonMemory() {
   fresh.ktk2Cursor = std::move(g_memory.ktk2Cursor);
   fresh.gpsCursor = std::move(g_memory.gpsCursor);
   fresh.standbyCursor = std::move(g_memory.standbyCursor);
+  fresh.bsvCursor = std::move(g_memory.bsvCursor);
+  fresh.pnrCursor = std::move(g_memory.pnrCursor);
   g_memory = std::move(fresh);
 }
 
@@ -328,6 +336,141 @@ int32_t MemoReadNek310BsvNextGvo(const char* pnr, int32_t date, int32_t* gvo) {
   if (d == 0) return db::kNoData;
   *gvo = d;
   return db::kOk;
+}
+
+namespace {
+
+void Release(MemoCursor& c) {
+  c.memory = false;
+  c.rows.clear();
+  c.pos = 0;
+}
+
+const MemoRow* Next(MemoCursor& c) { return c.pos < c.rows.size() ? &c.rows[c.pos++] : nullptr; }
+
+template <std::size_t N>
+void CopyOut(char* dst, const Fixed<N>& src) {
+  std::memcpy(dst, src.s, N + 1);
+}
+
+// The person's row by its number; null when the statement answers.
+const std::vector<MemoRow>* PersonRow(const char* pnr) {
+  PersonMemory* m = person_memory::For(pnr);
+  if (!m || m->personPlain) return nullptr;
+  if (!m->personLoaded) {
+    Fixed<8> num;
+    Fixed<50> name;
+    db::Cursor c;
+    ++m->loads;
+    if (db::Sql("select PnrNum, PnrNam from Nek300Pnr where PnrNum = :1").in(pnr).out(num).out(name).open(c) !=
+        db::kOk) {
+      m->personPlain = true;
+      return nullptr;
+    }
+    MemoRow row;
+    while (c.fetchValues(&row) == db::kOk) m->person.push_back(row);
+    m->personLoaded = true;
+  }
+  return &m->person;
+}
+
+}  // namespace
+
+int32_t MemoOpenNek310Bsv(const char* akr, const char* pnrVon, const char* pnrBis, int32_t von, int32_t bis) {
+  MemoCursor& c = g_memory.bsvCursor;
+  const int32_t after = AddDays(bis, 1);
+  // Only a cursor over the person alone is the person's.
+  const std::vector<MemoRow>* rows = std::strcmp(pnrVon, pnrBis) == 0 ? Periods(pnrVon, {after, von}) : nullptr;
+  std::vector<MemoRow> found;
+  if (rows) {
+    for (const MemoRow* r : Overlapping(*rows, after, von))
+      if (!(*r)[kAkr].null && (*r)[kAkr].s == akr) found.push_back(*r);
+    // The latest start first; two of one start come in the database's order.
+    std::sort(found.begin(), found.end(), [](const MemoRow& a, const MemoRow& b) {
+      return person_memory::StampKey(a[kGvo]) > person_memory::StampKey(b[kGvo]);
+    });
+    for (std::size_t i = 1; i < found.size(); ++i)
+      if (person_memory::StampKey(found[i][kGvo]) == person_memory::StampKey(found[i - 1][kGvo])) rows = nullptr;
+  }
+  if (!rows) {
+    Release(c);
+    return SQLOpenNek310Bsv(akr, pnrVon, pnrBis, von, bis);
+  }
+  SQLCloseNek310Bsv();
+  c.memory = true;
+  c.rows = std::move(found);
+  c.pos = 0;
+  return Hit(db::kOk);
+}
+
+int32_t MemoFetchNek310Bsv(char* pnr, int32_t* gvo, int32_t* gbi, char* akr, char* abr, char* lug, char* sal) {
+  MemoCursor& c = g_memory.bsvCursor;
+  if (!c.memory) return SQLFetchNek310Bsv(pnr, gvo, gbi, akr, abr, lug, sal);
+  const MemoRow* r = Next(c);
+  if (!r) return db::kNoData;
+  int32_t v = 0, b = 0;
+  Fixed<8> p;
+  Fixed<5> a, s;
+  Fixed<13> t;
+  Fixed<10> l;
+  person_memory::DeliverRow(*r, kPnr, {db::To(p), db::ToDate(v), db::ToDate(b), db::To(a)});
+  person_memory::DeliverRow(*r, kAbr, {db::To(t)});
+  person_memory::DeliverRow(*r, kLug, {db::To(l)});
+  person_memory::DeliverRow(*r, kSal, {db::To(s)});
+  CopyOut(pnr, p);
+  *gvo = v;
+  *gbi = b;
+  CopyOut(akr, a);
+  CopyOut(abr, t);
+  CopyOut(lug, l);
+  CopyOut(sal, s);
+  return db::kOk;
+}
+
+int32_t MemoCloseNek310Bsv() {
+  Release(g_memory.bsvCursor);
+  return SQLCloseNek310Bsv();
+}
+
+int32_t MemoReadNek300PnrNam(const char* pnr, char* name) {
+  const std::vector<MemoRow>* rows = PersonRow(pnr);
+  if (!rows) return SQLReadNek300PnrNam(pnr, name);
+  if (rows->empty()) return Hit(db::kNoData);
+  if (rows->size() > 1) return Hit(db::kTooManyRows);
+  Fixed<50> n;
+  person_memory::DeliverRow((*rows)[0], 1, {db::To(n)});
+  std::memcpy(name, n.s, n.size() + 1);
+  return Hit(db::kOk);
+}
+
+int32_t MemoCurOpen_Pnr(const char* from, const char* to) {
+  MemoCursor& c = g_memory.pnrCursor;
+  const std::vector<MemoRow>* rows = std::strcmp(from, to) == 0 ? PersonRow(from) : nullptr;
+  if (!rows) {
+    Release(c);
+    return SQLCurOpen_Pnr(from, to);
+  }
+  SQLCurClose_Pnr();
+  c.memory = true;
+  c.rows = *rows;
+  c.pos = 0;
+  return Hit(db::kOk);
+}
+
+int32_t MemoCurFetch_Pnr(char* pnr) {
+  MemoCursor& c = g_memory.pnrCursor;
+  if (!c.memory) return SQLCurFetch_Pnr(pnr);
+  const MemoRow* r = Next(c);
+  if (!r) return db::kNoData;
+  Fixed<8> p;
+  person_memory::DeliverRow(*r, 0, {db::To(p)});
+  std::memcpy(pnr, p.s, p.size() + 1);
+  return db::kOk;
+}
+
+int32_t MemoCurClose_Pnr() {
+  Release(g_memory.pnrCursor);
+  return SQLCurClose_Pnr();
 }
 
 }  // namespace qel

@@ -47,11 +47,13 @@ struct PersonMemory {
   std::string schema;  // of the rows held
   bool bsvLoaded = false, bsvPlain = false;
   std::vector<MemoRow> bsv;
+  bool personLoaded = false, personPlain = false;
+  std::vector<MemoRow> person;  // PnrNum, PnrNam
   MonthRows ktk, svt, gaz, gps, brz;
   // The standby statement has run in this schema: its empty days need no test.
   bool standbyStatementOk = false;
   // Outlive a change of person or schema, as the routines' cursors do.
-  MemoCursor ktkCursor, ktk2Cursor, gpsCursor, standbyCursor;
+  MemoCursor ktkCursor, ktk2Cursor, gpsCursor, standbyCursor, bsvCursor, pnrCursor;
   int64_t hits = 0;   // reads answered from memory
   int64_t loads = 0;  // load statements run
 };
@@ -73,6 +75,16 @@ int32_t MemoReadNek310BsvAkr(const char* pnr, int32_t date, int32_t* firstDay, c
 int32_t MemoReadNek310BsvAbrKal(Fixed<13>* abr, Fixed<5>* kal, const char* pnr, int32_t date);
 int32_t MemoReadNek310BsvAbrKalMon(Fixed<13>* abr, Fixed<5>* kal, const char* pnr, int32_t date, int32_t* mon);
 int32_t MemoReadNek310BsvNextGvo(const char* pnr, int32_t date, int32_t* gvo);
+int32_t MemoOpenNek310Bsv(const char* akr, const char* pnrVon, const char* pnrBis, int32_t von, int32_t bis);
+int32_t MemoFetchNek310Bsv(char* pnr, int32_t* gvo, int32_t* gbi, char* akr, char* abr, char* lug, char* sal);
+int32_t MemoCloseNek310Bsv();
+
+// The person's row, as SQLReadNek300PnrNam and the period sums' person
+// cursor over the person alone answer.
+int32_t MemoReadNek300PnrNam(const char* pnr, char* name);
+int32_t MemoCurOpen_Pnr(const char* from, const char* to);
+int32_t MemoCurFetch_Pnr(char* pnr);
+int32_t MemoCurClose_Pnr();
 
 // Shared with the wrappers of the month tables.
 namespace person_memory {

@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "balance/sql/balance_cleanup_sql.h"
+#include "balance/sql/period_cursors_sql.h"
 #include "balance/sql/year_model_sql.h"
 #include "common/civil_date.h"
 #include "db/session.h"
 #include "dayeval/sql/zero_point.h"
+#include "dayeval/sql/persons.h"
 #include "period/sql/overtime_days.h"
+#include "period/sql/reconciliation_sql.h"
 #include "shared/person_day_rows.h"
 #include "support/test_db.h"
 
@@ -89,6 +92,21 @@ class PersonMemoryTest : public test::DbTest {
   }
 };
 
+// The reconciliation's periods of a circle over ten days, fetched to the end.
+std::string PeriodsOfCircle(bool m, const char* akr, int32_t d) {
+  const int32_t opened = m ? MemoOpenNek310Bsv(akr, "P1", "P1", d, AddDays(d, 9))
+                           : SQLOpenNek310Bsv(akr, "P1", "P1", d, AddDays(d, 9));
+  std::string out = N(opened) + Last();
+  for (int i = 0; i < 5; ++i) {
+    char p[9] = "x", k[6] = "x", r[14] = "x", l[11] = "x", sal[6] = "x";
+    int32_t gvo = 1, gbi = 2;
+    const int32_t rc = m ? MemoFetchNek310Bsv(p, &gvo, &gbi, k, r, l, sal) : SQLFetchNek310Bsv(p, &gvo, &gbi, k, r, l, sal);
+    out += std::string("; ") + N(rc) + " " + p + " " + N(gvo) + " " + N(gbi) + " " + k + " " + r + " " + l + " " + sal;
+    if (rc != 0) break;
+  }
+  return out + "; " + N(m ? MemoCloseNek310Bsv() : SQLCloseNek310Bsv());
+}
+
 std::vector<Reader> EmploymentReaders(std::set<int32_t> byStatement = {}) {
   return {
       {"Bsv",
@@ -130,6 +148,8 @@ std::vector<Reader> EmploymentReaders(std::set<int32_t> byStatement = {}) {
                               : SQLReadNek310BsvAbrKalMon(&abr, &kal, "P1", d, &mon);
          return N(rc) + " " + abr.c_str() + " " + kal.c_str() + " " + N(mon) + Last();
        }},
+      {"BsvCursorK1", [](bool m, int32_t d) { return PeriodsOfCircle(m, "K1", d); }},
+      {"BsvCursorK2", [](bool m, int32_t d) { return PeriodsOfCircle(m, "K2", d); }},
       {"BsvNextGvo",
        [](bool m, int32_t d) {
          int32_t gvo = 9;
@@ -179,6 +199,41 @@ TEST_F(PersonMemoryTest, PeriodsOfOneStartAreTheDatabasesChoice) {
   readers[0].byStatement = valid;
   readers[1].byStatement = ranged;
   Check("P1", readers, kPeriodDates);
+}
+
+TEST_F(PersonMemoryTest, ThePersonsRow) {
+  auto name = [](bool m, const char* pnr) {
+    char n[51] = "old";
+    const int32_t rc = m ? MemoReadNek300PnrNam(pnr, n) : SQLReadNek300PnrNam(pnr, n);
+    return N(rc) + " " + n + Last();
+  };
+  auto persons = [](bool m, const char* from, const char* to) {
+    const int32_t opened = m ? MemoCurOpen_Pnr(from, to) : SQLCurOpen_Pnr(from, to);
+    std::string out = N(opened) + Last();
+    for (int i = 0; i < 4; ++i) {
+      char p[9] = "x";
+      const int32_t rc = m ? MemoCurFetch_Pnr(p) : SQLCurFetch_Pnr(p);
+      out += std::string("; ") + N(rc) + " " + p;
+      if (rc != 0) break;
+    }
+    return out + "; " + N(m ? MemoCurClose_Pnr() : SQLCurClose_Pnr());
+  };
+  Exec("insert into Nek300Pnr (PnrNum, PnrNam) values ('P1', 'Erste'), ('P2', NULL), ('P3', 'Dritte')");
+  for (const char* pnr : {"P1", "P2", "P9"}) {
+    BeginPerson(pnr);
+    for (int pass = 1; pass <= 2; ++pass) {
+      const uint64_t before = Statements();
+      const std::string memo = name(true, pnr) + " / " + persons(true, pnr, pnr);
+      if (pass == 2) {
+        EXPECT_EQ(Statements(), before) << pnr;
+      }
+      EXPECT_EQ(memo, name(false, pnr) + " / " + persons(false, pnr, pnr)) << pnr;
+    }
+    // A range of persons is the statement's.
+    const uint64_t before = Statements();
+    EXPECT_EQ(persons(true, pnr, "P3"), persons(false, pnr, "P3"));
+    EXPECT_EQ(Statements(), before + 2);
+  }
 }
 
 TEST_F(PersonMemoryTest, WhoseRowsAreServed) {
