@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "balance/sql/period_cursors_sql.h"
+#include "balance/sql/year_model_sql.h"
 #include "common/civil_date.h"
+#include "dayeval/sql/persons.h"
 #include "db/runtime.h"
 #include "db/session.h"
 #include "db/status.h"
 #include "period/sql/overtime_days.h"
-#include "balance/sql/period_cursors_sql.h"
-#include "balance/sql/year_model_sql.h"
-#include "dayeval/sql/persons.h"
 #include "period/sql/reconciliation_sql.h"
 
 namespace qel {
@@ -86,8 +86,8 @@ std::vector<const MemoRow*> Overlapping(const std::vector<MemoRow>& rows, int32_
   return out;
 }
 
-// The row an "order by BsvGvo [desc] limit 1" gives; null when two rows share
-// the first rank (the database's choice) or there is none (*none set).
+// The row an "order by BsvGvo [desc] limit 1" gives, null when there is none;
+// *tie when two rows share the first rank (the database's choice).
 const MemoRow* FirstByStart(const std::vector<const MemoRow*>& rows, bool latest, bool* tie) {
   const MemoRow* best = nullptr;
   *tie = false;
