@@ -21,7 +21,12 @@ using namespace sqlite_api;
 namespace {
 
 Session* g_db = nullptr;
-WorkHook g_beforeCommit = nullptr;
+WorkHook g_beforeCommit[4] = {};
+
+void RunBeforeCommitHooks() {
+  for (WorkHook h : g_beforeCommit)
+    if (h) h();
+}
 
 constexpr const char* kClientAlias = "QELCLIENT";
 // Longer than another process holds a write: a day's work and its commit.
@@ -133,7 +138,16 @@ std::time_t Sysdate() { return platform::Now(); }
 Session& Db() { return *g_db; }
 void SetDb(Session* s) { g_db = s; }
 bool HasDb() { return g_db != nullptr; }
-void SetBeforeCommitHook(WorkHook hook) { g_beforeCommit = hook; }
+void SetBeforeCommitHook(WorkHook hook) {
+  for (WorkHook& h : g_beforeCommit) {
+    if (h == hook) return;
+    if (!h) {
+      h = hook;
+      return;
+    }
+  }
+  std::abort();  // more memories than places: a programming error
+}
 
 Session::Session() = default;
 Session::~Session() {
@@ -369,7 +383,7 @@ int32_t Session::SetSchema(std::string_view schema) {
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
-  if (g_beforeCommit) g_beforeCommit();
+  RunBeforeCommitHooks();
   std::string name = Upper(schema);
   try {
     if (backend_ == Backend::Sqlite) {
@@ -453,7 +467,7 @@ int32_t Session::Commit() {
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
-  if (g_beforeCommit) g_beforeCommit();
+  RunBeforeCommitHooks();
   if (!inTxn_) return kOk;
   stats_.commit++;
   bool ok = RunPlain("commit");

@@ -140,7 +140,8 @@ class Session {
 };
 
 // Called before every commit and schema switch, so that a write a memory
-// holds back goes with the work it belongs to.
+// holds back goes with the work it belongs to. Each hook is registered once,
+// however often it is set.
 using WorkHook = void (*)();
 void SetBeforeCommitHook(WorkHook hook);
 

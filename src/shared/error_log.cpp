@@ -37,6 +37,30 @@ bool AppendFehlerDatei(const char* pnr, int32_t date, int32_t errNr) {
   return overflow;
 }
 
+// An information row (no error number, no kind) waits for the next log row
+// or the next commit and goes with it in one statement: a day's two
+// information rows cost one. It belongs to the open work like any write, so
+// work dropped meanwhile drops it too.
+struct HeldLogRow {
+  bool on = true;
+  bool set = false;
+  LogSatz row;
+  uint64_t dropped = 0;
+};
+HeldLogRow g_held;
+
+bool HeldStillValid() {
+  if (!g_held.set) return false;
+  if (!HaveSession() || db::Db().workDropped() != g_held.dropped) g_held.set = false;
+  return g_held.set;
+}
+
+void FlushHeldLogRow() {
+  if (!HeldStillValid()) return;
+  g_held.set = false;
+  SQLInsertNek001LogRow(&g_held.row);
+}
+
 // The row with the error text of its number, which every report of the
 // number shares.
 int32_t InsertLog(const LogSatz* log) {
@@ -45,10 +69,28 @@ int32_t InsertLog(const LogSatz* log) {
     Fixed<256> text;
     if (MemoReadNek102Whl(row.LogTErr, &text) == db::kOk) row.LogTTxt = text;
   }
+  if (HeldStillValid()) {
+    g_held.set = false;
+    return SQLInsertNek001LogRows(&g_held.row, &row);
+  }
+  if (g_held.on && row.LogTErr == 0 && row.LogTyp == kLogTypNone && HaveSession() && db::Db().Connected()) {
+    g_held.row = row;
+    g_held.set = true;
+    g_held.dropped = db::Db().workDropped();
+    db::SetBeforeCommitHook(&FlushHeldLogRow);
+    // As the insert would have left it.
+    db::Db().SetLast(db::kOk, "");
+    return db::kOk;
+  }
   return SQLInsertNek001LogRow(&row);
 }
 
 }  // namespace
+
+void ResetHeldLogRow(bool holdOn) {
+  g_held = HeldLogRow{};
+  g_held.on = holdOn;
+}
 
 void InitLogSatz(int argc, char** argv, const char* module, LogSatz* rec) {
   *rec = LogSatz{};

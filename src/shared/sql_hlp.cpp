@@ -88,15 +88,14 @@ int32_t SQLInsertNek001Log(const LogSatz* log) {
   return SQLInsertNek001LogRow(&row);
 }
 
-int32_t SQLInsertNek001LogRow(const LogSatz* log) {
-  const LogSatz& row = *log;
-  Sql s(
-      "insert into NEKBASIS.Nek001Log (LogPrg, LogStz, LogPrm, LogSch, LogPnr, LogDtm, LogMod, LogFkt, LogTErr, "
-      "LogTTxt, LogSErr, LogSTxt, LogMsg, LogTyp, LogDat) "
-      "values (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15)");
+int32_t SQLInsertNek001LogRow(const LogSatz* log) { return SQLInsertNek001LogRows(log, nullptr); }
+
+namespace {
+
+void BindLogRow(Sql& s, const LogSatz& row) {
   s.in(row.LogPrg).in(row.LogStz).in(row.LogPrm).in(row.LogSch).in(row.LogPnr);
   InDate(s, row.LogDtm);
-  return s.in(row.LogMod)
+  s.in(row.LogMod)
       .in(row.LogFkt)
       .in(row.LogTErr)
       .in(row.LogTTxt)
@@ -104,8 +103,22 @@ int32_t SQLInsertNek001LogRow(const LogSatz* log) {
       .in(row.LogSTxt)
       .in(row.LogMsg)
       .in(row.LogTyp)
-      .inNow()
-      .exec();
+      .inNow();
+}
+
+}  // namespace
+
+int32_t SQLInsertNek001LogRows(const LogSatz* first, const LogSatz* second) {
+  Sql s(second ? "insert into NEKBASIS.Nek001Log (LogPrg, LogStz, LogPrm, LogSch, LogPnr, LogDtm, LogMod, LogFkt, "
+                 "LogTErr, LogTTxt, LogSErr, LogSTxt, LogMsg, LogTyp, LogDat) "
+                 "values (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15), "
+                 "(:16, :17, :18, :19, :20, :21, :22, :23, :24, :25, :26, :27, :28, :29, :30)"
+               : "insert into NEKBASIS.Nek001Log (LogPrg, LogStz, LogPrm, LogSch, LogPnr, LogDtm, LogMod, LogFkt, "
+                 "LogTErr, LogTTxt, LogSErr, LogSTxt, LogMsg, LogTyp, LogDat) "
+                 "values (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15)");
+  BindLogRow(s, *first);
+  if (second) BindLogRow(s, *second);
+  return s.exec();
 }
 
 // By the time of insertion, not by the run's start stamp: a server that has

@@ -25,6 +25,8 @@ int32_t SQLInsertNek001Err(int32_t key, const char* pnr, int32_t date, int32_t e
 int32_t SQLInsertNek001Log(const LogSatz* log);
 // The row as given.
 int32_t SQLInsertNek001LogRow(const LogSatz* log);
+// One statement for two rows (a held information row and the next).
+int32_t SQLInsertNek001LogRows(const LogSatz* first, const LogSatz* second);
 // The error text of a number (status; the text on 0 only).
 int32_t SQLReadNek102Whl(int32_t nr, Fixed<256>* text);
 // Deletes the rows inserted at or before midnight of the date.

@@ -195,6 +195,35 @@ TEST_F(ErrorLogTest, FatalReportRollsBackTheOpenWorkAndCommitsItsOwnRows) {
   EXPECT_EQ(logs[0], (test::Row{"malloc", "2"}));
 }
 
+// A day's information rows wait for the next log row or the commit and go
+// with it in one statement; dropped work drops a held row as it would an
+// inserted one; without holding, each row is a statement of its own.
+TEST_F(ErrorLogTest, InformationRowsGoWithTheNextRowOrTheCommit) {
+  struct Case {
+    bool hold;
+    uint64_t inserts;
+  };
+  for (Case c : {Case{true, 2}, Case{false, 4}}) {
+    ResetHeldLogRow(c.hold);
+    tdb->Exec("NEKBASIS", "delete from Nek001Log");
+    s->ResetStats();
+    EXPECT_EQ(FillLogSatz("Info: Beginn Berechnung", "00000007", 20240304, 0, "", kLogTypNone), 0);
+    EXPECT_EQ(s->lastStatus(), 0);
+    FillLogSatz("Info: Vor SQLUpdateNek327TagFhl", "00000007", 20240304, 0, "", kLogTypNone);
+    FillLogSatz("Info: Beginn Berechnung", "00000007", 20240305, 0, "", kLogTypNone);
+    s->Rollback();
+    FillLogSatz("Info: Beginn Berechnung", "00000007", 20240306, 0, "", kLogTypNone);
+    EXPECT_EQ(s->stats().insert, c.hold ? 1u : 4u) << c.hold;
+    db::Db().Commit();
+    EXPECT_EQ(s->stats().insert, c.inserts) << c.hold;
+    std::string days;
+    for (const test::Row& r : tdb->Query("NEKBASIS", "select LogDtm, LogFkt from Nek001Log order by LogDtm, LogFkt"))
+      days += r[0].value_or("-").substr(0, 10) + " " + r[1].value_or("-") + ";";
+    // The rows of the rolled-back work are gone, held or not.
+    EXPECT_EQ(days, "2024-03-06 Info: Beginn Berechnung;") << c.hold;
+  }
+}
+
 TEST_F(ErrorLogTest, SystemDetailAndTraceLines) {
   RunState& r = qel::Run();
   r.AusgabeModus = 3;

@@ -19,6 +19,7 @@
 #include "shared/master_data_memory.h"
 #include "shared/day_memory.h"
 #include "shared/person_memory.h"
+#include "shared/error_log.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
@@ -38,6 +39,7 @@ void ResetProcessState() {
   SetPersonMemoryOn(true);
   SetUnitObserver(nullptr);
   ResetRunState();
+  ResetHeldLogRow();
   ClearDayState();
   ResetPeriodCache();
   ResetBalanceState();
