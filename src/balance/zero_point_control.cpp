@@ -10,6 +10,7 @@
 #include "dayeval/day_state.h"
 #include "dayeval/zazu_lists.h"
 #include "db/status.h"
+#include "shared/code_memory.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/person_day_rows.h"
@@ -81,7 +82,7 @@ void SortiereDreiKonten(const BsdNpkSatz& bsd, DreiKonten* tab) {
 
 int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
   BsdNpkSatz bsd;
-  int32_t rc = SQLReadNek150BsdNPK(pnr, date, &bsd);
+  int32_t rc = MemoReadNek150BsdNPK(pnr, date, &bsd);
   if (rc != db::kOk && rc != db::kNoData) {
     Report("NullPu.AmpelKo.:<br>Abrechnungsmodell konnte nicht gelesen werden.\n", pnr, date, 1018,
            "nullPuAmpelKo: SQLReadNek150BsdNPK");

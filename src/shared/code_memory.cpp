@@ -7,7 +7,9 @@
 #include "common/civil_date.h"
 #include "dayeval/sql/day_postings.h"
 #include "dayeval/sql/standby.h"
+#include "dayeval/sql/zero_point.h"
 #include "period/sql/reconciliation_sql.h"
+#include "shared/day_memory.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
 #include "shared/sql_hlp.h"
@@ -82,6 +84,38 @@ int32_t MemoReadNek150BsdAbg(const char* bsd, int32_t* woa, int32_t* zfm, int32_
     *zfm = o[1];
     *nmv = o[2];
   }
+  return rc;
+}
+
+int32_t MemoReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd) {
+  if (!db::HasDb() || !Memory().on) return SQLReadNek150BsdNPK(pnr, date, bsd);
+  constexpr const char* kReader = "Nek150Bsd.npk";
+  // The join fails on missing columns whatever the day holds: a day without
+  // a model is a plain "no row" only once the statement ran at this level.
+  auto ran = [&] { return MemoKey("Nek150Bsd.npk.ran", db::Db().Level(kReader, 1)); };
+  auto noteRan = [&](int32_t rc) {
+    if (rc == db::kOk || rc == db::kNoData || rc == db::kTooManyRows) Memory().answers.try_emplace(ran());
+    return rc;
+  };
+  std::string code;
+  switch (MemoHeldModelCode(pnr, date, &code)) {
+    case HeldModelCode::Unknown:
+      return noteRan(SQLReadNek150BsdNPK(pnr, date, bsd));
+    case HeldModelCode::NoRow:
+    case HeldModelCode::Null:  // joins no model
+      if (!Memory().answers.count(ran())) return noteRan(SQLReadNek150BsdNPK(pnr, date, bsd));
+      *bsd = BsdNpkSatz{};
+      db::Db().SetLast(db::kNoData, "no data found");
+      return db::kNoData;
+    case HeldModelCode::Code:
+      break;
+  }
+  // An empty code joins a model stored with an empty number, if there is one.
+  BsdNpkSatz r;
+  const int32_t rc = Remembered(
+      MemoKey(kReader, code.c_str(), db::Db().Level(kReader, 1)), &r,
+      [&](BsdNpkSatz* out) { return noteRan(SQLReadNek150BsdNpkModel(code.c_str(), out)); }, StatusAnswer);
+  *bsd = r;
   return rc;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // Function codes, time accounts, year models, day rules' missing-time
-// accounts, accounting models' week settings and standby lines answered from
-// the master data memory (Nek131Fcd, Nek130Zkt, Nek156Jaz, Nek151Vr1,
-// Nek150Bsd, Nek157Bm1), and the error texts of the log rows
+// accounts, accounting models' week and zero-point settings and standby lines
+// answered from the master data memory (Nek131Fcd, Nek130Zkt, Nek156Jaz,
+// Nek151Vr1, Nek150Bsd, Nek157Bm1), and the error texts of the log rows
 // (NEKBASIS.Nek102Whl). Each wrapper gives its reader's result and outputs.
 #include <cstdint>
 
 #include "common/fixed_text.h"
 #include "dayeval/sql/function_codes.h"
 #include "dayeval/sql/year_working_time.h"
+#include "dayeval/sql/zero_point.h"
 
 namespace qel {
 
@@ -22,6 +23,10 @@ int32_t MemoReadNek130ZktSnrAbg(const char* zkt, int32_t* snr);
 int32_t MemoReadNek156Jaz(const char* jazMod, int32_t datum, JazSatz* rec);
 // SQLReadNek151Vr1Fhl.
 int32_t MemoReadNek151Vr1Fhl(const char* vra, const char* ttp, char* fhl);
+// SQLReadNek150BsdNPK: the model of the day's assignment as the day memory
+// holds it, the model's settings as remembered; a day the day memory cannot
+// answer for goes to the statement.
+int32_t MemoReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd);
 // SQLReadNek150BsdWoa and SQLReadNek150BsdAbg.
 int32_t MemoReadNek150BsdWoa(const char* bsd, int32_t* zfm, int32_t* woa);
 int32_t MemoReadNek150BsdAbg(const char* bsd, int32_t* woa, int32_t* zfm, int32_t* nmv);

@@ -292,6 +292,17 @@ int32_t MemoReadNek327TagNpk(const char* pnr, int32_t date, int32_t* count) {
   return db::kOk;
 }
 
+HeldModelCode MemoHeldModelCode(const char* pnr, int32_t day, std::string* code) {
+  std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day);
+  if (!rows || rows->size() > 1) return HeldModelCode::Unknown;
+  ++g_memory.hits;
+  if (rows->empty()) return HeldModelCode::NoRow;
+  const ZtgRangeRow& r = rows->front();
+  if (r.bsdNull) return HeldModelCode::Null;
+  *code = r.bsd;
+  return HeldModelCode::Code;
+}
+
 int32_t MemoUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, const char* bsd, const char* vra) {
   std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day, false);
   if (rows && !rows->empty() &&
@@ -311,6 +322,8 @@ int32_t MemoUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, co
       r.rec.ZtgBsd = bsd;
       r.rec.ZtgVra = vra;
       r.exact = r.rec.ZtgAzt == azt && r.rec.ZtgBsd == bsd && r.rec.ZtgVra == vra;
+      r.bsdNull = false;
+      r.bsd = bsd ? bsd : "";
     }
   }
   return ok;

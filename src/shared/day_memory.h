@@ -74,6 +74,15 @@ int32_t MemoReadNek327TagPrevEnd(const char* pnr, int32_t day, int32_t* endDate,
 int32_t MemoReadNek327TagNextBeg(const char* pnr, int32_t day, int32_t* startDate, char* hhmm);
 int32_t MemoReadNek327TagNpk(const char* pnr, int32_t date, int32_t* count);
 
+// The model code of the day's assignment as stored, for reads joined on it.
+enum class HeldModelCode {
+  Unknown,  // the memory cannot say: the statement answers
+  NoRow,    // the day has no assignment
+  Null,     // the assignment's code is NULL
+  Code,     // *code holds it
+};
+HeldModelCode MemoHeldModelCode(const char* pnr, int32_t day, std::string* code);
+
 // The writers: the statement, then the held rows as it left them. An update
 // whose rows already hold its values is left out (its result is success).
 int32_t MemoUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, const char* bsd, const char* vra);

@@ -7,6 +7,8 @@
 
 #include "dayeval/day_state.h"
 #include "db/session.h"
+#include "shared/day_memory.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
@@ -60,8 +62,12 @@ class ZeroPointControlTest : public test::DbTest {
     tdb->Exec("MANDANT1", "insert into Nek327Tag (TagPnr, TagTag, TagNpk) values ('P1', ?1, cast(?2 as integer))",
               {Stamp(day - 1), std::to_string(npk)});
   }
-  // Runs the control for the day as the day loop does.
+  // Runs the control for the day as the day loop does. The rows change
+  // between the days as another process would change them: each day is a
+  // request of its own.
   std::string Run(int32_t day) {
+    ClearDayMemory();
+    ClearMasterDataMemory();
     qel::Run().szPnr = "P1";
     qel::Run().lDatum = day;
     Day().aktZtgSatz.ZtgVon = day;

@@ -17,6 +17,8 @@
 #include "driver/request_intake.h"
 #include "e2e/loop_fixture.h"
 #include "platform/clock.h"
+#include "shared/code_memory.h"
+#include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 #include "support/process_state.h"
@@ -326,6 +328,96 @@ TEST_F(DayMemoryTest, AFailedLoadLeavesTheReadsToTheStatements) {
   const uint64_t before = Statements();
   ReadAll(true, 20240303);
   EXPECT_EQ(Statements() - before, 4u) << "the day record's readers go to the database, the assignment's do not";
+}
+
+std::string NpkText(const BsdNpkSatz& b) {
+  return std::to_string(b.Npk) + "|" + std::to_string(b.Npb) + "|" + b.Zkn.c_str() + "|" + std::to_string(b.Tgn) +
+         "|" + b.Amp.c_str() + "|" + std::to_string(b.Grv) + "|" + std::to_string(b.Grb) + "|" +
+         std::to_string(b.Gev) + "|" + std::to_string(b.Geb) + "|" + b.Nk1.c_str() + std::to_string(b.Ns1) + "|" +
+         b.Nk2.c_str() + std::to_string(b.Ns2) + "|" + b.Nk3.c_str() + std::to_string(b.Ns3);
+}
+
+std::string ReadNpk(bool memory, int32_t day) {
+  BsdNpkSatz b;
+  b.Npk = 99;
+  b.Zkn = "OLD";
+  const int32_t rc = memory ? MemoReadNek150BsdNPK(kPnr, day, &b) : SQLReadNek150BsdNPK(kPnr, day, &b);
+  return Outcome(rc, NpkText(b));
+}
+
+class ZeroPointModelTest : public DayMemoryTest {
+ protected:
+  void SetUp() override {
+    DayMemoryTest::SetUp();
+    if (IsSkipped()) return;
+    qel::Run().szAktSchema = "MANDANT1";
+    ClearMasterDataMemory();
+    tdb->Exec("MANDANT1",
+              "insert into Nek150Bsd (BsdNum, BsdNpk, BsdNpb, BsdZkn, BsdTgn, BsdAmp, BsdGrv, BsdGrb, BsdGev, BsdGeb, "
+              "BsdNk1, BsdNs1, BsdNk2, BsdNs2, BsdNk3, BsdNs3) values "
+              "('B1', 1, 2, 'GLZ', 3, 'AMP', 4, 5, 6, 7, 'K1', 8, 'K2', 9, 'K3', 10), "
+              "('', 11, 12, 'LEE', 13, 'AML', 14, 15, 16, 17, 'L1', 18, 'L2', 19, 'L3', 20)");
+    tdb->Exec("MANDANT1", "insert into Nek150Bsd (BsdNum) values ('BN')");  // every setting NULL
+    Ztg(20240302);                                   // a model
+    Ztg(20240303, "'K1', 'BN', 'V1', 'S1'");         // a model without settings
+    Ztg(20240305, "'K1', NULL, 'V1', 'S1'");         // no code: joins no model, not the empty one
+    Ztg(20240306, "'K1', '', 'V1', 'S1'");           // the empty code joins the empty number
+    Ztg(20240307, "'K1', 'BX', 'V1', 'S1'");         // a code without a model
+    Ztg(20240308);
+    Ztg(20240308, "'K1', 'BN', 'V1', 'S1'", 6);      // two rows of one day
+    Ztg(20240309, "'K1', 'B1', NULL, NULL");         // NULL beside the code
+  }
+  void TearDown() override {
+    ClearMasterDataMemory();
+    DayMemoryTest::TearDown();
+  }
+  void ExpectAsTheStatement() {
+    // 20240304 has no assignment.
+    for (int32_t day : {20240302, 20240303, 20240304, 20240305, 20240306, 20240307, 20240308, 20240309}) {
+      SCOPED_TRACE(day);
+      const std::string memory = ReadNpk(true, day);
+      EXPECT_EQ(memory, ReadNpk(false, day));
+    }
+  }
+};
+
+// The day's zero-point settings from the held assignment and the remembered
+// model give the join's answer, including after the day wrote its code back.
+TEST_F(ZeroPointModelTest, TheMemoryAnswersAsTheJoin) {
+  ExpectAsTheStatement();
+  EXPECT_EQ(ReadNpk(true, 20240305), "1403 [0|0||0||0|0|0|0|0|0|0] 1403 no data found");
+  EXPECT_EQ(ReadNpk(true, 20240308).substr(0, 5), "-1422");
+  ASSERT_EQ(MemoUpdateNek329ZtgAzt(kPnr, 20240302, "S1", "BN", "V1"), 1);
+  ASSERT_EQ(MemoUpdateNek329ZtgAzt(kPnr, 20240305, "S1", "", "V1"), 1);
+  ASSERT_EQ(MemoUpdateNek329ZtgAzt(kPnr, 20240306, "S1", "BX", "V1"), 1);
+  ASSERT_EQ(MemoUpdateNek329ZtgAzt(kPnr, 20240307, "S1", "B1", "V1"), 1);
+  ExpectAsTheStatement();
+  EXPECT_EQ(ReadNpk(true, 20240305).substr(0, 4), "0 [1") << "the empty code written back joins the empty number";
+
+  // A day whose model is known sends nothing, nor does a day without assignment.
+  const uint64_t before = Statements();
+  for (int32_t day : {20240302, 20240304, 20240307, 20240309}) ReadNpk(true, day);
+  EXPECT_EQ(Statements(), before);
+  SetDayMemoryOn(false);
+  ReadNpk(true, 20240302);
+  EXPECT_EQ(Statements(), before + 1) << "without the day memory the statement answers";
+  SetDayMemoryOn(true);
+}
+
+// On a schema without the three limits both read the older columns; where
+// the settings cannot be read at all, each read is made and fails as the join.
+TEST_F(ZeroPointModelTest, AnOlderLevelAndAFailingReadAsTheJoin) {
+  tdb->DropColumns("MANDANT1", "Nek150Bsd", {"BsdNk1", "BsdNs1", "BsdNk2", "BsdNs2", "BsdNk3", "BsdNs3"});
+  ExpectAsTheStatement();
+  EXPECT_EQ(ReadNpk(true, 20240302), "0 [1|2|GLZ|3|AMP|4|5|6|7|0|0|0] 0 ");
+
+  tdb->DropColumns("MANDANT1", "Nek150Bsd", {"BsdGeb"});
+  ClearMasterDataMemory();
+  ExpectAsTheStatement();
+  const uint64_t before = Statements();
+  EXPECT_EQ(ReadNpk(true, 20240302).substr(0, 4), "-904");
+  EXPECT_EQ(ReadNpk(true, 20240302).substr(0, 4), "-904");
+  EXPECT_EQ(Statements(), before + 2);
 }
 
 // A range evaluated with the memory writes the rows and logs the reports that

@@ -53,11 +53,13 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
   // columns the day loop writes back hold what their fields show.
   static constexpr const char* kNulls =
       "case when ZtgAzt is null or ZtgBsd is null or ZtgVra is null or length(ZtgAzt) > 5 or "
-      "length(ZtgBsd) > 13 or length(ZtgVra) > 13 then 0 else 1 end";
+      "length(ZtgBsd) > 13 or length(ZtgVra) > 13 then 0 else 1 end, "
+      "case when ZtgBsd is null then 1 else 0 end, ZtgBsd";
   int32_t rc = db::WithFallback("Nek329Ztg.read", 1, [&](int l) {
     *level = l;
     ZtgSatz r;
-    int32_t n = 0;
+    int32_t n = 0, nullBsd = 0;
+    std::string bsd;
     if (l >= 1)
       return Sql(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
                              "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgAtv, ZtgAtb, to_char(ZtgAtu, 'hh24mi'), "
@@ -67,6 +69,7 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
           .out(r.ZtgPnr).outDate(r.ZtgVon).out(r.ZtgAkr).out(r.ZtgAbt).out(r.ZtgKst).out(r.ZtgKtr).out(r.ZtgKrt)
           .out(r.ZtgAgr).out(r.ZtgTag).out(r.ZtgBsd).out(r.ZtgVra).out(r.ZtgAzt).out(r.ZtgTtp).out(r.ZtgSch)
           .outDate(r.ZtgAtv).outDate(r.ZtgAtb).out(r.ZtgAtu).out(r.ZtgAte).out(r.ZtgSta).out(n)
+          .out(nullBsd).out(db::ToText(bsd))
           .open(c);
     return Sql(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
                            "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgSta, ") +
@@ -74,27 +77,30 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
         .in(pnr).inDays(from, to)
         .out(r.ZtgPnr).outDate(r.ZtgVon).out(r.ZtgAkr).out(r.ZtgAbt).out(r.ZtgKst).out(r.ZtgKtr).out(r.ZtgKrt)
         .out(r.ZtgAgr).out(r.ZtgTag).out(r.ZtgBsd).out(r.ZtgVra).out(r.ZtgAzt).out(r.ZtgTtp).out(r.ZtgSch)
-        .out(r.ZtgSta).out(n)
+        .out(r.ZtgSta).out(n).out(nullBsd).out(db::ToText(bsd))
         .open(c);
   });
   if (rc != db::kOk) return rc;
   for (;;) {
     ZtgRangeRow row;
     ZtgSatz& r = row.rec;
-    int32_t n = 0;
+    int32_t n = 0, nullBsd = 0;
     int32_t f = *level >= 1
                     ? c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr), db::To(r.ZtgAbt),
                                db::To(r.ZtgKst), db::To(r.ZtgKtr), db::To(r.ZtgKrt), db::To(r.ZtgAgr), db::To(r.ZtgTag),
                                db::To(r.ZtgBsd), db::To(r.ZtgVra), db::To(r.ZtgAzt), db::To(r.ZtgTtp), db::To(r.ZtgSch),
                                db::ToDate(r.ZtgAtv), db::ToDate(r.ZtgAtb), db::To(r.ZtgAtu), db::To(r.ZtgAte),
-                               db::To(r.ZtgSta), db::To(n)})
+                               db::To(r.ZtgSta), db::To(n), db::To(nullBsd),
+                               db::ToText(row.bsd)})
                     : c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr), db::To(r.ZtgAbt),
                                db::To(r.ZtgKst), db::To(r.ZtgKtr), db::To(r.ZtgKrt), db::To(r.ZtgAgr), db::To(r.ZtgTag),
                                db::To(r.ZtgBsd), db::To(r.ZtgVra), db::To(r.ZtgAzt), db::To(r.ZtgTtp), db::To(r.ZtgSch),
-                               db::To(r.ZtgSta), db::To(n)});
+                               db::To(r.ZtgSta), db::To(n), db::To(nullBsd),
+                               db::ToText(row.bsd)});
     if (f == db::kNoData) break;
     if (f != db::kOk) return f;
     row.exact = n == 1;
+    row.bsdNull = nullBsd == 1;
     rows->push_back(row);
   }
   return db::kOk;

@@ -2,6 +2,7 @@
 // Day assignment (Nek329Ztg: the planning row of one person for one day) and
 // the accounting periods of an accounting circle (Nek330Abr).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
@@ -42,10 +43,13 @@ struct AbrSatz {
 int32_t SQLReadNek329Ztg(const char* pnr, int32_t day, ZtgSatz* rec);
 // One row of a person's days: the record as SQLReadNek329Ztg delivers it
 // (ZtgKrt as stored), and whether the three columns the day loop writes back
-// hold exactly the texts read (none NULL, none beyond its field).
+// hold exactly the texts read (none NULL, none beyond its field), and the
+// model code as stored (a NULL apart from an empty code, nothing cut off).
 struct ZtgRangeRow {
   ZtgSatz rec;
   bool exact = false;
+  bool bsdNull = true;
+  std::string bsd;
 };
 
 // Status family: every row dated from `from` to `to` (both included), read at

@@ -45,51 +45,44 @@ int32_t ReadSlot(const SlotTexts& texts, db::Cursor& cur, const char* routine, c
   return rc;
 }
 
-}  // namespace
+// The model's settings through one of two statements, each given at the
+// oldest (0) and the newest column level (1); the level is the same for the
+// join and for the model alone.
+constexpr const char* kNpkOldest = "select BsdNpk, BsdNpb, BsdZkn, BsdTgn, BsdAmp, BsdGrv, BsdGrb, BsdGev, BsdGeb ";
+constexpr const char* kNpkNewest =
+    "select BsdNpk, BsdNpb, BsdZkn, BsdTgn, BsdAmp, BsdGrv, BsdGrb, BsdGev, BsdGeb, "
+    "BsdNk1, BsdNs1, BsdNk2, BsdNs2, BsdNk3, BsdNs3 ";
 
-int32_t SQLReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd) {
+template <class Bind>
+int32_t ReadNpk(const std::array<std::string, 2>& texts, Bind bind, BsdNpkSatz* bsd) {
   BsdNpkSatz r;
   int32_t rc = db::WithFallback("Nek150Bsd.npk", 1, [&](int level) {
     r = BsdNpkSatz{};
-    if (level >= 1)
-      return Sql("select BsdNpk, BsdNpb, BsdZkn, BsdTgn, BsdAmp, BsdGrv, BsdGrb, BsdGev, BsdGeb, "
-                 "BsdNk1, BsdNs1, BsdNk2, BsdNs2, BsdNk3, BsdNs3 from Nek329Ztg join Nek150Bsd on BsdNum = ZtgBsd "
-                 "where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-          .in(pnr)
-          .inDay(date)
-          .out(r.Npk)
-          .out(r.Npb)
-          .out(r.Zkn)
-          .out(r.Tgn)
-          .out(r.Amp)
-          .out(r.Grv)
-          .out(r.Grb)
-          .out(r.Gev)
-          .out(r.Geb)
-          .out(r.Nk1)
-          .out(r.Ns1)
-          .out(r.Nk2)
-          .out(r.Ns2)
-          .out(r.Nk3)
-          .out(r.Ns3)
-          .one();
-    return Sql("select BsdNpk, BsdNpb, BsdZkn, BsdTgn, BsdAmp, BsdGrv, BsdGrb, BsdGev, BsdGeb "
-               "from Nek329Ztg join Nek150Bsd on BsdNum = ZtgBsd where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-        .in(pnr)
-        .inDay(date)
-        .out(r.Npk)
-        .out(r.Npb)
-        .out(r.Zkn)
-        .out(r.Tgn)
-        .out(r.Amp)
-        .out(r.Grv)
-        .out(r.Grb)
-        .out(r.Gev)
-        .out(r.Geb)
-        .one();
+    Sql q(texts[level >= 1 ? 1 : 0].c_str());
+    bind(q);
+    q.out(r.Npk).out(r.Npb).out(r.Zkn).out(r.Tgn).out(r.Amp).out(r.Grv).out(r.Grb).out(r.Gev).out(r.Geb);
+    if (level >= 1) q.out(r.Nk1).out(r.Ns1).out(r.Nk2).out(r.Ns2).out(r.Nk3).out(r.Ns3);
+    return q.one();
   });
   *bsd = r;
   return rc;
+}
+
+std::array<std::string, 2> NpkTexts(const char* rest) {
+  return {std::string(kNpkOldest) + rest, std::string(kNpkNewest) + rest};
+}
+
+}  // namespace
+
+int32_t SQLReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd) {
+  static const std::array<std::string, 2> kTexts =
+      NpkTexts("from Nek329Ztg join Nek150Bsd on BsdNum = ZtgBsd where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3");
+  return ReadNpk(kTexts, [&](Sql& q) { q.in(pnr).inDay(date); }, bsd);
+}
+
+int32_t SQLReadNek150BsdNpkModel(const char* bsd, BsdNpkSatz* rec) {
+  static const std::array<std::string, 2> kTexts = NpkTexts("from Nek150Bsd where BsdNum = :1");
+  return ReadNpk(kTexts, [&](Sql& q) { q.in(bsd); }, rec);
 }
 
 int32_t SQLReadNek320QelNaf(const char* pnr, int32_t date, int32_t* count) {

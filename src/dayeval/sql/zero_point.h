@@ -30,6 +30,8 @@ struct BsdNpkSatz {
 // The settings of the model of the person's day assignment; older schemas
 // lack the three limits, which then stay 0 and empty.
 int32_t SQLReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd);
+// The same settings of the model itself, at the same column level.
+int32_t SQLReadNek150BsdNpkModel(const char* bsd, BsdNpkSatz* rec);
 int32_t SQLReadNek320QelNaf(const char* pnr, int32_t date, int32_t* count);
 int32_t SQLReadNek320SvtNpk(const char* pnr, int32_t date, int32_t* count, int32_t* useCount);
 // The carried value of balance slot 1 to 7 of the day row; another number
