@@ -1,7 +1,9 @@
 #include "balance/carry_forward.h"
 
 #include <cstring>
+#include <string>
 
+#include "balance/carry_forward_rows.h"
 #include "balance/sql/accounting_circle.h"
 #include "balance/year_working_time.h"
 #include "common/civil_date.h"
@@ -67,7 +69,7 @@ bool HasDayAssignment(const char* pnr, int32_t date) {
 bool TakePeriodRow(const char* pnr, int32_t n, int32_t ztr, QelVtSaSatz* rec) {
   QelVtSaSatz r = *rec;
   for (int i = 1; i <= 7; ++i) VtSlot(r, i) = 0;
-  int32_t rc = SQLReadNek320QelVt(pnr, n, ztr, &r);
+  int32_t rc = WalkReadQelVt(pnr, n, ztr, &r);
   if (rc != db::kOk && rc != db::kNullWithoutIndicator) return false;
   *rec = r;
   return true;
@@ -100,13 +102,18 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
             static_cast<long>(bis));
   SQLOpenNek300PnrVS(pnrVon, pnrBis, von, bis);
   CircleMemo circle;
+  std::string walked;
   for (;;) {
     char pnr[9] = "";
     int32_t d = 0, n = 0;
     if (SQLFetchNek300PnrVS(pnr, &d, &n) != db::kOk) break;
+    if (walked != pnr) {
+      walked = pnr;
+      LoadCarryForwardRows(pnr, AddDays(von, -1), bis);
+    }
 
     QelVtSaSatz rec;
-    SQLReadNek320QelVtSa(pnr, d, &rec);
+    WalkReadQelVtSa(pnr, d, &rec);
 
     int32_t gvo = 0;
     char akr[6] = "";
@@ -126,7 +133,7 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
     if (WeekdayOf(n) == 1 && !periodStart) TakePeriodRow(pnr, n, 2, &rec);
 
     SvtSatz manual;
-    if (SQLReadNek320Sv2(pnr, n, &manual) == db::kOk) {
+    if (WalkReadSv2(pnr, n, &manual) == db::kOk) {
       ApplyFlagged(manual, &rec);
       rec.Pnr = pnr;
       rec.Dtm = d;
@@ -144,7 +151,7 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
     if (d % 10000 == 1231) JazVortragKorrektur(&rec);
 
     rec.Ztr = 1;
-    SQLUpdateNek320QelVtNext(&rec);
+    WalkUpdateQelVtNext(&rec);
     // The period row's carried value is what the period sums wrote: it is
     // read here, never replaced by a value corrected from it.
     if (fromPeriodRow) {
@@ -152,9 +159,10 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
       continue;
     }
     rec.Ztr = 3;
-    if (SQLUpdateNek320QelVtNext(&rec) == db::kOk) SQLCommit();
+    if (WalkUpdateQelVtNext(&rec) == db::kOk) SQLCommit();
   }
   SQLCloseNek300PnrVS();
+  ClearCarryForwardRows();
   WriteLog("Ende Saldenvortrag!");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "balance/carry_forward_rows.h"
 #include "db/session.h"
 #include "support/balance_rows.h"
 
@@ -195,6 +196,52 @@ TEST_F(VortragsSaldoTest, StatementsOfOneDay) {
   std::printf("carry-forward, one day with one transfer: %llu statements\n", static_cast<unsigned long long>(n));
   EXPECT_LE(n, 12u);
   EXPECT_EQ(Vt(20240311, 1), "5 0 0 0 0 0 0");
+}
+
+// The walk answered from the rows it read at the start gives what the plain
+// statements give: carried values, week and period rows, floating rows, NULL
+// values and days without a row; a walk over days already walked sends only
+// the update of the one row that holds a NULL where the walk carries a 0.
+TEST_F(VortragsSaldoTest, WalkFromItsRowsEqualsThePlainWalk) {
+  Employment(20240101, 0, "M");
+  Assignments(20240125, 20240310);
+  auto rows = [&] {
+    Sql("delete from Nek320Qel");
+    Sql("delete from Nek320Sv2");
+    Qel(20240125, 1, {100, 0, 0, 0, 0, 0, 0}, {10, 5, 0, 0, 0, 0, 0});
+    for (int32_t d = 20240126; d != 20240311;) {
+      if (d != 20240207) Qel(d, 1, {0, 0, 0, 0, 0, 0, 0}, {10, 5, 1, 0, 0, 0, 0});
+      d = d == 20240131 ? 20240201 : d == 20240229 ? 20240301 : d + 1;
+    }
+    Qel(20240129, 2, {1000, 0, 0, 0, 0, 0, 0});
+    Qel(20240205, 2, {2000, 7, 0, 0, 0, 0, 0});
+    Qel(20240201, 3, {5000, 50, 0, 0, 0, 0, 0});
+    Qel(20240202, 3, {1, 1, 1, 1, 1, 1, 1});
+    Qel(20240301, 3, {9000, 90, 0, 0, 0, 0, 0});
+    Sql("update Nek320Qel set QelSa3 = null where QelDtm = ?1 and QelZtr = 1", {test::Stamp(20240212)});
+    Sql("update Nek320Qel set QelVt2 = null where QelDtm = ?1", {test::Stamp(20240213)});
+    Sql("update Nek320Qel set QelVt4 = null where QelDtm = ?1 and QelZtr = 3", {test::Stamp(20240301)});
+    Carry("Sv2", 20240208, {0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0});
+    Carry("Sv2", 20240215, {70, std::nullopt, 0, 0, 0, 0, 0}, {0, 1, std::nullopt, 0, 0, 0, 0});
+  };
+  std::string walked[2], again[2];
+  uint64_t updates[2] = {};
+  for (int on = 0; on < 2; ++on) {
+    rows();
+    SetCarryForwardRowsOn(on == 1);
+    Run(20240126, 20240310);
+    walked[on] = Snapshot();
+    Sql("update Nek320Qel set QelVt4 = null where QelDtm = ?1 and QelZtr = 1", {test::Stamp(20240305)});
+    s->ResetStats();
+    Run(20240126, 20240310);
+    updates[on] = s->stats().update;
+    again[on] = Snapshot();
+  }
+  EXPECT_EQ(walked[1], walked[0]);
+  EXPECT_EQ(again[1], again[0]);
+  EXPECT_EQ(again[0], walked[0]);
+  EXPECT_GT(updates[0], 1u);
+  EXPECT_EQ(updates[1], 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/process_state.h"
 
 #include "balance/balance_state.h"
+#include "balance/carry_forward_rows.h"
 #include "balance/replacement_accounts.h"
 #include "dayeval/account_master.h"
 #include "dayeval/accounting_period.h"
@@ -49,6 +50,7 @@ void ResetProcessState() {
   ResetErsZktListe();
   ResetIndividualSal();
   ResetErsZktRegeln();
+  SetCarryForwardRowsOn(true);
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {
