@@ -18,6 +18,7 @@
 #include "shared/luall_sql.h"
 #include "shared/person_day_rows.h"
 #include "shared/person_memory.h"
+#include "shared/row_days_memory.h"
 
 namespace qel {
 namespace {
@@ -172,6 +173,7 @@ struct Bereinigung {
   void SchreibeNaechstenVortrag() {
     if (w.Ztr == 1) {
       // An account without a balance slot has no floating carry-forward.
+      if (InSlot(n)) NoteRowWrite(RowKind::Sv2, pnr, AddDays(w.Dtm, 1));
       if (InSlot(n) && !SQLWriteNek320Sv2(pnr, w.Dtm, n, V))
         Report(1044, "Saldenvortrag für gleitenden Saldo konnte nicht geschrieben werden.", "SQLWriteNek320Sv2");
       return;
@@ -347,7 +349,7 @@ int32_t SlotAddieren(int32_t* slots, int32_t n, int32_t value) {
 
 void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t zkbZtr, std::string& uKonten,
                        const BsvSatz* bsv, int32_t folgePeriode) {
-  if (salZtr == 2 && !SQLDeleteNEk320Sv2(pnr, datum))
+  if (salZtr == 2 && !MemoDeleteNEk320Sv2(pnr, datum))
     WriteErrorLog(0, "320Sv2_DelNextDay", pnr, datum, 1047, "SQLDeleteNEk320Sv2", kLogTypDb);
   if (bsv->Abr.empty()) return;
   if (uKonten.empty() && folgePeriode == 1 && zkbZtr == 3) SQLDeleteNek331ZkbAll(pnr, AddMonths(datum, 1), 4);

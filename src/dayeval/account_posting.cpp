@@ -9,6 +9,7 @@
 #include "dayeval/day_state.h"
 #include "dayeval/replacement_list.h"
 #include "shared/error_log.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -166,6 +167,7 @@ void ZuschlagZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, int
     z.Std = k.Minuten;
     if (!z.Zkm.empty() || !z.Zus.empty()) {
       FuelleZzKonten(&z);
+      if (!Run().bNurSaldo) NoteRowWrite(RowKind::Zka, z.Pnr.c_str(), z.Dtm);
       if (!Run().bNurSaldo && !SQLWriteNek331Zka(&z)) Melde("SQLWriteNek331Zka", 1004, "SQLWriteNek331Zka");
       letzte = z.Lfn;
     }
@@ -202,6 +204,7 @@ void NormalzeitZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, i
     Kopf(&z, pnr, date, *lfnBasis + static_cast<int32_t>(last) + 1, k);
     z.Std = k.Inhalt;
     FuelleZzKonten(&z);
+    if (!Run().bNurSaldo) NoteRowWrite(RowKind::Zkn, z.Pnr.c_str(), z.Dtm);
     if (!Run().bNurSaldo && !SQLWriteNek331Zkn(&z)) Melde("SQLWriteNek331Zkn", 1004, "SQLWriteNek331Zkn");
     letzte = z.Lfn;
     i = last + 1;

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -85,7 +86,7 @@ void CAbrTag::DeleteGeneratedBookings(int32_t vorTag, const char* vonUhr, int32_
   char a[5], b[5];
   MinToStrHHMM(von, a);
   MinToStrHHMM(StrHHMMToMin(bisUhr) + 1, b);
-  SQLDeleteNek321Bch29(m_Pnr, m_Tag, vor, a, nachTag, b);
+  MemoDeleteNek321Bch29(m_Pnr, m_Tag, vor, a, nachTag, b);
 }
 
 void CAbrTag::ReadNek321Bch() {

@@ -38,6 +38,7 @@
 #include "shared/person_day_rows.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
+#include "shared/row_days_memory.h"
 
 namespace qel {
 namespace {
@@ -250,8 +251,8 @@ void DeletePreviousResults() {
   RunState& r = Run();
   const char* pnr = r.szPnr.c_str();
   if (!SQLDeleteNek331ZkbAll(pnr, r.lDatum, 1)) Report("SQLDeleteNek331ZkbAll", 1064, "SQLDeleteNek331ZkbAll", kLogTypDb);
-  SQLDeleteNek331Zka(pnr, r.lDatum);
-  SQLDeleteNek331Zkn(pnr, r.lDatum);
+  MemoDeleteNek331Zka(pnr, r.lDatum);
+  MemoDeleteNek331Zkn(pnr, r.lDatum);
   const int32_t rc = SQLUpdateNek320Qel0(pnr, r.lDatum, 1);
   if (rc == 1403) {
     if (SQLInsertNek320Qel(pnr, r.lDatum, 1) != 0) Report("SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel", kLogTypDb);

@@ -18,6 +18,7 @@
 #include "driver/parm_file.h"
 #include "driver/person_loop.h"
 #include "shared/person_memory.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/regular_file.h"
@@ -208,6 +209,7 @@ void RunRequest(RequestSource source) {
   // edits made before each request.
   ClearMasterDataMemory();
   ClearDayMemory();
+  ClearRowDaysMemory();
   const uint64_t lostBefore = db::HasDb() ? db::Db().lostStatements() : 0;
   ClearPersonMemory();
   bool first = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/civil_date.h"
 #include "common/time_text.h"
 #include "dayeval/breaks.h"
 #include "dayeval/day_codes.h"
@@ -14,6 +15,7 @@
 #include "db/status.h"
 #include "driver/interval_typing.h"
 #include "shared/error_log.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -130,6 +132,7 @@ int32_t FillTargetTime(DayState& d) {
   const int32_t offset = von < 1440 && F >= 1440 ? 1 : 0;
   // A balance-only day stores nothing of its own.
   if (r.bNurSaldo) return 1;
+  NoteRowWrite(RowKind::Bch29, r.szPnr.c_str(), AddDays(bch.BchVon, offset));
   if (SQLInsertNek321Bch29(r.szPnr, bch.BchVon, offset, uhr) == 1) return 1;
   // The booking a window bound kept from an earlier evaluation is this one.
   if (db::Db().lastStatus() == db::kDuplicateKey) return 1;

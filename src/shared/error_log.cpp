@@ -11,6 +11,7 @@
 #include "db/session.h"
 #include "shared/code_memory.h"
 #include "shared/progress_page.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -161,7 +162,10 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
   const bool fatal = severity != 0;
   const bool session = HaveSession();
   // The half-done work of a fatal end is dropped, the report itself kept.
-  if (fatal && session) db::Db().Rollback();
+  if (fatal && session) {
+    db::Db().Rollback();
+    ClearRowDaysMemory();
+  }
 
   errno = systemError;
   FillLogSatz(func, pnr, date, errNr, text, kind);
@@ -201,6 +205,7 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
     if (!fatal) {
       // The overflow turned the report fatal after its row was written.
       db::Db().Rollback();
+      ClearRowDaysMemory();
       InsertLog(&r.aktLogSatz);
     }
     db::Db().Commit();

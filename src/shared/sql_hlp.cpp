@@ -8,6 +8,7 @@
 #include "db/session.h"
 #include "db/sql.h"
 #include "shared/error_log.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -30,6 +31,8 @@ int32_t SQLConnect(const char* user, const char* password, const char* service, 
   if (!g_session) g_session = std::make_unique<db::Session>();
   // The reporter reads the status of a failed log-in from this session.
   db::SetDb(g_session.get());
+  // Work left open on an earlier connection is gone: rows it deleted may be back.
+  ClearRowDaysMemory();
   int32_t rc = g_session->Connect(user ? user : "", password ? password : "", service ? service : "");
   if (rc != db::kOk) return rc;
   return g_session->SetSchema(schema ? schema : "");

@@ -22,6 +22,7 @@
 #include "shared/person_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "shared/row_days_memory.h"
 #include "shared/sql_hlp.h"
 
 namespace qel::test {
@@ -51,6 +52,7 @@ void ResetProcessState() {
   ResetIndividualSal();
   ResetErsZktRegeln();
   SetCarryForwardRowsOn(true);
+  SetRowDaysMemoryOn(true);
 }
 
 std::string RowText(const std::vector<std::optional<std::string>>& row, const char* sep) {

@@ -1,0 +1,42 @@
+#pragma once
+// The days on which the person being evaluated has rows of the kinds the
+// day's deletes remove, read in one statement at the person's first delete;
+// every write of the run to those tables adds its day. A delete that memory
+// knows can find no row is not sent and gives what the statement gives then.
+// Entries belong to one person, client schema and session; a request, a
+// rollback and a new connection start afresh.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "dayeval/sql/row_days.h"
+
+namespace qel {
+
+struct RowDaysMemory {
+  bool on = true;
+  bool loaded = false;
+  std::string pnr, schema;
+  int32_t first = 0, last = 0;
+  std::set<std::pair<RowKind, int32_t>> days;  // days that may hold rows
+  int64_t saved = 0;                           // deletes not sent
+};
+
+RowDaysMemory& RowDays();
+// Forgets every entry (the switch and the count stay).
+void ClearRowDaysMemory();
+// Tests compare a run with the memory to one without it.
+void SetRowDaysMemoryOn(bool on);
+
+// Called before each write of a row of the kind dated day.
+void NoteRowWrite(RowKind kind, const char* pnr, int32_t day);
+
+// The deletes as the day calls them, with their results.
+int32_t MemoDeleteNek331Zka(const char* pnr, int32_t date);
+int32_t MemoDeleteNek331Zkn(const char* pnr, int32_t date);
+int32_t MemoDeleteNEk320Sv2(const char* pnr, int32_t day);
+int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
+                              int32_t nNachTag, const char* szBisUhr);
+
+}  // namespace qel

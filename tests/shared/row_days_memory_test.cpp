@@ -1,0 +1,87 @@
+#include "shared/row_days_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "db/session.h"
+#include "support/balance_rows.h"
+
+namespace qel {
+namespace {
+
+using test::Stamp;
+
+constexpr int32_t kDay = 20240311;
+
+class RowDaysMemoryTest : public test::BalanceTest {
+ protected:
+  struct Kind {
+    RowKind kind;
+    const char* table;
+    const char* insert;  // ?1: the person, ?2: the row's date
+    int32_t rowDay;      // where the day's delete looks
+  };
+  int32_t Delete(RowKind k, const char* pnr) {
+    switch (k) {
+      case RowKind::Zka: return MemoDeleteNek331Zka(pnr, kDay);
+      case RowKind::Zkn: return MemoDeleteNek331Zkn(pnr, kDay);
+      case RowKind::Sv2: return MemoDeleteNEk320Sv2(pnr, kDay);
+      case RowKind::Bch29: return MemoDeleteNek321Bch29(pnr, kDay, 1, "0000", 1, "0000");
+    }
+    return -1;
+  }
+};
+
+// A delete is skipped only where no row can be: rows there before the run,
+// rows the run wrote (a second evaluation) and another person's rows are deleted.
+TEST_F(RowDaysMemoryTest, SkipsOnlyDeletesThatFindNoRow) {
+  const Kind kinds[] = {
+      {RowKind::Zka, "Nek331Zka", "insert into Nek331Zka (ZkaPnr, ZkaDtm, ZkaLfn) values (?1, ?2, 1)", kDay},
+      {RowKind::Zkn, "Nek331Zkn", "insert into Nek331Zkn (ZknPnr, ZknDtm, ZknLfn) values (?1, ?2, 1)", kDay},
+      {RowKind::Sv2, "Nek320Sv2", "insert into Nek320Sv2 (Sv2Pnr, Sv2Dtm) values (?1, ?2)", kDay + 1},
+      {RowKind::Bch29, "Nek321Bch",
+       "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) values (?1, ?2, ?2, 29, '0')", kDay},
+  };
+  for (const Kind& k : kinds) {
+    const std::string pnrCol = std::string(k.table).substr(6, 3) + "Pnr";
+    auto count = [&](const char* pnr) {
+      return One("select count(*) from " + std::string(k.table) + " where " + pnrCol + " = '" + pnr + "'");
+    };
+    Flush();
+    s->ResetStats();
+    EXPECT_EQ(Delete(k.kind, "P3"), k.kind == RowKind::Sv2 ? 1 : 0) << k.table;
+    EXPECT_EQ(s->stats().del, 0u) << k.table;
+
+    Sql(k.insert, {"P1", Stamp(k.rowDay)});
+    Sql(k.insert, {"P2", Stamp(k.rowDay)});
+    EXPECT_EQ(Delete(k.kind, "P1"), k.kind == RowKind::Sv2 ? 1 : 0) << k.table;
+    EXPECT_EQ(count("P1"), "0") << k.table;
+
+    Flush();
+    s->ResetStats();
+    EXPECT_EQ(Delete(k.kind, "P1"), k.kind == RowKind::Sv2 ? 1 : 0) << k.table;
+    // A delete of whole days shows them empty; one of a booking window does not.
+    EXPECT_EQ(s->stats().del, k.kind == RowKind::Bch29 ? 1u : 0u) << k.table;
+
+    // A row the run writes is deleted by the next evaluation of the day.
+    NoteRowWrite(k.kind, "P1", k.rowDay);
+    Sql(k.insert, {"P1", Stamp(k.rowDay)});
+    Delete(k.kind, "P1");
+    EXPECT_EQ(count("P1"), "0") << k.table;
+
+    Delete(k.kind, "P2");
+    EXPECT_EQ(count("P2"), "0") << k.table;
+
+    // Without the memory every delete is sent.
+    SetRowDaysMemoryOn(false);
+    Flush();
+    s->ResetStats();
+    Delete(k.kind, "P1");
+    EXPECT_EQ(s->stats().del, 1u) << k.table;
+    SetRowDaysMemoryOn(true);
+  }
+}
+
+}  // namespace
+}  // namespace qel
