@@ -14,6 +14,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/person_memory.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
@@ -129,6 +130,7 @@ void WriteQelSumme(const char* kind) {
     Report(pnr, rec.QelDtm, 1035, "320QelUpd", "SQLNek320QelUpd");
     return;
   }
+  NoteQelWrite(pnr, rec.QelZtr, rec.QelDtm);
   rc = SQLNekQelIns(&rec);
   if (rc == db::kParentMissing) {
     // A sum row needs a day assignment on its date; a bare one is made, and

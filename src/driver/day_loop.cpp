@@ -253,8 +253,9 @@ void DeletePreviousResults() {
   if (!SQLDeleteNek331ZkbAll(pnr, r.lDatum, 1)) Report("SQLDeleteNek331ZkbAll", 1064, "SQLDeleteNek331ZkbAll", kLogTypDb);
   MemoDeleteNek331Zka(pnr, r.lDatum);
   MemoDeleteNek331Zkn(pnr, r.lDatum);
-  const int32_t rc = SQLUpdateNek320Qel0(pnr, r.lDatum, 1);
+  const int32_t rc = MemoUpdateNek320Qel0(pnr, r.lDatum, 1);
   if (rc == 1403) {
+    NoteRowWrite(RowKind::Qel1, pnr, r.lDatum);
     if (SQLInsertNek320Qel(pnr, r.lDatum, 1) != 0) Report("SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel", kLogTypDb);
   } else if (rc != 0) {
     Report("320Qel_InitUpd", 1030, "SQLUpdateNek320Qel0", kLogTypDb);

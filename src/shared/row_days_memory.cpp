@@ -5,6 +5,7 @@
 #include "balance/sql/balance_cleanup_sql.h"
 #include "common/civil_date.h"
 #include "dayeval/sql/bookings.h"
+#include "dayeval/sql/day_balance.h"
 #include "dayeval/sql/day_postings.h"
 #include "dayeval/sql/read_window.h"
 #include "db/status.h"
@@ -103,6 +104,15 @@ int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, con
   const ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
   if (w.fromDay <= w.toDay && KnownEmpty(RowKind::Bch29, pnr, w.fromDay, w.toDay)) return 0;
   return SQLDeleteNek321Bch29(pnr, day, nVorTag, szVonUhr, nNachTag, szBisUhr);
+}
+
+int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr) {
+  if (ztr == 1 && KnownEmpty(RowKind::Qel1, pnr, day, day)) return db::kNoData;
+  return SQLUpdateNek320Qel0(pnr, day, ztr);
+}
+
+void NoteQelWrite(const char* pnr, int32_t ztr, int32_t day) {
+  if (ztr == 1) NoteRowWrite(RowKind::Qel1, pnr, day);
 }
 
 }  // namespace qel

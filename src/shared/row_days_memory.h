@@ -38,5 +38,10 @@ int32_t MemoDeleteNek331Zkn(const char* pnr, int32_t date);
 int32_t MemoDeleteNEk320Sv2(const char* pnr, int32_t day);
 int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
                               int32_t nNachTag, const char* szBisUhr);
+// The reset of the day's balance row: 1403 without a statement where memory
+// knows the row is not there yet.
+int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr);
+// Notes a balance row written by the period sums (only period type 1 counts).
+void NoteQelWrite(const char* pnr, int32_t ztr, int32_t day);
 
 }  // namespace qel

@@ -28,6 +28,7 @@ class RowDaysMemoryTest : public test::BalanceTest {
       case RowKind::Zkn: return MemoDeleteNek331Zkn(pnr, kDay);
       case RowKind::Sv2: return MemoDeleteNEk320Sv2(pnr, kDay);
       case RowKind::Bch29: return MemoDeleteNek321Bch29(pnr, kDay, 1, "0000", 1, "0000");
+      case RowKind::Qel1: break;
     }
     return -1;
   }
@@ -81,6 +82,24 @@ TEST_F(RowDaysMemoryTest, SkipsOnlyDeletesThatFindNoRow) {
     EXPECT_EQ(s->stats().del, 1u) << k.table;
     SetRowDaysMemoryOn(true);
   }
+}
+
+// The reset of the day's balance row is skipped where the row is not there
+// yet, and made on a row there before the run or written by it.
+TEST_F(RowDaysMemoryTest, ResetOfTheDayRowOnlyWhereItCanBe) {
+  Assignments(kDay, kDay + 1);
+  Qel(kDay + 1, 1, {5, 0, 0, 0, 0, 0, 0});
+  Flush();
+  s->ResetStats();
+  EXPECT_EQ(MemoUpdateNek320Qel0("P1", kDay, 1), 1403);
+  EXPECT_EQ(s->stats().update, 0u);
+  EXPECT_EQ(MemoUpdateNek320Qel0("P1", kDay + 1, 1), 0);
+  EXPECT_EQ(Vt(kDay + 1, 1), "0 0 0 0 0 0 0");
+
+  NoteRowWrite(RowKind::Qel1, "P1", kDay);
+  Qel(kDay, 1, {5, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(MemoUpdateNek320Qel0("P1", kDay, 1), 0);
+  EXPECT_EQ(Vt(kDay, 1), "0 0 0 0 0 0 0");
 }
 
 }  // namespace

@@ -15,9 +15,12 @@ int32_t SQLReadRowDays(const char* pnr, int32_t first, int32_t last, std::vector
                        "union select 3, cast(to_char(Sv2Dtm, 'yyyymmdd') as integer) from Nek320Sv2 "
                        "where Sv2Pnr = :7 and Sv2Dtm >= :8 and Sv2Dtm < :9 "
                        "union select 4, cast(to_char(BchVon, 'yyyymmdd') as integer) from Nek321Bch "
-                       "where BchPnr = :10 and BchVon >= :11 and BchVon < :12 and BchFkt = 29")
+                       "where BchPnr = :10 and BchVon >= :11 and BchVon < :12 and BchFkt = 29 "
+                       "union select 5, cast(to_char(QelDtm, 'yyyymmdd') as integer) from Nek320Qel "
+                       "where QelPnr = :13 and QelZtr = 1 and QelDtm >= :14 and QelDtm < :15")
                    .in(pnr).inDays(first, last).in(pnr).inDays(first, last)
                    .in(pnr).inDays(first, last).in(pnr).inDays(first, last)
+                   .in(pnr).inDays(first, last)
                    .out(kind).out(day)
                    .open(c);
   if (rc != db::kOk) return rc;
