@@ -181,7 +181,9 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
   Trace("Periodensummierung: Pnr %s %ld - %ld\n", pnr, static_cast<long>(perBeginDate),
         static_cast<long>(perEndDate));
 
-  SQLDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
+  const int32_t deleted = SQLDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
+  // Until the period's postings are summed, only the partial-week correction writes postings.
+  bool emptied = deleted == db::kOk || deleted == db::kNoData;
   SQLCommit();
   int32_t weekdayOfEnd = 0;
   MemoReadNek133BakWtg(perEndDate, &weekdayOfEnd);
@@ -210,8 +212,10 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
     AddQelSatz(t.qel, st.perSumme, "PER", pnr);
     if (t.weekday == 7 || t.date == perEndDate) {
       if (p.zfm == 1 && a.Datvon <= perEndDate && a.DatBis <= perEndDate && t.date == perEndDate && weekdayOfEnd != 7 &&
-          perEndDate >= run.lAbgleichBis)
+          perEndDate >= run.lAbgleichBis) {
         KorrTeilWochePrdEndSum(pnr, st.Wchbeginn, perEndDate);
+        emptied = false;
+      }
       st.wochSumme = QelSatz();
       st.Wchbeginn = 0;
     }
@@ -228,7 +232,7 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
     }
     st.perSumme.QelSa7 += T;
     WriteQelSumme("PER");
-    ZkbSummieren(perBeginDate, perEndDate, 3, pnr);
+    ZkbSummieren(perBeginDate, perEndDate, 3, pnr, emptied);
     if (T != 0) SQLNek331ZkbAddPrd(pnr, perBeginDate, account7.c_str(), T);
 
     int32_t weekEnd = 0, weekdayOfStart = 0;

@@ -34,7 +34,7 @@ void SumPart(const char* pnr, const Part& t) {
   BalanceState& st = Balance();
   st.Wchbeginn = t.first;
   st.wochSumme = QelSatz();
-  SQLDeleteNek331ZkbRange(pnr, t.first, t.last, 2);
+  const int32_t deleted = SQLDeleteNek331ZkbRange(pnr, t.first, t.last, 2);
 
   int32_t days = 0;
   if (SQLCurOpen_Qel(pnr, t.first, t.last, 1) == db::kOk) {
@@ -59,7 +59,8 @@ void SumPart(const char* pnr, const Part& t) {
   if (days == 0) return;
 
   WriteQelSumme("WCH");
-  ZkbSummieren(t.first, t.last, 2, pnr);
+  // Between the delete and the sums only balance rows are written.
+  ZkbSummieren(t.first, t.last, 2, pnr, deleted == db::kOk || deleted == db::kNoData);
   int32_t balances[7] = {};
   if (SQLReadNek320QelSaldo(pnr, t.last, 1, balances) != db::kOk) return;
   if (SQLUpdateNek320QelVortrag(pnr, t.last, 2, balances) == db::kNoData)
@@ -143,7 +144,9 @@ void WriteQelSumme(const char* kind) {
   if (rc != db::kOk) Report(pnr, rec.QelDtm, 1035, "320QelIns", "SQLNekQelIns");
 }
 
-void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr) {
+void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr, bool emptied) {
+  // A group's insert cannot meet another group's update: each update names its group's key.
+  emptied = emptied && von <= bis;
   if (SQLCurOpen_SalBer(pnr, von, bis, ztr) != db::kOk) {
     Report(pnr, von, 1062, "331Zkb_BerZkbSel", "SQLCurFetch_SalBer");
   } else {
@@ -155,7 +158,7 @@ void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr) {
         Report(pnr, von, 1062, "331Zkb_BerZkbSel", "SQLCurFetch_SalBer");
         break;
       }
-      rc = SQLNek331ZkbUpd(&sal);
+      rc = emptied ? db::kNoData : SQLNek331ZkbUpd(&sal);
       if (rc == db::kNoData) {
         if (SQLNek331ZkbIns(&sal) != db::kOk) {
           Report(pnr, sal.Dtm, 1003, "331Zkb_BerZkbIns", "SQLNek331ZkbIns");

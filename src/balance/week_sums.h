@@ -23,7 +23,9 @@ void AddQelSatz(QelSatz day, QelSatz& sum, const char* kind, const char* pnr);
 void WriteQelSumme(const char* kind);
 
 // The postings of period type ztr - 1 in [von, bis] written as postings of
-// period type ztr dated von, then a commit.
-void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr);
+// period type ztr dated von, then a commit. With emptied, the caller has
+// just deleted the person's postings of type ztr in [von, bis] and written
+// none since: each goes straight to its insert, as the update would find no row.
+void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr, bool emptied = false);
 
 }  // namespace qel

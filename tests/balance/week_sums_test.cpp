@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "balance/balance_state.h"
+#include "balance/sql/period_postings_sql.h"
 #include "db/session.h"
 #include "shared/master_data_memory.h"
 #include "shared/run_state.h"
@@ -176,6 +177,36 @@ TEST_F(WeekSumsTest, StatementsOfOneWeek) {
               static_cast<unsigned long long>(st.insert), static_cast<unsigned long long>(st.update),
               static_cast<unsigned long long>(st.del), static_cast<unsigned long long>(st.commit));
   EXPECT_LE(st.Statements(), 16u);
+}
+
+// Summed right after the delete of their range, the postings go straight to
+// their inserts and come out as the update-else-insert writes them.
+TEST_F(WeekSumsTest, SumsAfterTheirDeleteNeedNoUpdate) {
+  Circle("A", 31);
+  Employment(20240101, 0, "A");
+  Assignments(20240304, 20240311);
+  Zkb(20240304, 1, "GLZ", 10);
+  Zkb(20240305, 1, "GLZ", 20);
+  Zkb(20240305, 1, "UEB", 7);
+  Zkb(20240306, 1, "GLZ", 5, "K2");
+  std::string rows[2];
+  uint64_t updates[2] = {};
+  for (int emptied = 0; emptied < 2; ++emptied) {
+    Sql("delete from Nek331Zkb where ZkbZtr = 2");
+    Zkb(20240304, 2, "GLZ", 999);
+    Flush();
+    ASSERT_EQ(SQLDeleteNek331ZkbRange("P1", 20240304, 20240310, 2), 0);
+    s->ResetStats();
+    ZkbSummieren(20240304, 20240310, 2, "P1", emptied == 1);
+    updates[emptied] = s->stats().update;
+    rows[emptied] = Snapshot();
+  }
+  EXPECT_EQ(rows[1], rows[0]);
+  EXPECT_EQ(updates[0], 3u);
+  EXPECT_EQ(updates[1], 0u);
+  EXPECT_EQ(Std(20240304, 2, "GLZ"), "30");
+  EXPECT_EQ(Std(20240304, 2, "GLZ", "K2"), "5");
+  EXPECT_EQ(Reports(), "");
 }
 
 }  // namespace
