@@ -5,6 +5,7 @@
 #include "dayeval/sql/day_record.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -29,6 +30,7 @@ void WritePair(const BupSatz& p) {
   RunState& r = Run();
   Trace("Schreibe Nek328Bup - Pnr: %s, Datum: %ld\n", r.szPnr.c_str(), static_cast<long>(p.BupVon));
   const BupSatz s = StoredForm(p);
+  NotePairWrite(&s);
   // A pair the window delete keeps (it starts and ends at the window's start)
   // is found again on every evaluation: the write rewrites it, no error.
   if (SQLWriteNek328Bup(r.lDatum, &s) == 1) return;
@@ -42,7 +44,7 @@ void WritePair(const BupSatz& p) {
 int32_t WritePairsAndFrame(DayState& d) {
   RunState& r = Run();
   if (!r.bNurSaldo) {
-    if (SQLDeleteNek328Bup2(r.szPnr, r.lDatum, d.lAbrVonTage, d.szAbrVonUhr, d.lAbrBisTage, d.szAbrBisUhr) != 1)
+    if (MemoDeleteNek328Bup2(r.szPnr, r.lDatum, d.lAbrVonTage, d.szAbrVonUhr, d.lAbrBisTage, d.szAbrBisUhr) != 1)
       WriteErrorLog(0, "SQLDeleteNek328Bup", r.szPnr, r.lDatum, 1032, "SQLDeleteNek328Bup2", kLogTypDb);
   }
   int32_t guard = 0;

@@ -16,6 +16,35 @@ namespace {
 
 RowDaysMemory g_memory;
 
+// A date and time as the pair deletes compare them: twelve digits. Other
+// texts are not compared in memory.
+bool Stamp12(const std::string& t) {
+  if (t.size() != 12) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The stored time of day of a pair's hhmm text, or empty when the database
+// might read it otherwise.
+std::string PairStamp(int32_t date, const Fixed<4>& hhmm) {
+  const std::string t = hhmm.c_str();
+  if (date <= 0 || t.size() != 4) return "";
+  for (char c : t)
+    if (c < '0' || c > '9') return "";
+  if (std::stoi(t.substr(0, 2)) > 23 || std::stoi(t.substr(2)) > 59) return "";
+  const std::string s = YmdText(date) + t;
+  return Stamp12(s) ? s : "";
+}
+
+// What the window delete takes, as its statement compares.
+bool InWindow(const std::pair<std::string, std::string>& p, const std::string& lower, const std::string& upper) {
+  const std::string& s = p.first;
+  const std::string& e = p.second;
+  if (s.empty() || e.empty()) return true;
+  return (e > lower && (s < upper || e <= upper)) || (s > lower && s <= upper);
+}
+
 // Days read around the first day asked for; a day outside reads again.
 constexpr int32_t kBefore = 31;
 constexpr int32_t kAfter = 92;
@@ -25,22 +54,38 @@ bool Covers(const char* pnr, int32_t from, int32_t to) {
   return m.loaded && m.pnr == pnr && m.schema == Run().szAktSchema.c_str() && from >= m.first && to <= m.last;
 }
 
-// True when memory knows no row of the kind lies in [from, to].
-bool KnownEmpty(RowKind kind, const char* pnr, int32_t from, int32_t to) {
+// The person's rows around [from, to] read where memory does not cover it;
+// true when memory covers it then.
+bool Ensure(const char* pnr, int32_t from, int32_t to) {
   RowDaysMemory& m = g_memory;
   if (!m.on) return false;
   if (!Covers(pnr, from, to)) {
     ClearRowDaysMemory();
-    std::vector<std::pair<RowKind, int32_t>> days;
+    std::vector<RowDay> days;
     const int32_t first = AddDays(from, -kBefore), last = AddDays(to, kAfter);
     if (SQLReadRowDays(pnr, first, last, &days) != db::kOk) return false;
-    m.days.insert(days.begin(), days.end());
+    for (RowDay& d : days) {
+      if (d.kind != RowKind::Bup) {
+        m.days.insert({d.kind, d.day});
+        continue;
+      }
+      if (!Stamp12(d.start)) d.start.clear();
+      if (!Stamp12(d.end)) d.end.clear();
+      m.pairs.emplace(d.day, std::make_pair(std::move(d.start), std::move(d.end)));
+    }
     m.pnr = pnr;
     m.schema = Run().szAktSchema.c_str();
     m.first = first;
     m.last = last;
     m.loaded = true;
   }
+  return true;
+}
+
+// True when memory knows no row of the kind lies in [from, to].
+bool KnownEmpty(RowKind kind, const char* pnr, int32_t from, int32_t to) {
+  RowDaysMemory& m = g_memory;
+  if (!Ensure(pnr, from, to)) return false;
   auto it = m.days.lower_bound({kind, from});
   if (it != m.days.end() && it->first == kind && it->second <= to) return false;
   ++m.saved;
@@ -63,6 +108,7 @@ void ClearRowDaysMemory() {
   m.schema.clear();
   m.first = m.last = 0;
   m.days.clear();
+  m.pairs.clear();
 }
 
 void SetRowDaysMemoryOn(bool on) {
@@ -104,6 +150,40 @@ int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, con
   const ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
   if (w.fromDay <= w.toDay && KnownEmpty(RowKind::Bch29, pnr, w.fromDay, w.toDay)) return 0;
   return SQLDeleteNek321Bch29(pnr, day, nVorTag, szVonUhr, nNachTag, szBisUhr);
+}
+
+void NotePairWrite(const BupSatz* bup) {
+  RowDaysMemory& m = g_memory;
+  if (!m.loaded || m.pnr != bup->BupPnr.c_str()) return;
+  m.pairs.emplace(bup->BupVon, std::make_pair(PairStamp(bup->BupVon, bup->BupUhr), PairStamp(bup->BupBis, bup->BupEnd)));
+}
+
+int32_t MemoDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                             const char* szBisUhr) {
+  const ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
+  // Pairs start at most a few days before the window; a month covers them.
+  const int32_t from = AddDays(w.fromDay, -kBefore);
+  RowDaysMemory& m = g_memory;
+  if (Stamp12(w.lower) && Stamp12(w.upper) && w.fromDay <= w.toDay && Ensure(pnr, from, w.toDay)) {
+    bool meets = false;
+    for (auto it = m.pairs.lower_bound(from); it != m.pairs.end() && it->first <= w.toDay && !meets; ++it)
+      meets = InWindow(it->second, w.lower, w.upper);
+    if (!meets) {
+      ++m.saved;
+      return 1;
+    }
+  }
+  const int32_t rc = SQLDeleteNek328Bup2(pnr, day, nVorTag, szVonUhr, nNachTag, szBisUhr);
+  if (rc == 1 && Covers(pnr, from, w.toDay)) {
+    for (auto it = m.pairs.lower_bound(from); it != m.pairs.end() && it->first <= w.toDay;) {
+      const auto& p = it->second;
+      if (!p.first.empty() && !p.second.empty() && InWindow(p, w.lower, w.upper))
+        it = m.pairs.erase(it);
+      else
+        ++it;
+    }
+  }
+  return rc;
 }
 
 int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr) {

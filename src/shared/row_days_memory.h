@@ -6,10 +6,12 @@
 // Entries belong to one person, client schema and session; a request, a
 // rollback and a new connection start afresh.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/row_days.h"
 
 namespace qel {
@@ -20,6 +22,9 @@ struct RowDaysMemory {
   std::string pnr, schema;
   int32_t first = 0, last = 0;
   std::set<std::pair<RowKind, int32_t>> days;  // days that may hold rows
+  // Pairs that may be stored, by start date: start and end as yyyymmddHHMM;
+  // an empty text stands for one not known, which every window may meet.
+  std::multimap<int32_t, std::pair<std::string, std::string>> pairs;
   int64_t saved = 0;                           // deletes not sent
 };
 
@@ -38,6 +43,10 @@ int32_t MemoDeleteNek331Zkn(const char* pnr, int32_t date);
 int32_t MemoDeleteNEk320Sv2(const char* pnr, int32_t day);
 int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
                               int32_t nNachTag, const char* szBisUhr);
+// Called before a pair is written (in its stored form).
+void NotePairWrite(const BupSatz* bup);
+int32_t MemoDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                             const char* szBisUhr);
 // The reset of the day's balance row: 1403 without a statement where memory
 // knows the row is not there yet.
 int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr);

@@ -28,7 +28,8 @@ class RowDaysMemoryTest : public test::BalanceTest {
       case RowKind::Zkn: return MemoDeleteNek331Zkn(pnr, kDay);
       case RowKind::Sv2: return MemoDeleteNEk320Sv2(pnr, kDay);
       case RowKind::Bch29: return MemoDeleteNek321Bch29(pnr, kDay, 1, "0000", 1, "0000");
-      case RowKind::Qel1: break;
+      case RowKind::Qel1:
+      case RowKind::Bup: break;
     }
     return -1;
   }
@@ -100,6 +101,59 @@ TEST_F(RowDaysMemoryTest, ResetOfTheDayRowOnlyWhereItCanBe) {
   Qel(kDay, 1, {5, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(MemoUpdateNek320Qel0("P1", kDay, 1), 0);
   EXPECT_EQ(Vt(kDay, 1), "0 0 0 0 0 0 0");
+}
+
+// The pairs' window delete is skipped only where no pair it compares can be
+// taken; the rows left are those the statement leaves.
+TEST_F(RowDaysMemoryTest, PairWindowDeleteOnlyWhereAPairMeetsIt) {
+  struct Case {
+    const char* name;
+    int32_t von;
+    int uhr;  // hhmm
+    int32_t bis;
+    int end;  // hhmm, -1: NULL end date
+    bool sent;
+  } cases[] = {
+      {"the day before", kDay - 1, 800, kDay - 1, 1600, false},
+      {"within the window", kDay, 800, kDay, 1600, true},
+      {"from the night before", kDay - 1, 2200, kDay, 700, true},
+      {"starting at the window's end", kDay + 1, 600, kDay + 1, 1400, true},
+      {"after the window", kDay + 1, 700, kDay + 1, 900, false},
+      {"without an end", kDay, 800, kDay, -1, true},
+      {"ending before its start", kDay + 1, 700, kDay, 800, true},
+  };
+  for (const Case& c : cases) {
+    for (int on = 1; on >= 0; --on) {
+      Sql("delete from Nek328Bup");
+      Sql("insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd) values ('P1', ?1, ?2, 1, ?3, ?4)",
+          {Stamp(c.von), Stamp(kDay, c.uhr / 100, c.uhr % 100), c.end < 0 ? test::Param() : test::Param(Stamp(c.bis)),
+           Stamp(kDay, c.end < 0 ? 0 : c.end / 100, c.end < 0 ? 0 : c.end % 100)});
+      SetRowDaysMemoryOn(on == 1);
+      Flush();
+      s->ResetStats();
+      EXPECT_EQ(MemoDeleteNek328Bup2("P1", kDay, 0, "0600", 1, "0600"), 1) << c.name;
+      if (on == 1) {
+        EXPECT_EQ(s->stats().del, c.sent ? 1u : 0u) << c.name;
+      }
+      EXPECT_EQ(One("select count(*) from Nek328Bup"), c.sent ? "0" : "1") << c.name << " memory " << on;
+    }
+  }
+  SetRowDaysMemoryOn(true);
+
+  // A pair the run writes into the window is deleted by the next evaluation.
+  Sql("delete from Nek328Bup");
+  EXPECT_EQ(MemoDeleteNek328Bup2("P1", kDay, 0, "0600", 1, "0600"), 1);
+  BupSatz p;
+  p.BupPnr = "P1";
+  p.BupVon = kDay;
+  p.BupUhr = "0800";
+  p.BupFkt = 1;
+  p.BupBis = kDay;
+  p.BupEnd = "1600";
+  NotePairWrite(&p);
+  ASSERT_EQ(SQLWriteNek328Bup(kDay, &p), 1);
+  MemoDeleteNek328Bup2("P1", kDay, 0, "0600", 1, "0600");
+  EXPECT_EQ(One("select count(*) from Nek328Bup"), "0");
 }
 
 }  // namespace
