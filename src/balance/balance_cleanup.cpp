@@ -135,6 +135,7 @@ struct Bereinigung {
     const char* accounts[5] = {target, l.zz[0], l.zz[1], l.zz[2], l.zz[3]};
     for (const char* acct : accounts) {
       if (acct[0] == '\0') continue;
+      NoteZkbWrite(w.Pnr.c_str(), w.Ztr, w.Dtm);
       if (!SQLWriteNek331ZkbSB(&w, acct, amount)) Report(1046, "Nek331ZkbIns", "SQLWriteNek331ZkbSB");
       int32_t m = SlotOfAccount(acct);
       if (!InSlot(m)) continue;

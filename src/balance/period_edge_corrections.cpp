@@ -11,6 +11,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/person_day_rows.h"
+#include "shared/row_days_memory.h"
 
 namespace qel {
 namespace {
@@ -93,6 +94,7 @@ int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
       w.Krt = z.Krt;
       w.Zkt = z.Zkm;
       w.Std = z.Std;
+      NoteZkbWrite(w.Pnr.c_str(), w.Ztr, w.Dtm);
       if (SQLUpdateNek331ZkbAdd(&w) == db::kNoData) SQLInsertNek331Zkb(&w);
     }
     SQLCloseNek331ZkbNeg();
@@ -215,6 +217,7 @@ void KappeKontoSnrM8(const char* pnr, int32_t datum, int32_t max) {
   naa.Tge = 0;
   naa.Stg = 0;
   naa.Sto = 0;
+  NoteZkbWrite(naa.Pnr.c_str(), naa.Ztr, naa.Dtm);
   if (SQLUpdateNek331ZkbSet(&naa) == db::kNoData) SQLInsertNek331Zkb(&naa);
 
   int32_t n = 0;

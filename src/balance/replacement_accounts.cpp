@@ -12,6 +12,7 @@
 #include "db/session.h"
 #include "db/status.h"
 #include "shared/error_log.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -158,6 +159,7 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
       continue;
     }
     // Only a booked row moves the balance and earns the individual credit.
+    NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     const int32_t rc = SQLInsertNek331ZkbErs(&z);
     if (rc == db::kDuplicateKey) {
       if (SQLUpdateNek331ZkbErsAdd(&z) != db::kOk) {
@@ -208,6 +210,7 @@ int32_t ErsatzZkt(const char* pnr, int32_t date, const char* akr) {
     }
     z.Kst = kst;
     z.Ktr = ktr;
+    NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     if (SQLInsertNek331ZkbErs(&z) != db::kOk)
       Melde("Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "ErsatzZkt: INSERT Nek331Zkb");
   }

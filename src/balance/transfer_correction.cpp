@@ -9,6 +9,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/person_day_rows.h"
+#include "shared/row_days_memory.h"
 #include "shared/sql_hlp.h"
 
 namespace qel {
@@ -104,6 +105,7 @@ struct Korrektur {
       }
     }
     const int32_t w = KtkWeighted(a, ktk.Prz);
+    NoteZkbWrite(pnr, ztr, datum);
     if (SQLUpdateNek331ZkbKtkAdd(pnr, datum, ztr, &ktk, w) == db::kNoData)
       SQLInsertNek331ZkbKtk(pnr, datum, ztr, &ktk, w);
     if (ktk.Sta == 2) return;

@@ -160,6 +160,7 @@ void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr, bool e
       }
       rc = emptied ? db::kNoData : SQLNek331ZkbUpd(&sal);
       if (rc == db::kNoData) {
+        NoteZkbWrite(sal.Pnr.c_str(), sal.Ztr, sal.Dtm);
         if (SQLNek331ZkbIns(&sal) != db::kOk) {
           Report(pnr, sal.Dtm, 1003, "331Zkb_BerZkbIns", "SQLNek331ZkbIns");
           break;

@@ -94,6 +94,7 @@ void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     int32_t snr = 0;
     const bool betrag = z.Std < 0 && !ZktSaldoNr(z.Zkt, &snr);
     if (betrag) z.Std = std::abs(z.Std);
+    NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     if (!nurSaldo && !SQLWriteNek331Zkb(&z)) Melde("AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
     AddErsZkt(z);
     // A linked account collected as code 0 moves its balance here, as its
@@ -111,6 +112,7 @@ void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     for (const Fixed<5>& konto : zz) {
       if (konto.empty() || OhneJhr(konto)) continue;
       v.Zkt = konto;
+      NoteZkbWrite(v.Pnr.c_str(), v.Ztr, v.Dtm);
       if (!nurSaldo && !SQLWriteNek331Zkb(&v)) Melde("AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb");
       AddErsZkt(v);
       if (ZktSaldoNr(konto, &snr)) Saldo(pnr, date, snr, v.Std, "SQLUpdateNek320QelSld (Zuschlagskonten)");

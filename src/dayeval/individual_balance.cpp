@@ -10,6 +10,7 @@
 #include "db/session.h"
 #include "db/status.h"
 #include "shared/error_log.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -60,6 +61,7 @@ void writeIndividualSal(const char* pnr, int32_t date, const char* zkt) {
     z.Zkt = k.Konto;
     z.Std = k.Inhalt;
     z.Sto = k.Inhalt;
+    NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     if (!SQLWriteNek331Zkb(&z))
       WriteErrorLog(0, "writeIndividualSal()", Run().szPnr, Run().lDatum, 1003, "SQLWriteNek331Zkb", kLogTypDb);
   }

@@ -250,7 +250,7 @@ void ReadBreakModel() {
 void DeletePreviousResults() {
   RunState& r = Run();
   const char* pnr = r.szPnr.c_str();
-  if (!SQLDeleteNek331ZkbAll(pnr, r.lDatum, 1)) Report("SQLDeleteNek331ZkbAll", 1064, "SQLDeleteNek331ZkbAll", kLogTypDb);
+  if (!MemoDeleteNek331ZkbAll(pnr, r.lDatum, 1)) Report("SQLDeleteNek331ZkbAll", 1064, "SQLDeleteNek331ZkbAll", kLogTypDb);
   MemoDeleteNek331Zka(pnr, r.lDatum);
   MemoDeleteNek331Zkn(pnr, r.lDatum);
   const int32_t rc = MemoUpdateNek320Qel0(pnr, r.lDatum, 1);

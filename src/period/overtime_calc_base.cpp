@@ -8,6 +8,7 @@
 #include "platform/rotating_log.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/row_days_memory.h"
 
 namespace qel {
 
@@ -79,6 +80,7 @@ void COvertimeCalc::WriteLinked(const ZkbSatz& zkb, int32_t sign) {
     ZkbSatz z = zkb;
     z.Zkt = konto;
     if (sign < 0) z.Std = -zkb.Std;
+    NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     int32_t rc = SQLInsertNek331Zkb(&z);
     if (rc == db::kDuplicateKey) {
       z.Std = zkb.Std;
@@ -91,6 +93,7 @@ void COvertimeCalc::WriteLinked(const ZkbSatz& zkb, int32_t sign) {
 }
 
 void COvertimeCalc::WritePosting(const ZkbSatz& zkb, bool withLinked) {
+  NoteZkbWrite(zkb.Pnr.c_str(), zkb.Ztr, zkb.Dtm);
   int32_t rc = SQLInsertNek331Zkb(&zkb);
   if (rc == db::kDuplicateKey) {
     rc = SQLUpdateNek331ZkbAdd(&zkb);

@@ -9,6 +9,7 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/row_days_memory.h"
 
 namespace qel {
 namespace {
@@ -73,6 +74,7 @@ int32_t PeriodRowDate(const char* pnr, int32_t day, int32_t ztr) {
 
 // Adds to the row of the key, creating it when there is none.
 void AddOrInsert(const ZkbSatz& z) {
+  NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
   if (SQLUpdateNek331ZkbAdd(&z) == db::kNoData) SQLInsertNek331Zkb(&z);
 }
 

@@ -9,6 +9,7 @@
 #include "dayeval/sql/day_postings.h"
 #include "dayeval/sql/read_window.h"
 #include "db/status.h"
+#include "shared/luall_sql.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -193,6 +194,17 @@ int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr) {
 
 void NoteQelWrite(const char* pnr, int32_t ztr, int32_t day) {
   if (ztr == 1) NoteRowWrite(RowKind::Qel1, pnr, day);
+}
+
+void NoteZkbWrite(const char* pnr, int32_t ztr, int32_t day) {
+  if (ztr == 1) NoteRowWrite(RowKind::Zkb1, pnr, day);
+}
+
+int32_t MemoDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr) {
+  if (ztr == 1 && KnownEmpty(RowKind::Zkb1, pnr, date, date)) return 1;
+  const int32_t rc = SQLDeleteNek331ZkbAll(pnr, date, ztr);
+  if (rc == 1 && ztr == 1) Emptied(RowKind::Zkb1, pnr, date);
+  return rc;
 }
 
 }  // namespace qel

@@ -52,5 +52,9 @@ int32_t MemoDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, cons
 int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr);
 // Notes a balance row written by the period sums (only period type 1 counts).
 void NoteQelWrite(const char* pnr, int32_t ztr, int32_t day);
+// Called before each write of a posting (only period type 1 counts).
+void NoteZkbWrite(const char* pnr, int32_t ztr, int32_t day);
+// The delete of the day's postings of a period type.
+int32_t MemoDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr);
 
 }  // namespace qel

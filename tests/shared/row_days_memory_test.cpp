@@ -21,6 +21,7 @@ class RowDaysMemoryTest : public test::BalanceTest {
     const char* table;
     const char* insert;  // ?1: the person, ?2: the row's date
     int32_t rowDay;      // where the day's delete looks
+    int32_t done;        // what the delete gives when it found or left nothing
   };
   int32_t Delete(RowKind k, const char* pnr) {
     switch (k) {
@@ -28,6 +29,7 @@ class RowDaysMemoryTest : public test::BalanceTest {
       case RowKind::Zkn: return MemoDeleteNek331Zkn(pnr, kDay);
       case RowKind::Sv2: return MemoDeleteNEk320Sv2(pnr, kDay);
       case RowKind::Bch29: return MemoDeleteNek321Bch29(pnr, kDay, 1, "0000", 1, "0000");
+      case RowKind::Zkb1: return MemoDeleteNek331ZkbAll(pnr, kDay, 1);
       case RowKind::Qel1:
       case RowKind::Bup: break;
     }
@@ -39,11 +41,15 @@ class RowDaysMemoryTest : public test::BalanceTest {
 // rows the run wrote (a second evaluation) and another person's rows are deleted.
 TEST_F(RowDaysMemoryTest, SkipsOnlyDeletesThatFindNoRow) {
   const Kind kinds[] = {
-      {RowKind::Zka, "Nek331Zka", "insert into Nek331Zka (ZkaPnr, ZkaDtm, ZkaLfn) values (?1, ?2, 1)", kDay},
-      {RowKind::Zkn, "Nek331Zkn", "insert into Nek331Zkn (ZknPnr, ZknDtm, ZknLfn) values (?1, ?2, 1)", kDay},
-      {RowKind::Sv2, "Nek320Sv2", "insert into Nek320Sv2 (Sv2Pnr, Sv2Dtm) values (?1, ?2)", kDay + 1},
+      {RowKind::Zka, "Nek331Zka", "insert into Nek331Zka (ZkaPnr, ZkaDtm, ZkaLfn) values (?1, ?2, 1)", kDay, 0},
+      {RowKind::Zkn, "Nek331Zkn", "insert into Nek331Zkn (ZknPnr, ZknDtm, ZknLfn) values (?1, ?2, 1)", kDay, 0},
+      {RowKind::Sv2, "Nek320Sv2", "insert into Nek320Sv2 (Sv2Pnr, Sv2Dtm) values (?1, ?2)", kDay + 1, 1},
       {RowKind::Bch29, "Nek321Bch",
-       "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) values (?1, ?2, ?2, 29, '0')", kDay},
+       "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) values (?1, ?2, ?2, 29, '0')", kDay, 0},
+      {RowKind::Zkb1, "Nek331Zkb",
+       "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
+       "values (?1, 1, ?2, 'K1', 'T1', '0', 'GLZ', 5)",
+       kDay, 1},
   };
   for (const Kind& k : kinds) {
     const std::string pnrCol = std::string(k.table).substr(6, 3) + "Pnr";
@@ -52,17 +58,17 @@ TEST_F(RowDaysMemoryTest, SkipsOnlyDeletesThatFindNoRow) {
     };
     Flush();
     s->ResetStats();
-    EXPECT_EQ(Delete(k.kind, "P3"), k.kind == RowKind::Sv2 ? 1 : 0) << k.table;
+    EXPECT_EQ(Delete(k.kind, "P3"), k.done) << k.table;
     EXPECT_EQ(s->stats().del, 0u) << k.table;
 
     Sql(k.insert, {"P1", Stamp(k.rowDay)});
     Sql(k.insert, {"P2", Stamp(k.rowDay)});
-    EXPECT_EQ(Delete(k.kind, "P1"), k.kind == RowKind::Sv2 ? 1 : 0) << k.table;
+    EXPECT_EQ(Delete(k.kind, "P1"), k.done) << k.table;
     EXPECT_EQ(count("P1"), "0") << k.table;
 
     Flush();
     s->ResetStats();
-    EXPECT_EQ(Delete(k.kind, "P1"), k.kind == RowKind::Sv2 ? 1 : 0) << k.table;
+    EXPECT_EQ(Delete(k.kind, "P1"), k.done) << k.table;
     // A delete of whole days shows them empty; one of a booking window does not.
     EXPECT_EQ(s->stats().del, k.kind == RowKind::Bch29 ? 1u : 0u) << k.table;
 

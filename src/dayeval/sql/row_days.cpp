@@ -24,10 +24,13 @@ int32_t SQLReadRowDays(const char* pnr, int32_t first, int32_t last, std::vector
                        "union select 6, cast(to_char(BupVon, 'yyyymmdd') as integer), "
                        "to_char(BupVon, 'yyyymmdd') || to_char(BupUhr, 'hh24mi'), "
                        "to_char(BupBis, 'yyyymmdd') || to_char(BupEnd, 'hh24mi') from Nek328Bup "
-                       "where BupPnr = :16 and BupVon >= :17 and BupVon < :18")
+                       "where BupPnr = :16 and BupVon >= :17 and BupVon < :18 "
+                       "union select 7, cast(to_char(ZkbDtm, 'yyyymmdd') as integer), '', '' from Nek331Zkb "
+                       "where ZkbPnr = :19 and ZkbZtr = 1 and ZkbDtm >= :20 and ZkbDtm < :21")
                    .in(pnr).inDays(first, last).in(pnr).inDays(first, last)
                    .in(pnr).inDays(first, last).in(pnr).inDays(first, last)
                    .in(pnr).inDays(first, last).in(pnr).inDays(first, last)
+                   .in(pnr).inDays(first, last)
                    .out(kind).out(day).out(db::ToText(a)).out(db::ToText(b))
                    .open(c);
   if (rc != db::kOk) return rc;
