@@ -23,6 +23,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/progress_page.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
@@ -143,7 +144,7 @@ void DayClose() {
 
   ReleaseStandby();
   if (!saldo) {
-    SQLDeleteNek331ZkbNull(pnr, r.lDatum, 1, d.szZkbAusschluss);
+    MemoDeleteNek331ZkbNull(pnr, r.lDatum, 1, d.szZkbAusschluss);
     const Fixed<8> person = r.szPnr;
     vortragsSaldo(person.c_str(), person.c_str(), r.lDatum, r.lDatum);
     if (d.aktBsdSatz.BsdWoa == 1 && d.aktBsdSatz.BsdZfm == 1) SQLUpdateNek320QelSo2(person.c_str(), r.lDatum);

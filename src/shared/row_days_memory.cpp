@@ -200,6 +200,13 @@ void NoteZkbWrite(const char* pnr, int32_t ztr, int32_t day) {
   if (ztr == 1) NoteRowWrite(RowKind::Zkb1, pnr, day);
 }
 
+int32_t MemoDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const std::vector<std::string>& kept) {
+  // A long list of kept accounts makes a statement the length check may
+  // refuse: that one is always made.
+  if (ztr == 1 && kept.size() <= 8 && KnownEmpty(RowKind::Zkb1, pnr, date, date)) return 1;
+  return SQLDeleteNek331ZkbNull(pnr, date, ztr, kept);
+}
+
 int32_t MemoDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr) {
   if (ztr == 1 && KnownEmpty(RowKind::Zkb1, pnr, date, date)) return 1;
   const int32_t rc = SQLDeleteNek331ZkbAll(pnr, date, ztr);

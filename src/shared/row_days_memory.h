@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dayeval/sql/booking_pairs.h"
 #include "dayeval/sql/row_days.h"
@@ -54,7 +55,8 @@ int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr);
 void NoteQelWrite(const char* pnr, int32_t ztr, int32_t day);
 // Called before each write of a posting (only period type 1 counts).
 void NoteZkbWrite(const char* pnr, int32_t ztr, int32_t day);
-// The delete of the day's postings of a period type.
+// The delete of the day's postings of a period type, and of its postings of 0.
 int32_t MemoDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr);
+int32_t MemoDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const std::vector<std::string>& kept);
 
 }  // namespace qel

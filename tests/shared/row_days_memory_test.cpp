@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "db/session.h"
 #include "support/balance_rows.h"
@@ -160,6 +161,27 @@ TEST_F(RowDaysMemoryTest, PairWindowDeleteOnlyWhereAPairMeetsIt) {
   ASSERT_EQ(SQLWriteNek328Bup(kDay, &p), 1);
   MemoDeleteNek328Bup2("P1", kDay, 0, "0600", 1, "0600");
   EXPECT_EQ(One("select count(*) from Nek328Bup"), "0");
+}
+
+// The delete of the day's postings of 0 is skipped only on a day without
+// postings and with a short list of kept accounts.
+TEST_F(RowDaysMemoryTest, ZeroPostingsDeleteOnlyWherePostingsCanBe) {
+  const std::vector<std::string> kept = {"UEB"};
+  const std::vector<std::string> many(9, "UEB");
+  auto sent = [&](const std::vector<std::string>& k) {
+    Flush();
+    s->ResetStats();
+    EXPECT_EQ(MemoDeleteNek331ZkbNull("P1", kDay, 1, k), 1);
+    return s->stats().del;
+  };
+  EXPECT_EQ(sent(kept), 0u);
+  EXPECT_EQ(sent(many), 1u);
+  NoteZkbWrite("P1", 3, kDay);
+  EXPECT_EQ(sent(kept), 0u);
+  NoteZkbWrite("P1", 1, kDay);
+  Zkb(kDay, 1, "GLZ", 0);
+  EXPECT_EQ(sent(kept), 1u);
+  EXPECT_EQ(Std(kDay, 1, "GLZ"), "none");
 }
 
 }  // namespace
