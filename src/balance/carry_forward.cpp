@@ -100,13 +100,13 @@ int32_t& SaSlot(QelVtSaSatz& r, int n) {
 void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t bis) {
   WriteLogF("Beginn Saldenvortrag! Pnr: %s Datum von/bis: %ld - %ld ", pnrVon, static_cast<long>(von),
             static_cast<long>(bis));
-  SQLOpenNek300PnrVS(pnrVon, pnrBis, von, bis);
+  WalkOpenDays(pnrVon, pnrBis, von, bis);
   CircleMemo circle;
   std::string walked;
   for (;;) {
     char pnr[9] = "";
     int32_t d = 0, n = 0;
-    if (SQLFetchNek300PnrVS(pnr, &d, &n) != db::kOk) break;
+    if (WalkFetchDay(pnr, &d, &n) != db::kOk) break;
     if (walked != pnr) {
       walked = pnr;
       LoadCarryForwardRows(pnr, AddDays(von, -1), bis);
@@ -161,8 +161,7 @@ void vortragsSaldo(const char* pnrVon, const char* pnrBis, int32_t von, int32_t 
     rec.Ztr = 3;
     if (WalkUpdateQelVtNext(&rec) == db::kOk) SQLCommit();
   }
-  SQLCloseNek300PnrVS();
-  ClearCarryForwardRows();
+  WalkCloseDays();
   WriteLog("Ende Saldenvortrag!");
 }
 

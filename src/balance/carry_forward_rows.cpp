@@ -1,8 +1,12 @@
 #include "balance/carry_forward_rows.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "common/civil_date.h"
+#include "dayeval/sql/persons.h"
 #include "db/status.h"
 
 namespace qel {
@@ -41,6 +45,9 @@ CarryForwardRows& WalkRows() { return g_rows; }
 void ClearCarryForwardRows() {
   CarryForwardRows& w = g_rows;
   w.loaded = false;
+  w.daysKnown = false;
+  w.days.clear();
+  w.next = 0;
   w.pnr.clear();
   w.first = w.last = 0;
   w.qel.clear();
@@ -53,13 +60,20 @@ void SetCarryForwardRowsOn(bool on) {
   g_rows.saved = 0;
 }
 
-void LoadCarryForwardRows(const char* pnr, int32_t first, int32_t last) {
+namespace {
+
+// The rows of the person; with days, the walk's days too.
+bool Load(const char* pnr, int32_t first, int32_t last, bool days) {
   ClearCarryForwardRows();
   CarryForwardRows& w = g_rows;
-  if (!w.on) return;
+  if (!w.on) return false;
   std::vector<CarryWalkRow> rows;
-  if (SQLReadCarryWalkRows(pnr, first, last, &rows) != db::kOk) return;
+  if (SQLReadCarryWalkRows(pnr, first, last, &rows) != db::kOk) return false;
   for (const CarryWalkRow& r : rows) {
+    if (r.kind == 0) {
+      w.days.emplace_back(r.pnr, r.day);
+      continue;
+    }
     CarryForwardRows::Row& row = r.kind == 1 ? w.qel[{r.ztr, r.day}] : w.sv2[r.day];
     for (int i = 0; i < 14; ++i) row.v[i] = r.v[i];
     row.nulls = r.nulls;
@@ -69,7 +83,51 @@ void LoadCarryForwardRows(const char* pnr, int32_t first, int32_t last) {
   w.first = first;
   w.last = last;
   w.loaded = true;
+  if (!days) {
+    w.days.clear();
+    return true;
+  }
+  // One person: the days in the cursor's order. Spellings that differ but
+  // compare equal are left to the cursor.
+  for (const auto& d : w.days)
+    if (d.first != w.days.front().first) return false;
+  std::stable_sort(w.days.begin(), w.days.end(),
+                   [](const auto& a, const auto& b) { return a.second < b.second; });
+  w.daysKnown = true;
+  return true;
 }
+
+}  // namespace
+
+void LoadCarryForwardRows(const char* pnr, int32_t first, int32_t last) {
+  const CarryForwardRows& w = g_rows;
+  if (w.loaded && w.pnr == pnr && w.first == first && w.last == last) return;
+  Load(pnr, first, last, false);
+}
+
+void WalkOpenDays(const char* pnrVon, const char* pnrBis, int32_t von, int32_t bis) {
+  ClearCarryForwardRows();
+  if (std::strcmp(pnrVon, pnrBis) == 0 && Load(pnrVon, AddDays(von, -1), bis, true)) return;
+  SQLOpenNek300PnrVS(pnrVon, pnrBis, von, bis);
+}
+
+int32_t WalkFetchDay(char* pnr, int32_t* d, int32_t* n) {
+  CarryForwardRows& w = g_rows;
+  if (!w.daysKnown) return SQLFetchNek300PnrVS(pnr, d, n);
+  *d = *n = 0;
+  if (w.next >= w.days.size()) return db::kNoData;
+  const auto& day = w.days[w.next++];
+  std::snprintf(pnr, 9, "%s", day.first.c_str());
+  *d = day.second;
+  *n = AddDays(day.second, 1);
+  return db::kOk;
+}
+
+void WalkCloseDays() {
+  if (!g_rows.daysKnown) SQLCloseNek300PnrVS();
+  ClearCarryForwardRows();
+}
+
 
 int32_t WalkReadQelVtSa(const char* pnr, int32_t date, QelVtSaSatz* rec) {
   bool none = false;

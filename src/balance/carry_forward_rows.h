@@ -1,7 +1,8 @@
 #pragma once
 // The rows one carry-forward walk reads and writes, read in one statement when
 // the walk reaches a person: the person's balance rows of period types 1 to 3
-// and floating carry-forward rows of the walk's days. The walk itself is the
+// and floating carry-forward rows of the walk's days, and for a walk of one
+// person the walk's days themselves. The walk itself is the
 // only writer while it runs, so the readers below answer from these rows and
 // the values the walk wrote; an update that would find no row or change
 // nothing is not sent. Kept for one walk only. A day with more than one row
@@ -11,6 +12,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dayeval/sql/carry_forward.h"
 
@@ -28,6 +30,10 @@ struct CarryForwardRows {
   };
   std::map<std::pair<int32_t, int32_t>, Row> qel;  // (period type, day)
   std::map<int32_t, Row> sv2;                        // day
+  // The walk's days when the rows gave them, as the person table spells the person.
+  bool daysKnown = false;
+  std::vector<std::pair<std::string, int32_t>> days;
+  std::size_t next = 0;
   int64_t saved = 0;                                 // statements not sent
 };
 
@@ -38,7 +44,14 @@ void ClearCarryForwardRows();
 void SetCarryForwardRowsOn(bool on);
 
 // The person's rows dated in [first, last]; without them the statements run.
+// Rows already read for the person and range are kept.
 void LoadCarryForwardRows(const char* pnr, int32_t first, int32_t last);
+
+// The walk's persons and days: each day d of [von - 1, bis - 1] with n = d + 1,
+// by person and day (the days cursor's results).
+void WalkOpenDays(const char* pnrVon, const char* pnrBis, int32_t von, int32_t bis);
+int32_t WalkFetchDay(char* pnr, int32_t* d, int32_t* n);
+void WalkCloseDays();
 
 // The readers and the update as the walk calls them, with their results.
 int32_t WalkReadQelVtSa(const char* pnr, int32_t date, QelVtSaSatz* rec);

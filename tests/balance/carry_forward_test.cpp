@@ -242,6 +242,12 @@ TEST_F(VortragsSaldoTest, WalkFromItsRowsEqualsThePlainWalk) {
   EXPECT_EQ(again[0], walked[0]);
   EXPECT_GT(updates[0], 1u);
   EXPECT_EQ(updates[1], 1u);
+  // A person the person table does not hold has no days to walk.
+  Sql("delete from Nek300Pnr where PnrNum = 'P1'");
+  Sql("update Nek320Qel set QelVt1 = 0 where QelDtm = ?1", {test::Stamp(20240303)});
+  const std::string before = Snapshot();
+  Run(20240302, 20240303);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace

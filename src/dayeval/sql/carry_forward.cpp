@@ -1,6 +1,7 @@
 #include "dayeval/sql/carry_forward.h"
 
 #include <limits>
+#include <string>
 
 #include "common/civil_date.h"
 #include "db/sql.h"
@@ -123,15 +124,20 @@ int32_t SQLReadCarryWalkRows(const char* pnr, int32_t first, int32_t last, std::
   rows->clear();
   db::Cursor c;
   int64_t k = 0;
+  std::string t;
   Sql q("select 1, QelZtr, cast(to_char(QelDtm, 'yyyymmdd') as integer), QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, "
-        "QelVt6, QelVt7, QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7 from Nek320Qel "
+        "QelVt6, QelVt7, QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7, '' from Nek320Qel "
         "where QelPnr = :1 and QelZtr in (1, 2, 3) and QelDtm >= :2 and QelDtm < :3 "
         "union all select 2, 0, cast(to_char(Sv2Dtm, 'yyyymmdd') as integer), coalesce(Sv2Vt1, 0), "
         "coalesce(Sv2Vt2, 0), coalesce(Sv2Vt3, 0), coalesce(Sv2Vt4, 0), coalesce(Sv2Vt5, 0), coalesce(Sv2Vt6, 0), "
-        "coalesce(Sv2Vt7, 0), Sv2Ugl, Sv2Uma, Sv2Uvz, Sv2Ujz, Sv2Us5, Sv2Us6, Sv2Us7 from Nek320Sv2 "
-        "where Sv2Pnr = :4 and Sv2Dtm >= :5 and Sv2Dtm < :6");
-  q.in(pnr).inDays(first, last).in(pnr).inDays(first, last);
+        "coalesce(Sv2Vt7, 0), Sv2Ugl, Sv2Uma, Sv2Uvz, Sv2Ujz, Sv2Us5, Sv2Us6, Sv2Us7, '' from Nek320Sv2 "
+        "where Sv2Pnr = :4 and Sv2Dtm >= :5 and Sv2Dtm < :6 "
+        "union all select 0, 0, cast(to_char(BakDtm, 'yyyymmdd') as integer), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+        "0, PnrNum from Nek300Pnr, NEKBASIS.Nek133Bak "
+        "where PnrNum >= :7 and PnrNum <= :8 and BakDtm >= :9 and BakDtm < :10");
+  q.in(pnr).inDays(first, last).in(pnr).inDays(first, last).in(pnr).in(pnr).inDate(first).inDate(last);
   for (int i = 0; i < 17; ++i) q.out(k);
+  q.out(db::ToText(t));
   int32_t rc = q.open(c);
   if (rc != db::kOk) return rc;
   // A NULL leaves its destination as it was: the sentinel marks it.
@@ -139,8 +145,10 @@ int32_t SQLReadCarryWalkRows(const char* pnr, int32_t first, int32_t last, std::
   int64_t cell[17];
   std::vector<db::Dest> dests;
   for (int64_t& x : cell) dests.push_back(db::To(x));
+  dests.push_back(db::ToText(t));
   for (;;) {
     for (int64_t& x : cell) x = kNull;
+    t.clear();
     rc = c.fetch(dests);
     if (rc == db::kNoData) break;
     if (rc != db::kOk) return rc;
@@ -154,6 +162,7 @@ int32_t SQLReadCarryWalkRows(const char* pnr, int32_t first, int32_t last, std::
       else
         r.v[i] = static_cast<int32_t>(cell[3 + i]);
     }
+    r.pnr = t;
     rows->push_back(r);
   }
   return db::kOk;

@@ -5,6 +5,7 @@
 // and hand it back whatever the status, so a field the statement does not
 // deliver keeps the caller's value.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
@@ -35,16 +36,19 @@ int32_t SQLReadNek320Sv2(const char* pnr, int32_t date, SvtSatz* svt);
 int32_t SQLUpdateNek320QelVtNext(const QelVtSaSatz* qel);
 
 // A row a carry-forward walk reads: a balance row of period type 1, 2 or 3
-// (values Vt1..7, Sa1..7) or a floating carry-forward row (Vt1..7 with NULL
-// as 0, then the seven flags). Bit i of nulls: value i is NULL.
+// (values Vt1..7, Sa1..7), a floating carry-forward row (Vt1..7 with NULL as
+// 0, then the seven flags), or a day of the walk's calendar with the person's
+// number as the person table holds it. Bit i of nulls: value i is NULL.
 struct CarryWalkRow {
-  int32_t kind = 0;  // 1: Nek320Qel, 2: Nek320Sv2
+  int32_t kind = 0;  // 0: calendar day, 1: Nek320Qel, 2: Nek320Sv2
   int32_t ztr = 0;
   int32_t day = 0;
   int32_t v[14] = {};
   uint32_t nulls = 0;
+  std::string pnr;
 };
-// Every such row of the person dated in [first, last]: one statement.
+// Every such row of the person dated in [first, last], the calendar's days
+// in [first, last) while the person exists: one statement.
 int32_t SQLReadCarryWalkRows(const char* pnr, int32_t first, int32_t last, std::vector<CarryWalkRow>* rows);
 
 }  // namespace qel
