@@ -87,10 +87,14 @@ bool Load(const char* pnr, int32_t first, int32_t last, bool days) {
     w.days.clear();
     return true;
   }
-  // One person: the days in the cursor's order. Spellings that differ but
-  // compare equal are left to the cursor.
-  for (const auto& d : w.days)
-    if (d.first != w.days.front().first) return false;
+  // One person: the days in the cursor's order. A spelling of the person
+  // that differs but compares equal is left to the cursor.
+  for (const auto& d : w.days) {
+    if (d.first != w.pnr) {
+      w.days.clear();
+      return false;
+    }
+  }
   std::stable_sort(w.days.begin(), w.days.end(),
                    [](const auto& a, const auto& b) { return a.second < b.second; });
   w.daysKnown = true;
@@ -127,7 +131,6 @@ void WalkCloseDays() {
   if (!g_rows.daysKnown) SQLCloseNek300PnrVS();
   ClearCarryForwardRows();
 }
-
 
 int32_t WalkReadQelVtSa(const char* pnr, int32_t date, QelVtSaSatz* rec) {
   bool none = false;
@@ -210,8 +213,11 @@ int32_t WalkUpdateQelVtNext(const QelVtSaSatz* rec) {
     for (int i = 0; i < 7; ++i) it->second.v[i] = vt[i];
     it->second.nulls &= ~0x7fu;
   } else {
-    // What the rows said and the database did part: the statements take over.
-    ClearCarryForwardRows();
+    // What the rows said and the database did part: the statements take over
+    // (the walk's days stay).
+    w.loaded = false;
+    w.qel.clear();
+    w.sv2.clear();
   }
   return rc;
 }
