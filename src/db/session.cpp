@@ -200,6 +200,9 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       // In WAL mode NORMAL syncs at checkpoints only: a committed day survives
       // a crash of the process; a power loss may take the last commits back.
       *s << "pragma NEKBASIS.synchronous = normal";
+      // A month of a company's days touches more pages than the default
+      // cache holds; each file gets 64 MiB at most.
+      *s << "pragma NEKBASIS.cache_size = -65536";
     } else {
       std::string conn = "host=" + PqQuote(svc.host) + " dbname=" + PqQuote(svc.database) +
                          " user=" + PqQuote(user) + " password=" + PqQuote(password) +
@@ -419,6 +422,7 @@ int32_t Session::SetSchema(std::string_view schema) {
       RunPlain(wal.c_str());
       std::string sync = std::string("pragma ") + kClientAlias + ".synchronous = normal";
       RunPlain(sync.c_str());
+      RunPlain((std::string("pragma ") + kClientAlias + ".cache_size = -65536").c_str());
     } else {
       std::string lower = Lower(name);
       int32_t rc = Before(false);
