@@ -10,6 +10,7 @@
 #include "db/session.h"
 #include "driver/request_intake.h"
 #include "e2e/loop_fixture.h"
+#include "e2e/memory_run.h"
 #include "platform/clock.h"
 #include "shared/run_state.h"
 #include "support/process_state.h"
@@ -28,12 +29,8 @@ struct Outcome {
 // of employment, personal working times, a break correction, transfer rules,
 // a manual carry-forward row and a standby day.
 bool Evaluate(bool memory, Outcome& out, std::string& why) {
-  test::ResetProcessState();
-  auto db = test::TestDb::Create({"MANDANT1"}, why);
+  auto db = e2e::MemoryRunClient(why);
   if (!db) return false;
-  db->AddCalendar(20240101, 20241231);
-  platform::SetFixedTime(test::LocalStamp(20240410, 12));
-  db->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndNum, MndSto, MndKon, MndBiv) values ('MANDANT1', '1', '1', 0, 0)");
   e2e::LoopWorld w{*db};
   w.Base();
   db->Exec("MANDANT1", "update Nek140Azv set AzvPsm = 'P1'");
@@ -63,37 +60,23 @@ bool Evaluate(bool memory, Outcome& out, std::string& why) {
                        "-9, 1320, 360)",
            {test::Stamp(20240101)});
 
-  db->Connect("MANDANT1");
-  RunState& r = Run();
-  r.AusgabeModus = 4;
-  r.bDebug = 1;
-  r.mode = RunMode::Range;
-  r.szSchema = r.szAktSchema = "MANDANT1";
-  r.szPnrVon = "00000001";
-  r.szPnrBis = "00000002";
-  r.lVon = 20240226;
-  r.lBis = 20240308;
   SetPersonMemoryOn(memory);
-  db::Db().ResetStats();
-  testing::internal::CaptureStdout();
-  RunRequest(RequestSource::Range);
-  out.trace = testing::internal::GetCapturedStdout();
-  out.statements = db::Db().stats().Statements();
+  const e2e::RangeRun run = e2e::RunTwoPersons(*db, 20240226, 20240308);
+  out.trace = run.trace;
+  out.statements = run.statements;
   out.hits = PersonMem().hits;
 
-  for (const char* q : {
-           "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
-           "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
-           "select ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt, ZkbStd from Nek331Zkb order by ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt",
-           "select BupPnr, BupVon, BupFkt from Nek328Bup order by BupPnr, BupVon, BupFkt",
-           "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
-           "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
-       })
-    for (const test::Row& row : db->Query("MANDANT1", q)) out.rows += test::RowText(row, "|") + "\n";
-  for (const test::Row& row : db->Query("NEKBASIS",
-                                        "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt from Nek001Log "
-                                        "order by LogPnr, LogDtm, LogFkt, LogTErr"))
-    out.rows += test::RowText(row, "|") + "\n";
+  out.rows += e2e::RowLines(*db, "MANDANT1", {
+      "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
+      "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
+      "select ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt, ZkbStd from Nek331Zkb order by ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt",
+      "select BupPnr, BupVon, BupFkt from Nek328Bup order by BupPnr, BupVon, BupFkt",
+      "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
+      "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
+  });
+  out.rows += e2e::RowLines(*db, "NEKBASIS", {
+      "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt from Nek001Log "
+      "order by LogPnr, LogDtm, LogFkt, LogTErr"});
   test::ResetProcessState();
   return true;
 }

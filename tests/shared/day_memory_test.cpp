@@ -16,6 +16,7 @@
 #include "db/status.h"
 #include "driver/request_intake.h"
 #include "e2e/loop_fixture.h"
+#include "e2e/memory_run.h"
 #include "platform/clock.h"
 #include "shared/code_memory.h"
 #include "shared/master_data_memory.h"
@@ -428,12 +429,8 @@ struct RunOutcome {
 };
 
 bool Evaluate(bool memory, RunOutcome& out, std::string& why) {
-  test::ResetProcessState();
-  auto db = test::TestDb::Create({"MANDANT1"}, why);
+  auto db = e2e::MemoryRunClient(why);
   if (!db) return false;
-  db->AddCalendar(20240101, 20241231);
-  platform::SetFixedTime(test::LocalStamp(20240410, 12));
-  db->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndNum, MndSto, MndKon, MndBiv) values ('MANDANT1', '1', '1', 0, 0)");
   e2e::LoopWorld w{*db};
   w.Base();
   for (const char* p : {"00000001", "00000002"}) {
@@ -453,33 +450,19 @@ bool Evaluate(bool memory, RunOutcome& out, std::string& why) {
                {Stamp(day), Stamp(day, hh), std::to_string(fkt), Stamp(20240301)});
   }
   db->Exec("MANDANT1", "delete from Nek327Tag where TagPnr = '00000002' and TagTag = ?1", {Stamp(20240308)});
-  db->Connect("MANDANT1");
-  RunState& r = Run();
-  r.AusgabeModus = 4;
-  r.bDebug = 1;
-  r.mode = RunMode::Range;
-  r.szSchema = r.szAktSchema = "MANDANT1";
-  r.szPnrVon = "00000001";
-  r.szPnrBis = "00000002";
-  r.lVon = 20240304;
-  r.lBis = 20240317;
   SetDayMemoryOn(memory);
-  db::Db().ResetStats();
-  testing::internal::CaptureStdout();
-  RunRequest(RequestSource::Range);
-  out.trace = testing::internal::GetCapturedStdout();
-  out.statements = db::Db().stats().Statements();
-  for (const char* q : {
-           "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
-           "select TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd, TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, "
-           "TagNpk, TagAmp, TagVab, TagNae, TagSta, TagErf from Nek327Tag order by TagPnr, TagTag",
-           "select BupPnr, BupVon, BupUhr, BupBis, BupEnd from Nek328Bup order by BupPnr, BupVon, BupUhr",
-       })
-    for (const test::Row& row : db->Query("MANDANT1", q)) out.rows += test::RowText(row, "|") + "\n";
-  for (const test::Row& row : db->Query("NEKBASIS",
-                                        "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt "
-                                        "from Nek001Log order by LogStz"))
-    out.rows += test::RowText(row, "|") + "\n";
+  const e2e::RangeRun run = e2e::RunTwoPersons(*db, 20240304, 20240317);
+  out.trace = run.trace;
+  out.statements = run.statements;
+  out.rows += e2e::RowLines(*db, "MANDANT1", {
+      "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
+      "select TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd, TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, "
+      "TagNpk, TagAmp, TagVab, TagNae, TagSta, TagErf from Nek327Tag order by TagPnr, TagTag",
+      "select BupPnr, BupVon, BupUhr, BupBis, BupEnd from Nek328Bup order by BupPnr, BupVon, BupUhr",
+  });
+  out.rows += e2e::RowLines(*db, "NEKBASIS", {
+      "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt "
+      "from Nek001Log order by LogStz"});
   test::ResetProcessState();
   return true;
 }

@@ -11,6 +11,7 @@
 #include "driver/request_intake.h"
 #include "platform/clock.h"
 #include "e2e/loop_fixture.h"
+#include "e2e/memory_run.h"
 #include "shared/run_state.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
@@ -28,12 +29,8 @@ struct Outcome {
 // a personal correction, and a department list; one day of the offsetting rule
 // of another day type, one of a missing model (read and reported every day).
 bool Evaluate(bool memory, Outcome& out, std::string& why) {
-  test::ResetProcessState();
-  auto db = test::TestDb::Create({"MANDANT1"}, why);
+  auto db = e2e::MemoryRunClient(why);
   if (!db) return false;
-  db->AddCalendar(20240101, 20241231);
-  platform::SetFixedTime(test::LocalStamp(20240410, 12));
-  db->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndNum, MndSto, MndKon, MndBiv) values ('MANDANT1', '1', '1', 0, 0)");
   e2e::LoopWorld w{*db};
   w.Base();
   db->Exec("MANDANT1", "update Nek140Azv set AzvPsm = 'P1'");
@@ -58,36 +55,22 @@ bool Evaluate(bool memory, Outcome& out, std::string& why) {
                        "('00000002', ?1, 2, 700, 730, 15)",
            {test::Stamp(20240306)});
 
-  db->Connect("MANDANT1");
-  RunState& r = Run();
-  r.AusgabeModus = 4;
-  r.bDebug = 1;
-  r.mode = RunMode::Range;
-  r.szSchema = r.szAktSchema = "MANDANT1";
-  r.szPnrVon = "00000001";
-  r.szPnrBis = "00000002";
-  r.lVon = 20240304;
-  r.lBis = 20240317;
   SetMasterDataMemoryOn(memory);
-  db::Db().ResetStats();
-  testing::internal::CaptureStdout();
-  RunRequest(RequestSource::Range);
-  out.trace = testing::internal::GetCapturedStdout();
-  out.statements = db::Db().stats().Statements();
+  const e2e::RangeRun run = e2e::RunTwoPersons(*db, 20240304, 20240317);
+  out.trace = run.trace;
+  out.statements = run.statements;
   out.hits = Memory().hits;
 
-  for (const char* q : {
-           "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
-           "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
-           "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
-           "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
-           "select Lb2Pnr, Lb2Dvo, Lb2Dbi from Nek320Lb2 order by Lb2Pnr",
-       })
-    for (const test::Row& row : db->Query("MANDANT1", q)) out.rows += test::RowText(row, "|") + "\n";
-  for (const test::Row& row : db->Query("NEKBASIS",
-                                        "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr from Nek001Log "
-                                        "order by LogPnr, LogDtm, LogFkt, LogTErr"))
-    out.rows += test::RowText(row, "|") + "\n";
+  out.rows += e2e::RowLines(*db, "MANDANT1", {
+      "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
+      "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
+      "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
+      "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
+      "select Lb2Pnr, Lb2Dvo, Lb2Dbi from Nek320Lb2 order by Lb2Pnr",
+  });
+  out.rows += e2e::RowLines(*db, "NEKBASIS", {
+      "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr from Nek001Log "
+      "order by LogPnr, LogDtm, LogFkt, LogTErr"});
   test::ResetProcessState();
   return true;
 }
