@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_db.h"
-#include "dayeval/sql/calendar.h"
+#include "sql/dayeval/calendar.h"
 #include "db/sql.h"
 
 namespace {

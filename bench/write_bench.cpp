@@ -8,7 +8,7 @@
 
 #include "bench_db.h"
 #include "common/civil_date.h"
-#include "dayeval/sql/booking_pairs.h"
+#include "sql/dayeval/booking_pairs.h"
 #include "db/session.h"
 #include "db/sql.h"
 

@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "balance/balance_state.h"
-#include "balance/sql/accounting_circle.h"
-#include "balance/sql/balance_cleanup_sql.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/balance/balance_cleanup_sql.h"
 #include "common/civil_date.h"
 #include "dayeval/accounting_period.h"
-#include "dayeval/sql/calendar.h"
-#include "dayeval/sql/day_assignment.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/day_assignment.h"
 #include "db/status.h"
 #include "shared/calendar_memory.h"
 #include "shared/code_memory.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dayeval/sql/employment.h"
+#include "sql/dayeval/employment.h"
 
 namespace qel {
 

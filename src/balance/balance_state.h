@@ -3,7 +3,7 @@
 // instance, reached through Balance(); tests reset it.
 #include <cstdint>
 
-#include "dayeval/sql/day_balance.h"
+#include "sql/dayeval/day_balance.h"
 
 namespace qel {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "balance/carry_forward_rows.h"
-#include "balance/sql/accounting_circle.h"
+#include "sql/balance/accounting_circle.h"
 #include "balance/year_working_time.h"
 #include "common/civil_date.h"
 #include "dayeval/accounting_period.h"
-#include "dayeval/sql/employment.h"
-#include "dayeval/sql/persons.h"
-#include "dayeval/sql/transfer_rules.h"
+#include "sql/dayeval/employment.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/transfer_rules.h"
 #include "db/status.h"
 #include "shared/circle_memory.h"
 #include "shared/day_memory.h"

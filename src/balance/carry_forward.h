@@ -5,7 +5,7 @@
 // 2 and 4, with the year-end correction on 31 December.
 #include <cstdint>
 
-#include "dayeval/sql/carry_forward.h"
+#include "sql/dayeval/carry_forward.h"
 
 namespace qel {
 

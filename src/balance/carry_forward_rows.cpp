@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/civil_date.h"
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/persons.h"
 #include "db/status.h"
 
 namespace qel {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "dayeval/sql/carry_forward.h"
+#include "sql/dayeval/carry_forward.h"
 
 namespace qel {
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "balance/sql/replacement_rules.h"
+#include "sql/balance/replacement_rules.h"
 #include "dayeval/account_master.h"
 #include "dayeval/day_state.h"
 #include "dayeval/individual_balance.h"
-#include "dayeval/sql/day_postings.h"
-#include "dayeval/sql/standby.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/standby.h"
 #include "db/families.h"
 #include "db/session.h"
 #include "db/status.h"

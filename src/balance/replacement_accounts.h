@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "balance/sql/replacement_rules.h"
+#include "sql/balance/replacement_rules.h"
 #include "common/records.h"
 
 namespace qel {

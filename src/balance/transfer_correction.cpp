@@ -2,8 +2,8 @@
 
 #include "balance/carry_forward.h"
 #include "dayeval/accounting_period.h"
-#include "dayeval/sql/day_postings.h"
-#include "dayeval/sql/transfer_rules.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/transfer_rules.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"

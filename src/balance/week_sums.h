@@ -6,7 +6,7 @@
 // helpers that add and store a sum serve the accounting-period sums too.
 #include <cstdint>
 
-#include "dayeval/sql/day_balance.h"
+#include "sql/dayeval/day_balance.h"
 
 namespace qel {
 

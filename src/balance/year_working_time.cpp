@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "balance/carry_forward.h"
-#include "balance/sql/balance_cleanup_sql.h"
-#include "balance/sql/year_model_sql.h"
+#include "sql/balance/balance_cleanup_sql.h"
+#include "sql/balance/year_model_sql.h"
 #include "common/civil_date.h"
-#include "dayeval/sql/day_postings.h"
-#include "dayeval/sql/employment.h"
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/employment.h"
+#include "sql/dayeval/persons.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"

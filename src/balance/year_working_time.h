@@ -5,8 +5,8 @@
 // turn-of-year correction of the carry-forward.
 #include <cstdint>
 
-#include "dayeval/sql/carry_forward.h"
-#include "dayeval/sql/year_working_time.h"
+#include "sql/dayeval/carry_forward.h"
+#include "sql/dayeval/year_working_time.h"
 
 namespace qel {
 

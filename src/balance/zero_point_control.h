@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/zero_point.h"
+#include "sql/dayeval/zero_point.h"
 
 namespace qel {
 

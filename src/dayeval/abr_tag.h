@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/ctext.h"
-#include "dayeval/sql/bookings.h"
-#include "dayeval/sql/day_assignment.h"
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/bookings.h"
+#include "sql/dayeval/day_assignment.h"
+#include "sql/dayeval/shifts.h"
 #include "dayeval/standby_lines.h"
 
 namespace qel {

@@ -3,9 +3,9 @@
 // 1), first half (2), second half (3), taken from the day's shift.
 #include <cstdint>
 
-#include "dayeval/sql/day_rules.h"
-#include "dayeval/sql/function_codes.h"
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/day_rules.h"
+#include "sql/dayeval/function_codes.h"
+#include "sql/dayeval/shifts.h"
 
 namespace qel {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "dayeval/sql/day_postings.h"
+#include "sql/dayeval/day_postings.h"
 #include "db/families.h"
 #include "db/session.h"
 #include "shared/code_memory.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/account_master.h"
+#include "sql/dayeval/account_master.h"
 
 namespace qel {
 

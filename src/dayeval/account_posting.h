@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/day_postings.h"
+#include "sql/dayeval/day_postings.h"
 #include "dayeval/zazu_lists.h"
 
 namespace qel {

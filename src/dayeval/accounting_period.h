@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/day_assignment.h"
-#include "dayeval/sql/employment.h"
+#include "sql/dayeval/day_assignment.h"
+#include "sql/dayeval/employment.h"
 
 namespace qel {
 

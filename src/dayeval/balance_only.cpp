@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "dayeval/sql/balance_only.h"
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/balance_only.h"
+#include "sql/dayeval/persons.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"

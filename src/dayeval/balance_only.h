@@ -8,7 +8,7 @@
 // to ignore, and shown in trace output.
 #include <cstdint>
 
-#include "dayeval/sql/bookings.h"
+#include "sql/dayeval/bookings.h"
 
 namespace qel {
 

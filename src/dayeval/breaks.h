@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dayeval/day_records.h"
-#include "dayeval/sql/day_record.h"
-#include "dayeval/sql/day_rules.h"
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/day_record.h"
+#include "sql/dayeval/day_rules.h"
+#include "sql/dayeval/shifts.h"
 
 namespace qel {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dayeval/sql/day_rules.h"
+#include "sql/dayeval/day_rules.h"
 #include "dayeval/zazu_lists.h"
 
 namespace qel {

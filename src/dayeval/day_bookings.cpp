@@ -10,7 +10,7 @@
 #include "common/civil_date.h"
 #include "common/time_text.h"
 #include "dayeval/day_bookings.h"
-#include "dayeval/sql/function_codes.h"
+#include "sql/dayeval/function_codes.h"
 #include "db/status.h"
 #include "platform/clock.h"
 #include "shared/code_memory.h"

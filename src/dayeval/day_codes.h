@@ -3,7 +3,7 @@
 // the breaks look the same few codes up many times a day; each is read once.
 #include <cstdint>
 
-#include "dayeval/sql/function_codes.h"
+#include "sql/dayeval/function_codes.h"
 
 namespace qel {
 

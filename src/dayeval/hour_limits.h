@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/accounting_model.h"
-#include "dayeval/sql/day_balance.h"
-#include "dayeval/sql/day_rules.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_rules.h"
 #include "dayeval/working_time_rules.h"
 #include "dayeval/zazu_lists.h"
 

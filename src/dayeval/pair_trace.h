@@ -1,7 +1,7 @@
 #pragma once
 // Trace dumps of a booking pair and of a shift, printed only with the trace on.
-#include "dayeval/sql/booking_pairs.h"
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/booking_pairs.h"
+#include "sql/dayeval/shifts.h"
 
 namespace qel {
 

@@ -5,7 +5,7 @@
 // fall on.
 #include <cstdint>
 
-#include "dayeval/sql/booking_pairs.h"
+#include "sql/dayeval/booking_pairs.h"
 
 namespace qel {
 

@@ -1,7 +1,7 @@
 #include "dayeval/presence_accounts.h"
 
 #include "dayeval/day_absence.h"
-#include "dayeval/sql/day_postings.h"
+#include "sql/dayeval/day_postings.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"

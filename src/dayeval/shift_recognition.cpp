@@ -8,7 +8,7 @@
 #include "common/civil_date.h"
 #include "common/time_text.h"
 #include "dayeval/shift_recognition.h"
-#include "dayeval/sql/day_record.h"
+#include "sql/dayeval/day_record.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"

@@ -8,7 +8,7 @@
 #include "common/civil_date.h"
 #include "common/time_text.h"
 #include "dayeval/day_state.h"
-#include "dayeval/sql/read_window.h"
+#include "sql/dayeval/read_window.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"

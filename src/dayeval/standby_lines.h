@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/bookings.h"
-#include "dayeval/sql/standby.h"
+#include "sql/dayeval/bookings.h"
+#include "sql/dayeval/standby.h"
 
 namespace qel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/zazu_rules.h"
+#include "sql/dayeval/zazu_rules.h"
 
 namespace qel {
 

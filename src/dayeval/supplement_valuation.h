@@ -3,7 +3,7 @@
 // posting per rule account and rule window span.
 #include <cstdint>
 
-#include "dayeval/sql/day_rules.h"
+#include "sql/dayeval/day_rules.h"
 #include "dayeval/zazu_lists.h"
 
 namespace qel {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dayeval/day_records.h"
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/shifts.h"
 
 namespace qel {
 

@@ -6,8 +6,8 @@
 
 #include "dayeval/absence_target.h"
 #include "dayeval/breaks.h"
-#include "dayeval/sql/day_rules.h"
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/day_rules.h"
+#include "sql/dayeval/shifts.h"
 #include "dayeval/zazu_lists.h"
 
 namespace qel {

@@ -1,14 +1,14 @@
 #include "driver/inner_day_loop.h"
 
-#include "driver/booking_pairing.h"
-#include "driver/day_balance_values.h"
-#include "driver/day_notes.h"
-#include "driver/day_valuation.h"
-#include "driver/interval_typing.h"
+#include "dayeval/booking_pairing.h"
+#include "dayeval/day_balance_values.h"
+#include "dayeval/day_notes.h"
+#include "dayeval/day_valuation.h"
+#include "dayeval/interval_typing.h"
 #include "driver/loop_state.h"
-#include "driver/note_fill_postings.h"
-#include "driver/pair_rows.h"
-#include "driver/target_fill.h"
+#include "dayeval/note_fill_postings.h"
+#include "dayeval/pair_rows.h"
+#include "dayeval/target_fill.h"
 #include "shared/run_state.h"
 
 namespace qel {

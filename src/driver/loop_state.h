@@ -6,7 +6,7 @@
 // parts of it.
 #include <cstdint>
 
-#include "balance/sql/accounting_circle.h"
+#include "sql/balance/accounting_circle.h"
 #include "common/fixed_text.h"
 
 namespace qel {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "dayeval/balance_only.h"
-#include "dayeval/sql/calendar.h"
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/persons.h"
 #include "db/session.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"

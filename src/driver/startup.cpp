@@ -15,7 +15,7 @@
 
 #include "db/runtime.h"
 #include "db/session.h"
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/persons.h"
 #include "driver/credentials.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"

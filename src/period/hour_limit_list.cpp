@@ -3,7 +3,7 @@
 #include <new>
 
 #include "db/status.h"
-#include "period/sql/hour_limit_lines.h"
+#include "sql/period/hour_limit_lines.h"
 
 namespace qel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dayeval/sql/accounting_model.h"
+#include "sql/dayeval/accounting_model.h"
 
 namespace qel {
 

@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/accounting_model.h"
+#include "sql/dayeval/accounting_model.h"
 #include "db/status.h"
-#include "period/sql/overtime_days.h"
-#include "period/sql/overtime_rows.h"
+#include "sql/period/overtime_days.h"
+#include "sql/period/overtime_rows.h"
 #include "platform/clock.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"

@@ -6,7 +6,7 @@
 #include "dayeval/zazu_lists.h"
 #include "db/status.h"
 #include "period/monthly_calc.h"
-#include "period/sql/overtime_days.h"
+#include "sql/period/overtime_days.h"
 #include "shared/luall_sql.h"
 
 namespace qel {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "db/status.h"
-#include "period/sql/overtime_rows.h"
+#include "sql/period/overtime_rows.h"
 #include "platform/rotating_log.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "db/status.h"
-#include "period/sql/day_balances.h"
-#include "period/sql/overtime_rows.h"
+#include "sql/period/day_balances.h"
+#include "sql/period/overtime_rows.h"
 
 namespace qel {
 

@@ -7,7 +7,7 @@
 
 #include "common/ctext.h"
 #include "common/fixed_text.h"
-#include "dayeval/sql/day_balance.h"
+#include "sql/dayeval/day_balance.h"
 #include "period/hour_limit_list.h"
 
 namespace qel {

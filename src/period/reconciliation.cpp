@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "balance/sql/accounting_circle.h"
-#include "balance/sql/period_calendar.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/balance/period_calendar.h"
 #include "common/civil_date.h"
 #include "db/status.h"
 #include "dayeval/accounting_period.h"
 #include "period/monthly_calc.h"
 #include "period/reconciliation_data.h"
 #include "period/reconciliation_offsetting.h"
-#include "period/sql/reconciliation_sql.h"
+#include "sql/period/reconciliation_sql.h"
 #include "period/weekly_calc.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"

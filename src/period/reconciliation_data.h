@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
-#include "period/sql/reconciliation_sql.h"
+#include "sql/period/reconciliation_sql.h"
 
 namespace qel {
 

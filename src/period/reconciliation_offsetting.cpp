@@ -5,7 +5,7 @@
 
 #include "db/status.h"
 #include "period/reconciliation_data.h"
-#include "period/sql/reconciliation_sql.h"
+#include "sql/period/reconciliation_sql.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"

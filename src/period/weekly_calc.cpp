@@ -5,10 +5,10 @@
 #include <ctime>
 
 #include "common/civil_date.h"
-#include "dayeval/sql/accounting_model.h"
+#include "sql/dayeval/accounting_model.h"
 #include "db/status.h"
-#include "period/sql/overtime_days.h"
-#include "period/sql/overtime_rows.h"
+#include "sql/period/overtime_days.h"
+#include "sql/period/overtime_rows.h"
 #include "platform/clock.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"

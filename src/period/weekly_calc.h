@@ -12,7 +12,7 @@
 #include "common/ctext.h"
 #include "common/fixed_text.h"
 #include "common/records.h"
-#include "dayeval/sql/day_rules.h"
+#include "sql/dayeval/day_rules.h"
 #include "period/hour_limit_list.h"
 #include "period/overtime_calc_base.h"
 #include "period/qel_infos.h"

@@ -5,7 +5,7 @@
 #include "dayeval/supplement_valuation.h"
 #include "dayeval/zazu_lists.h"
 #include "db/status.h"
-#include "period/sql/overtime_days.h"
+#include "sql/period/overtime_days.h"
 #include "period/weekly_calc.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"

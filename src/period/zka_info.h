@@ -9,8 +9,8 @@
 
 #include "common/ctext.h"
 #include "common/fixed_text.h"
-#include "period/sql/day_frames.h"
-#include "period/sql/overtime_rows.h"
+#include "sql/period/day_frames.h"
+#include "sql/period/overtime_rows.h"
 
 namespace qel {
 

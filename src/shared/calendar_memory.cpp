@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "balance/sql/balance_cleanup_sql.h"
-#include "balance/sql/period_calendar.h"
-#include "balance/sql/period_cursors_sql.h"
-#include "dayeval/sql/calendar.h"
-#include "period/sql/reconciliation_sql.h"
+#include "sql/balance/balance_cleanup_sql.h"
+#include "sql/balance/period_calendar.h"
+#include "sql/balance/period_cursors_sql.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/period/reconciliation_sql.h"
 #include "shared/master_data_memory.h"
 
 namespace qel {

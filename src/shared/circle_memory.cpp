@@ -1,6 +1,6 @@
 #include "shared/circle_memory.h"
 
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/persons.h"
 #include "shared/master_data_memory.h"
 
 namespace qel {

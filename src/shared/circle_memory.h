@@ -3,8 +3,8 @@
 // from the master data memory: the days of every person share them.
 #include <cstdint>
 
-#include "balance/sql/accounting_circle.h"
-#include "dayeval/sql/day_assignment.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/dayeval/day_assignment.h"
 
 namespace qel {
 

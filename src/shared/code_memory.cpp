@@ -3,12 +3,12 @@
 #include <array>
 #include <cstring>
 
-#include "balance/sql/period_lookups_sql.h"
+#include "sql/balance/period_lookups_sql.h"
 #include "common/civil_date.h"
-#include "dayeval/sql/day_postings.h"
-#include "dayeval/sql/standby.h"
-#include "dayeval/sql/zero_point.h"
-#include "period/sql/reconciliation_sql.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/standby.h"
+#include "sql/dayeval/zero_point.h"
+#include "sql/period/reconciliation_sql.h"
 #include "shared/day_memory.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
-#include "dayeval/sql/function_codes.h"
-#include "dayeval/sql/year_working_time.h"
-#include "dayeval/sql/zero_point.h"
+#include "sql/dayeval/function_codes.h"
+#include "sql/dayeval/year_working_time.h"
+#include "sql/dayeval/zero_point.h"
 
 namespace qel {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "balance/sql/period_lookups_sql.h"
+#include "sql/balance/period_lookups_sql.h"
 #include "common/civil_date.h"
 #include "db/session.h"
 #include "db/status.h"
-#include "dayeval/sql/booking_pairs.h"
-#include "dayeval/sql/persons.h"
-#include "dayeval/sql/zero_point.h"
+#include "sql/dayeval/booking_pairs.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/zero_point.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "dayeval/sql/day_assignment.h"
-#include "dayeval/sql/day_record.h"
+#include "sql/dayeval/day_assignment.h"
+#include "sql/dayeval/day_record.h"
 
 namespace qel {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/persons.h"
 #include "shared/run_state.h"
 
 namespace qel {

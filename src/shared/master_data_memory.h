@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "dayeval/sql/accounting_model.h"
-#include "dayeval/sql/day_rules.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/dayeval/day_rules.h"
 #include "db/session.h"
 #include "db/status.h"
 

@@ -1,12 +1,12 @@
 #include "shared/person_day_rows.h"
 
-#include "balance/sql/balance_cleanup_sql.h"
+#include "sql/balance/balance_cleanup_sql.h"
 #include "common/civil_date.h"
 #include "db/families.h"
 #include "db/session.h"
 #include "db/status.h"
-#include "dayeval/sql/balance_slot.h"
-#include "dayeval/sql/zero_point.h"
+#include "sql/dayeval/balance_slot.h"
+#include "sql/dayeval/zero_point.h"
 #include "shared/person_memory.h"
 
 namespace qel {

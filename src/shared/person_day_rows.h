@@ -5,11 +5,11 @@
 // the standby lines of a day without a standby assignment.
 #include <cstdint>
 
-#include "dayeval/sql/carry_forward.h"
-#include "dayeval/sql/day_rules.h"
-#include "dayeval/sql/shifts.h"
-#include "dayeval/sql/standby.h"
-#include "dayeval/sql/transfer_rules.h"
+#include "sql/dayeval/carry_forward.h"
+#include "sql/dayeval/day_rules.h"
+#include "sql/dayeval/shifts.h"
+#include "sql/dayeval/standby.h"
+#include "sql/dayeval/transfer_rules.h"
 
 namespace qel {
 

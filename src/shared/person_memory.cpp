@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "balance/sql/period_cursors_sql.h"
-#include "balance/sql/year_model_sql.h"
+#include "sql/balance/period_cursors_sql.h"
+#include "sql/balance/year_model_sql.h"
 #include "common/civil_date.h"
-#include "dayeval/sql/persons.h"
+#include "sql/dayeval/persons.h"
 #include "db/runtime.h"
 #include "db/session.h"
 #include "db/status.h"
-#include "period/sql/overtime_days.h"
-#include "period/sql/reconciliation_sql.h"
+#include "sql/period/overtime_days.h"
+#include "sql/period/reconciliation_sql.h"
 
 namespace qel {
 namespace {

@@ -20,7 +20,7 @@
 
 #include "common/fixed_text.h"
 #include "db/sql.h"
-#include "dayeval/sql/employment.h"
+#include "sql/dayeval/employment.h"
 
 namespace qel {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "balance/sql/balance_cleanup_sql.h"
+#include "sql/balance/balance_cleanup_sql.h"
 #include "common/civil_date.h"
-#include "dayeval/sql/bookings.h"
-#include "dayeval/sql/day_balance.h"
-#include "dayeval/sql/day_postings.h"
-#include "dayeval/sql/read_window.h"
+#include "sql/dayeval/bookings.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/read_window.h"
 #include "db/status.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "dayeval/sql/booking_pairs.h"
-#include "dayeval/sql/row_days.h"
+#include "sql/dayeval/booking_pairs.h"
+#include "sql/dayeval/row_days.h"
 
 namespace qel {
 

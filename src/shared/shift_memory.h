@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/shifts.h"
 
 namespace qel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "balance/sql/replacement_rules.h"
+#include "sql/balance/replacement_rules.h"
 #include "dayeval/individual_balance.h"
 #include "support/posting_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "balance/balance_state.h"
-#include "balance/sql/period_postings_sql.h"
+#include "sql/balance/period_postings_sql.h"
 #include "db/session.h"
 #include "shared/master_data_memory.h"
 #include "shared/run_state.h"

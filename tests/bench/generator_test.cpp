@@ -5,12 +5,12 @@
 #include <string>
 
 #include "common/civil_date.h"
-#include "dayeval/sql/accounting_model.h"
-#include "dayeval/sql/bookings.h"
-#include "dayeval/sql/day_assignment.h"
-#include "dayeval/sql/day_record.h"
-#include "dayeval/sql/employment.h"
-#include "dayeval/sql/shifts.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/dayeval/bookings.h"
+#include "sql/dayeval/day_assignment.h"
+#include "sql/dayeval/day_record.h"
+#include "sql/dayeval/employment.h"
+#include "sql/dayeval/shifts.h"
 #include "gen_persons.h"
 #include "generator.h"
 #include "support/test_db.h"

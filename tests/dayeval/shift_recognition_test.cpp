@@ -8,7 +8,7 @@
 
 #include "dayeval/abr_tag.h"
 #include "dayeval/abr_tag_fixture.h"
-#include "dayeval/sql/day_record.h"
+#include "sql/dayeval/day_record.h"
 #include "shared/day_memory.h"
 
 namespace qel {

@@ -9,7 +9,7 @@
 #include "dayeval/typed_intervals.h"
 #include "db/session.h"
 #include "driver/inner_day_loop.h"
-#include "driver/target_fill.h"
+#include "dayeval/target_fill.h"
 #include "shared/run_state.h"
 #include "support/day_fixture.h"
 

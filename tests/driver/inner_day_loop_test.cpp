@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dayeval/day_state.h"
-#include "dayeval/sql/day_record.h"
+#include "sql/dayeval/day_record.h"
 #include "db/session.h"
 #include "shared/run_state.h"
 #include "support/day_fixture.h"

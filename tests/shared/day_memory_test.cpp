@@ -10,8 +10,8 @@
 #include <string>
 #include <tuple>
 
-#include "dayeval/sql/persons.h"
-#include "dayeval/sql/zero_point.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/zero_point.h"
 #include "db/session.h"
 #include "db/status.h"
 #include "driver/request_intake.h"

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "balance/sql/balance_cleanup_sql.h"
-#include "balance/sql/period_cursors_sql.h"
-#include "balance/sql/year_model_sql.h"
+#include "sql/balance/balance_cleanup_sql.h"
+#include "sql/balance/period_cursors_sql.h"
+#include "sql/balance/year_model_sql.h"
 #include "common/civil_date.h"
 #include "db/session.h"
-#include "dayeval/sql/zero_point.h"
-#include "dayeval/sql/persons.h"
-#include "period/sql/overtime_days.h"
-#include "period/sql/reconciliation_sql.h"
+#include "sql/dayeval/zero_point.h"
+#include "sql/dayeval/persons.h"
+#include "sql/period/overtime_days.h"
+#include "sql/period/reconciliation_sql.h"
 #include "shared/person_day_rows.h"
 #include "support/test_db.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "balance/sql/period_cursors_sql.h"
-#include "dayeval/sql/standby.h"
+#include "sql/balance/period_cursors_sql.h"
+#include "sql/dayeval/standby.h"
 #include "db/session.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "common/civil_date.h"
-#include "dayeval/sql/day_balance.h"
-#include "dayeval/sql/day_postings.h"
-#include "dayeval/sql/day_record.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/day_record.h"
 #include "db/session.h"
 #include "driver/inner_day_loop.h"
 #include "driver/loop_state.h"

@@ -1,0 +1,271 @@
+#include "dayeval/day_balance_values.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "balance/year_working_time.h"
+#include "common/time_text.h"
+#include "dayeval/account_master.h"
+#include "dayeval/accounting_period.h"
+#include "dayeval/breaks.h"
+#include "dayeval/day_accounts.h"
+#include "dayeval/day_sums.h"
+#include "sql/dayeval/year_working_time.h"
+#include "dayeval/typed_intervals.h"
+#include "dayeval/standby_sums.h"
+#include "shared/error_log.h"
+#include "shared/run_state.h"
+
+namespace qel {
+
+namespace {
+
+bool YearModel(const DayState& d) {
+  const JazSatz& j = d.aktJazSatz;
+  const int32_t day = Run().lDatum;
+  return !j.JazMod.empty() && j.JazBeg <= day && (j.JazEnd == 0 || day <= j.JazEnd);
+}
+
+int32_t YearTarget(int32_t t) {
+  RunState& r = Run();
+  SQLSubNek327TagMjs(r.szPnr, r.lDatum, &t);
+  calcJazSoll(r.szPnr, r.lDatum, &t);
+  return t;
+}
+
+}  // namespace
+
+void DayBalanceValues(DayState& d) {
+  RunState& r = Run();
+  AzvSatz& azv = d.aktAzvSatz;
+  const AzpSatz& azp = d.aktAzpSatz;
+  const PsmSatz& psm = d.aktPsmSatz;
+  QelSatz& q = d.aktQelSatz;
+  FcdSollTeile& t = d.AbwTeile;
+  const bool bookings = !d.vNek321Bch.empty();
+  auto zwt = [&t](int p, int32_t z) { return t.Zwt[p] == z; };
+  auto anyPart = [&t](int32_t z) { return t.Zwt[0] == z || t.Zwt[1] == z || t.Zwt[2] == z; };
+  auto half = [&t](int32_t z) { return t.Zwt[1] == z || t.Zwt[2] == z; };
+  const bool keepsVhs = d.lVhsTeil1 == 1 || d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1;
+
+  EvaluateStandbyOnSums(d.PBEREITSCHAFT);
+
+  // The second run replaces the first run's postings: the list as it stood
+  // before the first run, with only the paid breaks of the first run.
+  const ZaZuKontenListe* start = d.vZaZuKonten;
+  const bool hadList = start != nullptr;
+  const ZaZuKontenListe before = hadList ? *start : ZaZuKontenListe{};
+
+  int32_t A = 0;
+  int32_t paidBreaks = 0;
+  for (int run = 1; run <= 2; ++run) {
+    if (run == 2) {
+      d.vZaZuKonten = ZaZuFreeKonten(d.vZaZuKonten);
+      if (hadList) d.vZaZuKonten = new ZaZuKontenListe(before);
+      AddKonto(psm.PsmZkt, paidBreaks, 1);
+    }
+
+    d.lSollTag = azv.AzvSol + (zwt(0, 17) ? t.Teil[0].Vhs : 0);
+    Trace("AzvSol: %ld\n", static_cast<long>(azv.AzvSol));
+    Trace("savedAzvSol: %ld\n", static_cast<long>(d.savedAzvSol));
+    const bool jaz = YearModel(d);
+    if (jaz) d.lSollTag = YearTarget(d.lSollTag);
+
+    const int32_t T0 = d.savedAzvSol != 0 ? d.savedAzvSol : azv.AzvSol;
+    AddKonto(d.aktBsdSatz.BsdZkt, T0, 1);
+    if (jaz) {
+      const int32_t y = YearTarget(T0);
+      if (y > 0) AddKonto("JHS", y, 1);
+    }
+
+    if (run == 1) d.lPauseTag = bookings ? getPseSum() : 0;
+
+    int32_t sumMin = 0, paidMin = 0;
+    for (const FcdSollTeil& p : t.Teil) {
+      sumMin += p.Min;
+      if (p.Bez == 1) paidMin += p.Min;
+    }
+    if (zwt(0, 21)) {
+      d.lGleitRahmen = std::max(azv.AzvGlb - azv.AzvGlv - d.lPauseTag, sumMin);
+      d.lMehrRahmen = std::max(std::max(azv.AzvMab - azv.AzvMav - d.lPauseTag, sumMin) - d.lGleitRahmen, 0);
+    } else {
+      if (azv.AzvGlt != 3) {
+        d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - (d.lSollTag - paidMin) - d.lPauseTag;
+      } else if (zwt(0, 14)) {
+        d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - d.lSollTag - d.lPauseTag;
+      } else {
+        AzvSatz lowered = azv;
+        lowered.AzvSol -= sumMin;
+        d.lGleitRahmen = ArbeitszeitImFenster(d.vBupBer, lowered);
+      }
+      d.lGleitRahmen = std::max(d.lGleitRahmen, 0);
+      d.lMehrRahmen = azv.AzvGlt == 3 ? ZeitAusserhalbKern(d.vBupBer, azv)
+                                      : azv.AzvMab - azv.AzvMav - d.lGleitRahmen - d.lSollTag - d.lPauseTag;
+      d.lMehrRahmen = std::max(d.lMehrRahmen, 0);
+    }
+
+    q.QelVab = getBupSum("ARB VOR");
+    q.QelNae = getBupSum("ARB NACH");
+    q.QelVtk = q.QelNtk = 0;
+
+    A = getBupSum("UST") + getBupSum("BEZ") + getBupSum("GLT") + getBupSum("BRS") - getBupSum("UNTBR PSE");
+
+    if ((azp.AzpVhm == 1 || azp.AzpVhm == 2) && d.bSollFuellNotiz == 1 && anyPart(19)) {
+      const int32_t O = A - getBupSum("BEZ") - d.lSollTag;
+      if (O > 0) {
+        addBupsum(-O, "BEZ");
+        if (t.FcdFuell.FcdFcd == 2) addEditSysZkt(O, 2, 1);
+      }
+    }
+
+    A += d.lAbwesenheitIst - t.Bez;
+    for (int p = 0; p < 3; ++p)
+      if (t.Aka[p] == 1) A -= 2 * t.Teil[p].Min;
+    const int32_t pse = getBupSum("PSE");
+    if (d.lFuellPause != 0 && d.lFuellPause > pse) A += d.lFuellPause - pse;
+    A = std::max(A, 0);
+
+    if (azp.AzpMax > 0) {
+      q.QelMax = std::min(A, azp.AzpMax) - q.QelBez;
+      q.QelSoi = std::max(A - azp.AzpMax, 0);
+      if (q.QelSoi != 0) addBupsum(q.QelSoi, "UNB");
+    } else {
+      q.QelSoi = 0;
+      q.QelMax = (anyPart(14) || anyPart(22)) ? A - q.QelBez - q.QelMtk : A - getBupSum("NOT_ANW") - q.QelMtk;
+    }
+    if (bookings && azp.AzpMax > 0) A = std::min(A, azp.AzpMax);
+
+    if (azp.AzpVhm == 1 && (azv.AzvVhs > 0 || d.savedAzvVhs > 0)) {
+      int32_t v = 0;
+      if (d.lVhsTeil1 == 1) {
+        v = t.Teil[0].Vhs;
+        if (zwt(0, 15)) A -= azv.AzvVhs;
+      } else if (d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1) {
+        const int32_t share = t.Teil[1].Vhs + t.Teil[2].Vhs;
+        v = share + std::min(A, std::max(azv.AzvVhs - share, 0));
+        A -= azv.AzvVhs;
+        azv.AzvVhs -= share;
+      } else if (d.savedAzvVhs > 0) {
+        v = std::min(A - (t.Teil[0].Bez == 1 ? t.Teil[0].Min : 0), d.savedAzvVhs);
+        A -= v;
+      } else {
+        v = std::min(A, azv.AzvVhs);
+        A -= v;
+      }
+      addEditSysZkt(v, 3, 1);
+    }
+
+    if (zwt(0, 2) && d.lSollTag <= d.savedAzvSol && A > d.lSollTag) d.lSollTag = std::min(A, d.savedAzvSol);
+    if (zwt(0, 17) && A > d.lSollTag) d.lSollTag = std::min(A, d.savedAzvSol);
+
+    const bool ustOnly = !anyPart(14) && azp.AzpZgs == 1440 && d.aktVr1Satz.Vr1Fhl.empty();
+    int32_t X = A - d.lSollTag;
+    if (ustOnly) {
+      const int32_t U = getBupSum("UST VOR") + getBupSum("UST NACH");
+      X = A - U - d.lSollTag;
+      if (U != 0 && X < 0) d.lSollTag += X;
+    }
+
+    if (d.savedAzvVhs != 0) azv.AzvVhs = d.savedAzvVhs;
+
+    if (azp.AzpVhm == 2 && azv.AzvVhs > 0 && (X > 0 || keepsVhs)) {
+      int32_t s = 0;
+      if (keepsVhs)
+        for (const FcdSollTeil& p : t.Teil)
+          if (p.Bez == 1) s += p.Vhs;
+      const int32_t v = keepsVhs && s > 0 ? std::max(s, std::min(s + X, azv.AzvVhs)) : std::min(X, azv.AzvVhs);
+      if (!(half(16) || half(18) || zwt(0, 17))) X -= v;
+      addEditSysZkt(v, 3, 1);
+    }
+
+    int32_t G = std::min(X, d.lGleitRahmen) - d.lAbzugSaldo1;
+    if (G < 0) {
+      for (const FcdSollTeil& p : t.Teil)
+        if (p.Bez == 0 && p.Inf == 0) G += p.Min;
+      // An upper bound: unpaid parts lessen a debit, never turn it into a credit.
+      G = std::min(G, 0);
+    }
+    if (azp.AzpZgs > 0) G = std::min(G, azp.AzpZgs);
+    if (azp.AzpZgs == 0) G = -d.lAbzugSaldo1;
+    if (azp.AzpZgs == 1440 && d.aktVr1Satz.Vr1Fhl.empty())
+      X = getBupSum("UST VOR") + getBupSum("UST NACH");
+    else
+      X -= G + d.lAbzugSaldo1;
+    q.QelZgs = G > 0 ? G : 0;
+    q.QelZsd = G < 0 ? -G : 0;
+    int32_t fhlSnr = 0;
+    const bool fhlIsFlexi = ZktSaldoNr(d.aktVr1Satz.Vr1Fhl, &fhlSnr) == 1 && fhlSnr == 1;
+    if (G != 0 && (G > 0 || d.aktVr1Satz.Vr1Fhl.empty() || fhlIsFlexi)) {
+      addEditSysZkt(q.QelZgs - q.QelZsd, 1, 1);
+      for (int p = 0; p < 3; ++p)
+        if (t.Zwt[p] == 14 || t.Zwt[p] == 22) t.Teil[p].Min -= q.QelZgs - q.QelZsd;
+      if (zwt(0, 21)) t.Teil[0].Min -= G;
+    }
+
+    if (X > 0 || d.lAbzugSaldo2 != 0) {
+      int32_t M = d.lMehrRahmen;
+      if (X <= d.lMehrRahmen || (d.lMehrRahmen == 0 && azp.AzpZgs >= 1) || (azp.AzpZgs == 0 && X >= 1)) M = X;
+      Trace("QelMax: %ld   tmpMabZeit: %ld\n", static_cast<long>(q.QelMax), static_cast<long>(M));
+      const int32_t counted = M + q.QelZgs - q.QelZsd;
+      if (counted > 0 && counted < azp.AzpMin) {
+        q.QelMax -= M;
+        M = 0;
+      }
+      q.QelMab = RundeZeit(-1, M, azp.AzpMtk, 0, azp.AzpMtk <= 0 ? 1 : 0);
+      q.QelMtk = std::abs(q.QelMab - M);
+      d.lMabGerundet = q.QelMab;
+    }
+
+    q.QelSol = d.savedAzvSol != 0 ? d.savedAzvSol : azv.AzvSol;
+    const int32_t pse2 = getBupSum("PSE");
+    q.QelPse = (!bookings && pse2 < 1) ? 0 : (d.lFuellPause != 0 ? d.lFuellPause : pse2);
+    if (psm.PsmGkz == 1) q.QelPse += getBupSum("BREAK");
+
+    if (psm.PsmAnw > q.QelMax || psm.PsmZkt.empty()) {
+      q.QelPbz = 0;
+      break;
+    }
+    q.QelPbz = std::min(q.QelPse, psm.PsmBez);
+    if (run == 1) {
+      paidBreaks = q.QelPbz;
+      AddKonto(psm.PsmZkt, q.QelPbz, 1);
+    }
+    if (psm.PsmZsb != 1 || run != 1) break;
+    BreaksBecomePaidSums();
+  }
+
+  int32_t m = 0;
+  if (A - d.lAbzugSaldo1 - d.lAbzugSaldo2 < d.lSollTag) m = d.lSollTag - A;
+  m -= getBupSum("NOT_FHL");
+  for (const FcdSollTeil& p : t.Teil)
+    if (p.Bez == 0 && p.Inf == 0) m -= p.Min;
+  m = std::max(m, 0);
+  if (!d.aktVr1Satz.Vr1Fhl.empty()) {
+    q.QelFhz = 0;
+    AddKonto(d.aktVr1Satz.Vr1Fhl, -m, 1);
+  } else {
+    q.QelFhz = m;
+  }
+  q.QelUnb = getBupSum("UNB");
+
+  AddKonto("PAU", q.QelPse, 0);
+  AddKonto("FEH", m, 0);
+  AddKonto("BZA", q.QelBez, 1);
+  if (d.aktFcdSatz.FcdBza != 0) AddKonto("SNR", q.QelBez, 0);
+  if (!(zwt(0, 15) || zwt(0, 17) || zwt(0, 19) || half(16) || half(19)))
+    q.QelBez += t.Teil[0].Vhs + t.Teil[1].Vhs + t.Teil[2].Vhs;
+  AddKonto("UNB", q.QelUnb, 0);
+  for (const char* key : {"ARB VOR", "ARB NACH"}) {
+    const int32_t v = getBupSum(key);
+    if (v == 0) continue;
+    AddKonto("IST", v, 0);
+    AddKonto("UNB", v, 0);
+  }
+  AddKonto("NVZ", q.QelSoi, 0);
+
+  d.lRestStunden = 0;
+  if (d.aktBsvSatz.Agv == 5) GetRestStunden(r.szPnr, r.lDatum, &d.aktBsvSatz, &d.lRestStunden);
+}
+
+}  // namespace qel

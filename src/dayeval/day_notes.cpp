@@ -1,0 +1,181 @@
+#include "dayeval/day_notes.h"
+
+#include <cstdlib>
+
+#include "dayeval/absence_target.h"
+#include "dayeval/balance_only.h"
+#include "dayeval/day_accounts.h"
+#include "dayeval/day_codes.h"
+#include "dayeval/day_sums.h"
+#include "sql/dayeval/booking_pairs.h"
+#include "dayeval/balance_accounts.h"
+#include "shared/day_memory.h"
+#include "shared/error_log.h"
+#include "shared/run_state.h"
+
+namespace qel {
+
+namespace {
+
+bool FillType(int32_t zwt) { return zwt == 13 || zwt == 19 || zwt == 20; }
+
+int32_t& TagMinutes(TagSatz& t, int32_t part) {
+  return part == 1 ? t.TagTgs : part == 2 ? t.TagHvs : t.TagHns;
+}
+
+// One note of part k; false when it was cancelled.
+void EvaluateNote(DayState& d, int32_t k, const char* code) {
+  RunState& r = Run();
+  TagSatz& tag = d.aktTagSatz;
+  AzvSatz& azv = d.aktAzvSatz;
+  FcdSollTeile& teile = d.AbwTeile;
+  const int32_t n = static_cast<int32_t>(d.vNek321Bch.size());
+  int32_t m = 0;
+
+  // A failed read goes on with a cleared row, not with the previous note's.
+  d.aktFcdSatz = FcdSatz{};
+  FcdSatz& fcd = d.aktFcdSatz;
+  if (ReadDayFcd(code, &fcd) != 1)
+    WriteErrorLog(0, "SQLReadNek131Fcd", r.szPnr, r.lDatum, 1031, "SQLReadNek131Fcd", kLogTypDb);
+
+  if (CheckFcdZwt(fcd.FcdZwt) == 1) fcd.FcdVhs = 1;
+  (k == 1 ? d.lVhsTeil1 : k == 2 ? d.lVhsTeil2 : d.lVhsTeil3) = fcd.FcdVhs;
+  if (k > 1) fcd.FcdTyp = k;
+
+  const bool typed = fcd.FcdTyp >= 1 && fcd.FcdTyp <= 3;
+  if (typed) {
+    d.lFcdSoll = CalcFcdSoll(&fcd, &azv, &d.aktAzpSatz, &teile);
+    const int32_t p = fcd.FcdTyp;
+    FcdSollTeil& part = teile.Teil[p - 1];
+    if (fcd.FcdZwt == 14 || fcd.FcdZwt == 22) {
+      const int32_t v = fcd.FcdZwt == 22 ? (p == 1 ? azv.AzvVhs : azv.AzvVhs / 2) : 0;
+      part.Min = TagMinutes(tag, p) - v;
+      if (fcd.FcdZwt == 22) part.Vhs = v;
+      if (fcd.FcdInf == 0) d.lFcdSoll += TagMinutes(tag, p) - v;
+      part.Bez = fcd.FcdUnb != 1 ? 1 : 0;
+    } else {
+      TagMinutes(tag, k) = teile.Teil[k - 1].Min + teile.Teil[k - 1].Vhs;
+      // A second note must not overwrite the saved value with the 0 the first left.
+      if (CheckFcdZwt(fcd.FcdZwt) == 0 && azv.AzvVhs != 0) {
+        d.savedAzvVhs = azv.AzvVhs;
+        azv.AzvVhs = 0;
+      }
+    }
+
+    if (fcd.FcdTyp == 1 && n >= 1) {
+      if (fcd.FcdSto == 2) {
+        WriteErrorLog(0, "Bch bei Tgm", r.szPnr, r.lDatum, 2000, "", kLogTypNone);
+      } else if (fcd.FcdSto == 3) {
+        tag.TagFhl = 1;
+      } else if (fcd.FcdSto == 4 && n >= 2) {
+        teile.Zwt[0] = 0;
+        teile.Teil[0].Min = 0;
+        teile.Teil[0].Vhs = 0;
+        tag.TagQel = "";
+        tag.TagTgs = 0;
+        // A balance-only day leaves the stored note as it is.
+        if (!r.bNurSaldo) {
+          const int32_t rc = MemoTgmHTmStorno(r.szPnr, r.lDatum, 1, fcd.FcdNum);
+          if (rc != 0) {
+            Trace("SQLTgmHTmStorno: lRC = %ld\n", static_cast<long>(rc));
+            WriteErrorLog(0, "SQLTgmHTmStorno", r.szPnr, r.lDatum, -1, "SQLTgmHTmStorno", kLogTypDb);
+          }
+          WriteProtokoll(r.szPnr, r.lDatum);
+        }
+        return;
+      }
+    }
+
+    if (k == 1) {
+      m = teile.Teil[0].Min;
+      if (FillType(fcd.FcdZwt)) d.szSollFuellSpalte = "Tgs";
+      if (fcd.FcdZwt == 2 || fcd.FcdZwt == 17 || fcd.FcdZwt == 20) {
+        d.savedAzvSol = azv.AzvSol;
+        azv.AzvSol = azv.AzvSo2;
+      }
+      if (fcd.FcdZwt == 15 || fcd.FcdZwt == 17) m += teile.Teil[0].Vhs;
+    } else {
+      m = teile.Teil[k - 1].Min;
+      if (fcd.FcdZwt == 16 && (d.aktAzpSatz.AzpVhm == 1 || d.aktAzpSatz.AzpVhm == 2)) m += teile.Teil[k - 1].Vhs;
+      if (FillType(fcd.FcdZwt)) d.szSollFuellSpalte = k == 2 ? "Hvs" : "Hns";
+    }
+
+    const bool unpaid = fcd.FcdUnb == 1 && fcd.FcdInf == 0;
+    if (m != 0 && unpaid) addBupsum(m, "UNB");
+    if (fcd.FcdZwt == 13 || fcd.FcdZwt == 19) d.bSollFuellNotiz = 1;
+    if (fcd.FcdZwt == 20) d.bSollFuellNotiz20 = 1;
+
+    if (!unpaid && !FillType(fcd.FcdZwt)) {
+      if (fcd.FcdInf == 0) {
+        d.aktQelSatz.QelBez += m;
+        addBupsum(m, "NOT_ANW");
+        for (int j = 0; j < 3; ++j)
+          if (teile.Aka[j] == 1) {
+            d.aktQelSatz.QelBez -= teile.Teil[j].Min;
+            addBupsum(-teile.Teil[j].Min, "NOT_ANW");
+          }
+      }
+      if (fcd.FcdMab == 0 && fcd.FcdInf == 0) {
+        teile.Bez += m;
+        addBupsum(m, "BEZ");
+        for (int j = 0; j < 3; ++j)
+          if (teile.Aka[j] == 1) {
+            teile.Bez -= teile.Teil[j].Min;
+            addBupsum(-teile.Teil[j].Min, "BEZ");
+          }
+      }
+    }
+
+    if (azv.AzvSol != 0) {
+      if (fcd.FcdFcd == 1) d.lAbzugSaldo1 += m;
+      if (fcd.FcdFcd == 2) {
+        d.lAbzugSaldo2 += m;
+        d.bDirektBuchung = 1;
+        addEditSysZkt(-std::abs(m), 2, 1);
+      }
+    }
+    d.bNullBuchung = 1;
+    if (fcd.FcdFcd >= 3 && fcd.FcdFcd <= 7) {
+      AddKonto(fcd.FcdZkt, m, 1);
+      d.bDirektBuchung = 1;
+      addEditSysZkt(-m, fcd.FcdFcd, 1);
+    } else if (!FillType(fcd.FcdZwt)) {
+      AddKonto(fcd.FcdZkt, m, 1);
+    }
+    d.szZkbAusschluss.emplace_back(fcd.FcdZkt.c_str());
+    d.bNullBuchung = 0;
+    if (fcd.FcdUnb == 0 && fcd.FcdInf == 0 && fcd.FcdAnw == 0) d.lAbwesenheitIst += m;
+  }
+
+  // A code of another part type names no part.
+  if (fcd.FcdInf != 0 && fcd.FcdUnb != 0 && typed) teile.Teil[fcd.FcdTyp - 1].Min = 0;
+  if (fcd.FcdMjs == 3) {
+    const Fixed<5> jahr = FirstAccountOfBalance(4);
+    if (!jahr.empty()) AddKonto(jahr, m, 1);
+  }
+}
+
+}  // namespace
+
+void EvaluateDayNotes(DayState& d) {
+  d.lAbwesenheitIst = 0;
+  d.bSollFuellNotiz = 0;
+  d.szSollFuellSpalte = "";
+  d.bSollFuellNotiz20 = 0;
+  d.lVhsTeil1 = d.lVhsTeil2 = d.lVhsTeil3 = -1;
+  d.aktQelSatz.QelSol = 0;
+  d.aktQelSatz.QelBez = 0;
+  d.savedAzvVhs = 0;
+  d.AbwTeile = FcdSollTeile{};
+
+  TagSatz& tag = d.aktTagSatz;
+  // The codes are copied: a cancellation empties the record's own.
+  const Fixed<3> codes[3] = {tag.TagQel, tag.TagHtv, tag.TagHtn};
+  for (int32_t k = 1; k <= 3; ++k)
+    if (!codes[k - 1].empty()) EvaluateNote(d, k, codes[k - 1]);
+
+  if (codes[0].empty() && codes[1].empty() && codes[2].empty() && d.vNek321Bch.empty() && d.aktAzvSatz.AzvSol != 0)
+    tag.TagOne = 1;
+}
+
+}  // namespace qel
