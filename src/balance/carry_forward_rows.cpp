@@ -8,6 +8,7 @@
 #include "common/civil_date.h"
 #include "sql/dayeval/persons.h"
 #include "db/status.h"
+#include "shared/memories.h"
 
 namespace qel {
 namespace {
@@ -221,5 +222,11 @@ int32_t WalkUpdateQelVtNext(const QelVtSaSatz* rec) {
   }
   return rc;
 }
+
+namespace {
+// Each walk loads its rows afresh; only the switch is the registry's.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"carry-forward rows", 0, [](MemoryEvent) { ClearCarryForwardRows(); }, &SetCarryForwardRowsOn});
+}  // namespace
 
 }  // namespace qel

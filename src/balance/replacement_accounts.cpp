@@ -12,6 +12,7 @@
 #include "db/session.h"
 #include "db/status.h"
 #include "shared/error_log.h"
+#include "shared/memories.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
@@ -218,5 +219,11 @@ int32_t ErsatzZkt(const char* pnr, int32_t date, const char* akr) {
   SQLCloseNek130EzkPer();
   return 1;
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"replacement-account rules", 0, [](MemoryEvent) { ResetErsZktRegeln(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

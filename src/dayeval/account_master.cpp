@@ -8,6 +8,7 @@
 #include "db/session.h"
 #include "shared/code_memory.h"
 #include "shared/luall_sql.h"
+#include "shared/memories.h"
 
 namespace qel {
 namespace {
@@ -101,5 +102,11 @@ const std::vector<const ZktSatz*>* ZktDesSaldos(int32_t snr) {
   if (!Current() || snr < 1 || snr > 7) return nullptr;
   return &g_slots[static_cast<std::size_t>(snr - 1)];
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"account master", 0, [](MemoryEvent) { ResetAccountMaster(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

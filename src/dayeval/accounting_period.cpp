@@ -18,6 +18,7 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
+#include "shared/memories.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
 
@@ -223,5 +224,11 @@ int32_t SysZktMonatsgrenze(const char* pnr, int32_t datum, const BsvSatz* bsv) {
   PostPeriodRow(pnr, s, "AMA", kst, limit);
   return 1;
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"period cache", 0, [](MemoryEvent) { ResetPeriodCache(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

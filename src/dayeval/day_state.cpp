@@ -4,6 +4,7 @@
 
 #include "platform/process.h"
 #include "shared/error_log.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -26,5 +27,11 @@ void ReportOutOfMemory(const char* name, bool growth, const char* routine) {
   WriteErrorLog(1, text.c_str(), Run().szPnr.c_str(), Run().lDatum, growth ? 3 : 2, routine, kLogTypNone);
   platform::Exit(1);  // not reached: the report is fatal
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"day state", 0, [](MemoryEvent) { ClearDayState(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

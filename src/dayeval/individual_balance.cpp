@@ -10,6 +10,7 @@
 #include "db/session.h"
 #include "db/status.h"
 #include "shared/error_log.h"
+#include "shared/memories.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
@@ -68,5 +69,11 @@ void writeIndividualSal(const char* pnr, int32_t date, const char* zkt) {
   d.vZaZuKonten = ZaZuFreeKonten(d.vZaZuKonten);
   d.vZaZuKonten = beiseite;
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"individual balance", 0, [](MemoryEvent) { ResetIndividualSal(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

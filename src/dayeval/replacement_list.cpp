@@ -1,6 +1,7 @@
 #include "dayeval/replacement_list.h"
 
 #include "balance/replacement_accounts.h"
+#include "shared/memories.h"
 
 namespace qel {
 namespace {
@@ -44,5 +45,11 @@ int32_t WriteErsZktListe(const char* pnr, int32_t date) {
   VerwerfeErsZktListe();
   return 1;
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"replacement-account list", 0, [](MemoryEvent) { ResetErsZktListe(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

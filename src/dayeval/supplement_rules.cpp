@@ -4,6 +4,7 @@
 
 #include "db/status.h"
 #include "shared/error_log.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -123,5 +124,11 @@ int32_t ZaZuFindeRegel(ZaZuRegelInfo* info, const char* zs1Num, const char* zpz,
   *spanEnd = stop;
   return 1;
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"supplement rules", 0, [](MemoryEvent) { ResetZaZuRules(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

@@ -22,6 +22,7 @@ namespace {
 
 Session* g_db = nullptr;
 WorkHook g_beforeCommit[4] = {};
+WorkHook g_workDropped = nullptr;
 
 void RunBeforeCommitHooks() {
   for (WorkHook h : g_beforeCommit)
@@ -138,6 +139,8 @@ std::time_t Sysdate() { return platform::Now(); }
 Session& Db() { return *g_db; }
 void SetDb(Session* s) { g_db = s; }
 bool HasDb() { return g_db != nullptr; }
+void SetWorkDroppedHook(WorkHook hook) { g_workDropped = hook; }
+
 void SetBeforeCommitHook(WorkHook hook) {
   for (WorkHook& h : g_beforeCommit) {
     if (h == hook) return;
@@ -485,12 +488,22 @@ int32_t Session::Commit() {
   return kOk;
 }
 
+void Session::DropTxn() {
+  const bool dropped = inTxn_;
+  if (dropped) ++workDropped_;
+  ResetTxn();
+  if (dropped && g_workDropped) g_workDropped();
+}
+
 int32_t Session::Rollback() {
   // Counted also without open work: a write held back in memory is dropped too.
   ++workDropped_;
-  if (!sql_ || !inTxn_) return kOk;
-  bool ok = RunPlain("rollback");
-  ResetTxn();
+  bool ok = true;
+  if (sql_ && inTxn_) {
+    ok = RunPlain("rollback");
+    ResetTxn();
+  }
+  if (g_workDropped) g_workDropped();
   return ok ? kOk : kOtherError;
 }
 

@@ -111,10 +111,7 @@ class Session {
   bool RunPlain(const char* text);  // helper statement, never touches lastStatus_
   std::vector<const char*> Brackets(bool writes) const;
   void ResetTxn() { inTxn_ = dirty_ = spValid_ = spExists_ = false; }
-  void DropTxn() {
-    if (inTxn_) ++workDropped_;
-    ResetTxn();
-  }
+  void DropTxn();
 
   std::unique_ptr<soci::session> sql_;
   Backend backend_ = Backend::None;
@@ -144,6 +141,9 @@ class Session {
 // however often it is set.
 using WorkHook = void (*)();
 void SetBeforeCommitHook(WorkHook hook);
+// Called after open work was dropped (a rollback, a transaction the database
+// or a lost connection ended), so memories of the rows it wrote forget them.
+void SetWorkDroppedHook(WorkHook hook);
 
 // The process's session; set by whoever logs in (the driver, a test fixture).
 Session& Db();

@@ -1,6 +1,7 @@
 #include "driver/loop_state.h"
 
 #include "driver/request_intake.h"
+#include "shared/memories.h"
 
 namespace qel {
 namespace {
@@ -25,5 +26,11 @@ void ResetPersonState() {
   l.lAbglVon = l.lAbglBis = l.lPerHeuteVon = 0;
   l.bErweitert = l.bGrenzeErmittelt = l.bMonatErweitert = 0;
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"loop state", 0, [](MemoryEvent) { ResetLoopState(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

@@ -15,6 +15,7 @@
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/memories.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
 
@@ -101,7 +102,7 @@ void PersonLoop() {
     WriteLogF("Beginn Verarbeitung Person %s", pnr);
     // The person's rows are read afresh for each evaluation, also when a
     // request evaluates the same person again.
-    ClearDayMemory();
+    RaiseMemoryEvent(MemoryEvent::PersonStart);
     BeginPerson(pnr);
 
     FixWorkingRange();
@@ -111,7 +112,13 @@ void PersonLoop() {
     DayLoop();
     PersonPasses();
   }
-  ForgetPerson();
+  RaiseMemoryEvent(MemoryEvent::PersonEnd);
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"unit observer", 0, [](MemoryEvent) { SetUnitObserver(nullptr); }, nullptr});
+}  // namespace
 
 }  // namespace qel

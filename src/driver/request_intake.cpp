@@ -11,14 +11,11 @@
 #include "sql/dayeval/calendar.h"
 #include "sql/dayeval/persons.h"
 #include "db/session.h"
-#include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
-#include "shared/master_data_memory.h"
 #include "driver/parm_file.h"
 #include "driver/person_loop.h"
-#include "shared/person_memory.h"
-#include "shared/row_days_memory.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/regular_file.h"
@@ -207,11 +204,8 @@ void RunRequest(RequestSource source) {
   in.lParmLfd = 0;
   // Master data are read afresh per request: a long-running server sees the
   // edits made before each request.
-  ClearMasterDataMemory();
-  ClearDayMemory();
-  ClearRowDaysMemory();
+  RaiseMemoryEvent(MemoryEvent::RequestStart);
   const uint64_t lostBefore = db::HasDb() ? db::Db().lostStatements() : 0;
-  ClearPersonMemory();
   bool first = true;
   for (;;) {
     Fixed<20> schema = r.szAktSchema;
@@ -314,5 +308,11 @@ void RunRequest(RequestSource source) {
     FreeParmArray(&in.parmArray);
   }
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"request intake", 0, [](MemoryEvent) { ResetIntake(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -50,5 +51,11 @@ void PrintDayStats() {
   Line("day passes", g_stats.inDays, days);
   Line("whole run", db::Db().stats(), days);
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"day statistics", 0, [](MemoryEvent) { ResetDayStats(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

@@ -9,6 +9,7 @@
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/memories.h"
 #include "shared/row_days_memory.h"
 
 namespace qel {
@@ -320,5 +321,11 @@ void pruefUst(int32_t woa, int32_t missing, int32_t carried) {
   }
   SQLCloseNek331ZkaAbg();
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"reconciliation data", 0, [](MemoryEvent) { ResetAbgleichDaten(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

@@ -11,6 +11,7 @@
 #include "sql/dayeval/persons.h"
 #include "sql/dayeval/zero_point.h"
 #include "shared/error_log.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -482,5 +483,13 @@ int32_t MemoTgmHTmStorno(const char* pnr, int32_t day, int32_t part, const char*
   }
   return rc;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"day records and assignments",
+                    Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch) | Bit(MemoryEvent::PersonStart) |
+                        Bit(MemoryEvent::WorkDropped),
+                    [](MemoryEvent) { ClearDayMemory(); }, &SetDayMemoryOn});
+}  // namespace
 
 }  // namespace qel

@@ -10,8 +10,8 @@
 #include "db/runtime.h"
 #include "db/session.h"
 #include "shared/code_memory.h"
+#include "shared/memories.h"
 #include "shared/progress_page.h"
-#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -164,7 +164,6 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
   // The half-done work of a fatal end is dropped, the report itself kept.
   if (fatal && session) {
     db::Db().Rollback();
-    ClearRowDaysMemory();
   }
 
   errno = systemError;
@@ -205,7 +204,6 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
     if (!fatal) {
       // The overflow turned the report fatal after its row was written.
       db::Db().Rollback();
-      ClearRowDaysMemory();
       InsertLog(&r.aktLogSatz);
     }
     db::Db().Commit();
@@ -271,5 +269,11 @@ void Trace(const char* fmt, ...) {
   std::vprintf(fmt, ap);
   va_end(ap);
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"held log row", 0, [](MemoryEvent) { ResetHeldLogRow(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

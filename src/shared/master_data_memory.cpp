@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sql/dayeval/persons.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -111,5 +112,11 @@ bool MemoRows(std::map<std::string, std::vector<PseSatz>>& m, const std::string&
               const std::vector<PseSatz>** rows) {
   return Rows(m, key, rows);
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterMemory(
+    {"master data", Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch),
+     [](MemoryEvent) { ClearMasterDataMemory(); }, &SetMasterDataMemoryOn});
+}  // namespace
 
 }  // namespace qel

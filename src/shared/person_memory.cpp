@@ -10,6 +10,7 @@
 #include "db/runtime.h"
 #include "db/session.h"
 #include "db/status.h"
+#include "shared/memories.h"
 #include "sql/period/overtime_days.h"
 #include "sql/period/reconciliation_sql.h"
 
@@ -472,5 +473,29 @@ int32_t MemoCurClose_Pnr() {
   Release(g_memory.pnrCursor);
   return SQLCurClose_Pnr();
 }
+
+namespace {
+void Forget(MemoryEvent e) {
+  switch (e) {
+    case MemoryEvent::PersonStart:
+      ForgetRows(g_memory);
+      break;
+    case MemoryEvent::PersonEnd:
+      ForgetPerson();
+      break;
+    case MemoryEvent::SchemaSwitch:
+      ForgetRows(g_memory);
+      g_memory.standbyStatementOk = false;
+      break;
+    default:
+      ClearPersonMemory();
+      break;
+  }
+}
+[[maybe_unused]] const bool kRegistered = RegisterMemory(
+    {"person", Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch) | Bit(MemoryEvent::PersonStart) |
+                   Bit(MemoryEvent::PersonEnd),
+     &Forget, &SetPersonMemoryOn});
+}  // namespace
 
 }  // namespace qel

@@ -10,6 +10,7 @@
 #include "sql/dayeval/read_window.h"
 #include "db/status.h"
 #include "shared/luall_sql.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -213,5 +214,13 @@ int32_t MemoDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr) {
   if (rc == 1 && ztr == 1) Emptied(RowKind::Zkb1, pnr, date);
   return rc;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"row days",
+                    Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch) | Bit(MemoryEvent::WorkDropped) |
+                        Bit(MemoryEvent::NewConnection),
+                    [](MemoryEvent) { ClearRowDaysMemory(); }, &SetRowDaysMemoryOn});
+}  // namespace
 
 }  // namespace qel

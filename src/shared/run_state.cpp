@@ -1,3 +1,4 @@
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -12,5 +13,11 @@ void ResetRunState() {
   if (g_run.fParmFile) std::fclose(g_run.fParmFile);
   g_run = RunState{};
 }
+
+namespace {
+// A cache of the process: forgotten only by the process reset.
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"run state", 0, [](MemoryEvent) { ResetRunState(); }, nullptr});
+}  // namespace
 
 }  // namespace qel

@@ -8,7 +8,7 @@
 #include "db/session.h"
 #include "db/sql.h"
 #include "shared/error_log.h"
-#include "shared/row_days_memory.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 
 namespace qel {
@@ -32,7 +32,7 @@ int32_t SQLConnect(const char* user, const char* password, const char* service, 
   // The reporter reads the status of a failed log-in from this session.
   db::SetDb(g_session.get());
   // Work left open on an earlier connection is gone: rows it deleted may be back.
-  ClearRowDaysMemory();
+  RaiseMemoryEvent(MemoryEvent::NewConnection);
   int32_t rc = g_session->Connect(user ? user : "", password ? password : "", service ? service : "");
   if (rc != db::kOk) return rc;
   return g_session->SetSchema(schema ? schema : "");
@@ -40,7 +40,9 @@ int32_t SQLConnect(const char* user, const char* password, const char* service, 
 
 int32_t SQLChangeSchema(const char* schema) {
   if (!db::HasDb()) return db::kNotConnected;
-  return db::Db().SetSchema(schema ? schema : "");
+  const int32_t rc = db::Db().SetSchema(schema ? schema : "");
+  if (rc == db::kOk) RaiseMemoryEvent(MemoryEvent::SchemaSwitch);
+  return rc;
 }
 
 int32_t SQLDisconnect() { return 0; }
