@@ -16,7 +16,7 @@ inline constexpr int32_t kFailed = -9999;
 inline int32_t Truth(int32_t rc) { return rc == kOk ? 1 : 0; }
 
 inline int32_t FetchResult(int32_t rc) {
-  if (rc == kOk || rc == kNullWithoutIndicator) return kOk;
+  if (IsRead(rc)) return kOk;
   return rc == kNoData ? kNoData : kFailed;
 }
 

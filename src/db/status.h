@@ -25,4 +25,8 @@ inline constexpr int32_t kNotConnected = -3114;
 inline constexpr int32_t kValueTooLarge = -12899;
 inline constexpr int32_t kOtherError = -20000;
 
+// A single-row read delivered its row: a NULL met without indicator still
+// delivers the other columns.
+inline constexpr bool IsRead(int32_t rc) { return rc == kOk || rc == kNullWithoutIndicator; }
+
 }  // namespace qel::db

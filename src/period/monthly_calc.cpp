@@ -32,61 +32,28 @@ bool CMonatsberechnung::LeseAbrKalender() {
   int32_t mon = 0;
   int32_t rc = MemoReadNek310BsvAbrKalMon(&abr, &kal, m_Pnr, m_Von, &mon);
   if (rc == db::kNoData) rc = MemoReadNek310BsvAbrKalMon(&abr, &kal, m_Pnr, m_Bis, &mon);
-  if (rc != db::kOk) {
-    Log("Fehler: Abrechnungsmodell und Kalender können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
-    return false;
-  }
-  m_Abr = abr.c_str();
-  m_Kal = kal.c_str();
+  if (!TakeModelAndCalendar(rc, abr, kal)) return false;
   m_MonSollDurchschnitt = mon;
   return true;
 }
 
 bool CMonatsberechnung::LeseWochenInfo() {
   BsdSatz bsd;
-  int32_t rc = MemoReadNek150Bsd(m_Abr, &bsd);
-  if (rc != 1) {
-    Log("Fehler: Infos zur Wochenberechnung können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
-    return false;
-  }
-  m_Woa = bsd.BsdWoa;
-  m_SoS = bsd.BsdSoS;
-  m_Nrm = bsd.BsdNrm.c_str();
-  return true;
+  return ReadModel(&bsd);
 }
 
-bool CMonatsberechnung::LeseTagestypAbr() {
-  m_Bs1.Clear();
-  m_Bs1.SetZtr(kMonthlyZtr);
-  if (!m_Bs1.Load(m_Abr)) {
-    Log("Fehler: Abrechnung zum Tagestyp einlesen. lRC = %ld\n", static_cast<long>(m_Bs1.GetRC()));
-    return false;
-  }
-  return true;
-}
+bool CMonatsberechnung::LeseTagestypAbr() { return LoadHourLimits(kMonthlyZtr); }
 
 bool CMonatsberechnung::LeseSaldenkonten() {
   ReadBalanceAccounts();
   return true;
 }
 
-bool CMonatsberechnung::LeseQelInfos(int32_t von, int32_t bis) {
-  m_QelInfos.Clear();
-  m_QelInfos.SetParam(&m_Bs1);
-  if (!m_QelInfos.Load(m_Pnr, von, bis)) {
-    Log("Fehler: QelInfos lesen. lRC = %ld\n", static_cast<long>(m_QelInfos.GetRC()));
-    return false;
-  }
-  return true;
-}
+bool CMonatsberechnung::LeseQelInfos(int32_t von, int32_t bis) { return LoadQelInfos(von, bis); }
 
 bool CMonatsberechnung::LeseZkaInfo(int32_t von, int32_t bis) {
   m_ZkaInfo.ClearAll();
-  if (!m_ZkaInfo.LoadTage(m_Pnr, von, bis, m_Kal, m_Abr, kMonthlyZtr)) {
-    Log("Fehler: m_ZkaInfo lesen. lRC = %ld\n", static_cast<long>(m_ZkaInfo.GetRC()));
-    return false;
-  }
-  return true;
+  return LoadedZkaInfo(m_ZkaInfo.LoadTage(m_Pnr, von, bis, m_Kal, m_Abr, kMonthlyZtr));
 }
 
 // The day's rows run up the period's total; each piece between two cuts is

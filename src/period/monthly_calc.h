@@ -51,16 +51,10 @@ class CMonatsberechnung : public COvertimeCalc {
   bool Zulagen(const ZkaZeitscheibe& row, const char* zs1Num, int32_t minuten, char art, const Vr1Satz& vr1,
                bool meldeFehler, bool* limitAccountsOn);
 
-  int32_t m_SoS = 0;
-  int32_t m_Woa = 0;
   int32_t m_Von = 0, m_Bis = 0;
   int32_t m_Ist = 0, m_Neg = 0;
   int32_t m_MonSoll = 0;
   int32_t m_MonSollDurchschnitt = 0;
-  CBs1List m_Bs1;
-  CText m_Abr, m_Kal, m_Nrm;
-  CQelInfos m_QelInfos;
-  CZkaInfo m_ZkaInfo;
 };
 
 void MonatsberechnungStarten(const char* pnr, int32_t von, int32_t bis);

@@ -8,6 +8,7 @@
 #include "platform/rotating_log.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "shared/master_data_memory.h"
 #include "shared/row_days_memory.h"
 
 namespace qel {
@@ -27,6 +28,54 @@ void COvertimeCalc::Log(const char* fmt, ...) {
   std::vsnprintf(text, sizeof text, fmt, ap);
   va_end(ap);
   AppendLog(text);
+}
+
+bool COvertimeCalc::TakeModelAndCalendar(int32_t rc, const Fixed<13>& abr, const Fixed<5>& kal) {
+  // No employment on either day is as much a failure as a failed read.
+  if (rc != db::kOk) {
+    Log("Fehler: Abrechnungsmodell und Kalender können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
+    return false;
+  }
+  m_Abr = abr.c_str();
+  m_Kal = kal.c_str();
+  return true;
+}
+
+bool COvertimeCalc::ReadModel(BsdSatz* bsd) {
+  int32_t rc = MemoReadNek150Bsd(m_Abr, bsd);
+  if (rc != 1) {
+    Log("Fehler: Infos zur Wochenberechnung können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
+    return false;
+  }
+  m_Woa = bsd->BsdWoa;
+  m_SoS = bsd->BsdSoS;
+  m_Nrm = bsd->BsdNrm.c_str();
+  return true;
+}
+
+bool COvertimeCalc::LoadHourLimits(int32_t ztr) {
+  m_Bs1.Clear();
+  m_Bs1.SetZtr(ztr);
+  if (!m_Bs1.Load(m_Abr)) {
+    Log("Fehler: Abrechnung zum Tagestyp einlesen. lRC = %ld\n", static_cast<long>(m_Bs1.GetRC()));
+    return false;
+  }
+  return true;
+}
+
+bool COvertimeCalc::LoadQelInfos(int32_t von, int32_t bis) {
+  m_QelInfos.Clear();
+  m_QelInfos.SetParam(&m_Bs1);
+  if (!m_QelInfos.Load(m_Pnr, von, bis)) {
+    Log("Fehler: QelInfos lesen. lRC = %ld\n", static_cast<long>(m_QelInfos.GetRC()));
+    return false;
+  }
+  return true;
+}
+
+bool COvertimeCalc::LoadedZkaInfo(bool ok) {
+  if (!ok) Log("Fehler: m_ZkaInfo lesen. lRC = %ld\n", static_cast<long>(m_ZkaInfo.GetRC()));
+  return ok;
 }
 
 void COvertimeCalc::ReadBalanceAccounts() {

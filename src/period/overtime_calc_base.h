@@ -10,6 +10,8 @@
 #include "common/ctext.h"
 #include "common/fixed_text.h"
 #include "common/records.h"
+#include "period/hour_limit_list.h"
+#include "period/qel_infos.h"
 #include "period/zka_info.h"
 
 namespace qel {
@@ -27,6 +29,15 @@ class COvertimeCalc {
   void AppendLog(const char* text);
   void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
+  // The loaders both calculations run, each logging its failure: the
+  // employment's model and calendar (read on the first day, else the last),
+  // the model's settings, its hour limits of the period type, the day
+  // balances and the overtime rows of a span.
+  bool TakeModelAndCalendar(int32_t rc, const Fixed<13>& abr, const Fixed<5>& kal);
+  bool ReadModel(BsdSatz* bsd);
+  bool LoadHourLimits(int32_t ztr);
+  bool LoadQelInfos(int32_t von, int32_t bis);
+  bool LoadedZkaInfo(bool ok);
   // The first account of each balance number 1 to 7 (empty: none).
   void ReadBalanceAccounts();
   // Sets the day row's balance columns of every balance account from the
@@ -47,6 +58,12 @@ class COvertimeCalc {
   CText m_Pnr;
   CText m_LogDatei, m_LogDateiAlt;
   CText m_Saldo[7];
+  int32_t m_SoS = 0;
+  int32_t m_Woa = 0;
+  CBs1List m_Bs1;
+  CText m_Abr, m_Kal, m_Nrm;
+  CQelInfos m_QelInfos;
+  CZkaInfo m_ZkaInfo;
 
  private:
   std::map<std::string, std::array<Fixed<5>, 4>> m_Zz;

@@ -26,7 +26,7 @@ struct AbgleichDaten {
   Fixed<5> Fhl1, Fhl2, FhlAkt;
   int32_t NegZt = 0;
 
-  ZkaAbgSatz Zka;  // the overtime row in work
+  ZkaWchMonSatz Zka;  // the overtime row in work
   Fixed<5> ZusKonten[5];
   int16_t ZusProzent[5] = {};
   Fixed<5> Zz1, Zz2, Zz3, Zz4;

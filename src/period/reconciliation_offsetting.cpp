@@ -160,7 +160,7 @@ void QelSummenKorrigieren(int32_t date, int32_t minutes, int32_t ztr, int32_t sl
 
 void UeberstundenAbziehen() {
   AbgleichDaten& a = g_abg;
-  const ZkaAbgSatz& r = a.Zka;
+  const ZkaWchMonSatz& r = a.Zka;
   a.ZktSnr = SlotOf(r.Zkm.c_str());
   Trace("Überstunden abziehen: Pnr %s Datum %ld Zkt %s Std %ld\n", a.Pnr.c_str(), static_cast<long>(r.Dtm),
         r.Zkm.c_str(), static_cast<long>(a.Abzug));
@@ -278,9 +278,9 @@ void pruefUst(int32_t woa, int32_t missing, int32_t carried) {
   if (SQLOpenNek331ZkaAbg(a.Pnr.c_str(), a.WchVon, a.WchBis) == db::kOk) {
     const bool feh = a.FhlAkt == kFeh;
     while (missing > 0 || carried > 0) {
-      a.Zka = ZkaAbgSatz{};
+      a.Zka = ZkaWchMonSatz{};
       if (SQLFetchNek331ZkaAbg(&a.Zka) != db::kOk) break;
-      ZkaAbgSatz& r = a.Zka;
+      ZkaWchMonSatz& r = a.Zka;
       if (PriorityOf(r.Zkm.c_str(), 0) == 99) continue;
       if (woa == 1) {
         int32_t counts = 0;

@@ -28,27 +28,13 @@ bool CWochBer::ReadAbrKal() {
   Fixed<5> kal;
   int32_t rc = MemoReadNek310BsvAbrKal(&abr, &kal, m_Pnr, m_Von);
   if (rc == db::kNoData) rc = MemoReadNek310BsvAbrKal(&abr, &kal, m_Pnr, m_Bis);
-  // No employment on either day is as much a failure as a failed read.
-  if (rc != db::kOk) {
-    Log("Fehler: Abrechnungsmodell und Kalender können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
-    return false;
-  }
-  m_Abr = abr.c_str();
-  m_Kal = kal.c_str();
-  return true;
+  return TakeModelAndCalendar(rc, abr, kal);
 }
 
 bool CWochBer::ReadInfos() {
   BsdSatz bsd;
-  int32_t rc = MemoReadNek150Bsd(m_Abr, &bsd);
-  if (rc != 1) {
-    Log("Fehler: Infos zur Wochenberechnung können nicht ermittelt werden. lRC = %ld\n", static_cast<long>(rc));
-    return false;
-  }
-  m_Woa = bsd.BsdWoa;
+  if (!ReadModel(&bsd)) return false;
   m_Zfm = bsd.BsdZfm;
-  m_SoS = bsd.BsdSoS;
-  m_Nrm = bsd.BsdNrm.c_str();
   return true;
 }
 
@@ -103,12 +89,7 @@ bool CWochBer::ErmittleWochen() {
 }
 
 bool CWochBer::ReadStundengrenzen() {
-  m_Bs1.Clear();
-  m_Bs1.SetZtr(1);
-  if (!m_Bs1.Load(m_Abr)) {
-    Log("Fehler: Abrechnung zum Tagestyp einlesen. lRC = %ld\n", static_cast<long>(m_Bs1.GetRC()));
-    return false;
-  }
+  if (!LoadHourLimits(1)) return false;
   if (m_Bs1.GetAnzahl() == 0) {
     Log("Info: Keine Stundengrenze für Wochenberechnung vorhanden\n");
     return false;
@@ -121,23 +102,11 @@ bool CWochBer::ReadSaldoKonten() {
   return true;
 }
 
-bool CWochBer::ReadQelInfos(int32_t von, int32_t bis) {
-  m_QelInfos.Clear();
-  m_QelInfos.SetParam(&m_Bs1);
-  if (!m_QelInfos.Load(m_Pnr, von, bis)) {
-    Log("Fehler: QelInfos lesen. lRC = %ld\n", static_cast<long>(m_QelInfos.GetRC()));
-    return false;
-  }
-  return true;
-}
+bool CWochBer::ReadQelInfos(int32_t von, int32_t bis) { return LoadQelInfos(von, bis); }
 
 bool CWochBer::ReadZkaInfo(int32_t von, int32_t bis) {
   m_ZkaInfo.ClearAll();
-  if (!m_ZkaInfo.LoadPeriode(m_Pnr, von, bis, m_Kal, m_Abr, 1)) {
-    Log("Fehler: m_ZkaInfo lesen. lRC = %ld\n", static_cast<long>(m_ZkaInfo.GetRC()));
-    return false;
-  }
-  return true;
+  return LoadedZkaInfo(m_ZkaInfo.LoadPeriode(m_Pnr, von, bis, m_Kal, m_Abr, 1));
 }
 
 bool CWochBer::BerechneWoche(int32_t woche) {

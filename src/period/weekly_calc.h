@@ -69,18 +69,12 @@ class CWochBer : public COvertimeCalc {
                         const Vr1Satz& vr1, bool meldeFehler);
 
   int32_t m_AnzWochen = 0;
-  int32_t m_SoS = 0;
-  int32_t m_Woa = 0;
   int32_t m_Zfm = 0;
   int32_t m_Von = 0, m_Bis = 0;
   int32_t m_Ist = 0, m_Neg = 0, m_Soll = 0;
   int32_t m_VmVon = 0, m_VmBis = 0;
-  CBs1List m_Bs1;
   CWochenArray m_Wochen;
-  CText m_Abr, m_Kal, m_Nrm;
   CText m_Frei;
-  CQelInfos m_QelInfos;
-  CZkaInfo m_ZkaInfo;
 
   // Answers that do not change within the run, kept so they are read once.
   std::map<int32_t, std::pair<int32_t, Vr1Satz>> m_Vr1;

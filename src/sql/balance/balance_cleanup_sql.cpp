@@ -20,7 +20,7 @@ using db::Truth;
 db::Cursor curSa1, curZkbRange;
 
 int32_t FetchFamily(int32_t rc) {
-  if (rc == db::kOk || rc == db::kNullWithoutIndicator) return kSbRow;
+  if (db::IsRead(rc)) return kSbRow;
   if (rc == db::kNoData) return kSbEnd;
   return kSbError;
 }

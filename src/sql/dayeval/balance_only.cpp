@@ -31,7 +31,7 @@ int32_t SQLUpdateNek320QelSo2(const char* pnr, int32_t day) {
                    .in(pnr)
                    .inDate(day)
                    .exec();
-  if (rc == db::kOk || rc == db::kNullWithoutIndicator) return 0;
+  if (db::IsRead(rc)) return 0;
   if (rc == db::kNoData) return db::kNoData;
   return db::kFailed;
 }

@@ -25,7 +25,7 @@ int32_t SQLUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr) {
                    "where QelPnr = :2 and QelDtm >= :3 and QelDtm < :4 and QelZtr = :5")
                    .inNow().in(pnr).inDay(day).in(ztr)
                    .exec();
-  if (rc == db::kOk || rc == db::kNullWithoutIndicator) return 0;
+  if (db::IsRead(rc)) return 0;
   if (rc == db::kNoData) return db::kNoData;
   return db::kFailed;
 }

@@ -196,7 +196,7 @@ int32_t SQLSumNek331ZkbAma(const char* pnr, int32_t from, int32_t to, int32_t* s
                    .inDate(to)
                    .out(s, Ind::Without)
                    .one();
-  if (rc == db::kOk || rc == db::kNullWithoutIndicator) *sum = s;
+  if (db::IsRead(rc)) *sum = s;
   return rc;
 }
 

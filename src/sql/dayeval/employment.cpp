@@ -90,7 +90,7 @@ int32_t SQLReadNek310BsvAkr(const char* pnr, int32_t date, int32_t* firstDay, ch
                    .in(pnr).inDate(AddDays(date, 1)).inDate(date)
                    .outDate(gvo, db::Ind::Without).out(a, db::Ind::Without)
                    .one();
-  if (rc == db::kOk || rc == db::kNullWithoutIndicator) {
+  if (db::IsRead(rc)) {
     *firstDay = gvo;
     std::memcpy(akr, a.s, a.size() + 1);
   }

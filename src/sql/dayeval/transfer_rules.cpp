@@ -41,7 +41,7 @@ int32_t FetchRule(RuleCursor& c, KtkSatz* ktk) {
   if (c.openStatus != db::kOk) return c.openStatus;
   KtkSatz k = *ktk;
   int32_t rc = c.cur.fetch(KtkDests(k));
-  if (rc == db::kOk || rc == db::kNullWithoutIndicator) *ktk = k;
+  if (db::IsRead(rc)) *ktk = k;
   return rc;
 }
 

@@ -531,7 +531,7 @@ int32_t SQLCloseNek331ZkaSatz() { return CloseCursor(curZkaSatz); }
 
 namespace {
 
-std::vector<db::Dest> ZkaAbgDests(ZkaAbgSatz& z) {
+std::vector<db::Dest> ZkaAbgDests(ZkaWchMonSatz& z) {
   return {db::ToDate(z.Dtm), db::To(z.Lfn), db::To(z.Kst), db::To(z.Ktr), db::To(z.Krt), db::To(z.Zkm),
           db::To(z.Zus),     db::To(z.Prz), db::To(z.Zu1), db::To(z.Pr1), db::To(z.Zu2), db::To(z.Pr2),
           db::To(z.Zu3),     db::To(z.Pr3), db::To(z.Zu4), db::To(z.Pr4), db::To(z.Std), db::To(z.Map),
@@ -541,7 +541,7 @@ std::vector<db::Dest> ZkaAbgDests(ZkaAbgSatz& z) {
 }  // namespace
 
 int32_t SQLOpenNek331ZkaAbg(const char* pnr, int32_t von, int32_t bis) {
-  ZkaAbgSatz shape;
+  ZkaWchMonSatz shape;
   Sql q("select ZkaDtm, ZkaLfn, ZkaKst, ZkaKtr, ZkaKrt, ZkaZkm, ZkaZus, ZkaPrz, ZkaZu1, ZkaPr1, ZkaZu2, ZkaPr2, "
         "ZkaZu3, ZkaPr3, ZkaZu4, ZkaPr4, ZkaStd, ZkaMap, ZkaZup from Nek331Zka "
         "where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3 and ZkaStd > 0 and ZkaMap >= 0 "
@@ -551,8 +551,8 @@ int32_t SQLOpenNek331ZkaAbg(const char* pnr, int32_t von, int32_t bis) {
   return q.open(curZkaAbg);
 }
 
-int32_t SQLFetchNek331ZkaAbg(ZkaAbgSatz* zka) {
-  ZkaAbgSatz z;
+int32_t SQLFetchNek331ZkaAbg(ZkaWchMonSatz* zka) {
+  ZkaWchMonSatz z;
   int32_t rc = curZkaAbg.fetch(ZkaAbgDests(z));
   if (rc == db::kOk) *zka = z;
   return rc;

@@ -12,6 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "common/records.h"
+#include "sql/dayeval/day_postings.h"
 
 namespace qel {
 
@@ -119,34 +120,11 @@ int32_t SQLOpenNek331ZkaSatz(const char* pnr, int32_t von, int32_t bis);
 int32_t SQLFetchNek331ZkaSatz(int32_t* dtm, int32_t* lfn, char* zkm, char* zus, int32_t* prz, int32_t* zup);
 int32_t SQLCloseNek331ZkaSatz();
 
-// One overtime slice as the offsetting reads it.
-struct ZkaAbgSatz {
-  int32_t Dtm = 0;
-  int32_t Lfn = 0;
-  Fixed<30> Kst;
-  Fixed<6> Ktr;
-  Fixed<4> Krt;
-  Fixed<5> Zkm;
-  Fixed<5> Zus;
-  int32_t Prz = 0;
-  Fixed<5> Zu1;
-  int32_t Pr1 = 0;
-  Fixed<5> Zu2;
-  int32_t Pr2 = 0;
-  Fixed<5> Zu3;
-  int32_t Pr3 = 0;
-  Fixed<5> Zu4;
-  int32_t Pr4 = 0;
-  int32_t Std = 0;
-  int32_t Map = 0;
-  int32_t Zup = 0;
-};
-
 // Cursor: the person's positive slices in [von, bis] that take part in the
 // offsetting, by priority, surcharge order, percent descending, day and
 // running number descending.
 int32_t SQLOpenNek331ZkaAbg(const char* pnr, int32_t von, int32_t bis);
-int32_t SQLFetchNek331ZkaAbg(ZkaAbgSatz* zka);
+int32_t SQLFetchNek331ZkaAbg(ZkaWchMonSatz* zka);
 int32_t SQLCloseNek331ZkaAbg();
 
 // Slice changes by person, day and running number.

@@ -251,7 +251,7 @@ TEST_F(ReconciliationSqlTest, OvertimeSlicesInOffsettingOrder) {
                std::to_string(r[5])});
   ASSERT_EQ(SQLOpenNek331ZkaAbg("P1", 20240301, 20240331), 0);
   std::string order;
-  ZkaAbgSatz z;
+  ZkaWchMonSatz z;
   while (SQLFetchNek331ZkaAbg(&z) == 0) order += std::to_string(z.Dtm % 100) + "/" + std::to_string(z.Lfn) + " ";
   EXPECT_EQ(order, "3/1 4/1 4/2 5/1 ");  // no empty or excluded slices
   SQLCloseNek331ZkaAbg();
