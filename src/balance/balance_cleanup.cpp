@@ -87,10 +87,6 @@ struct Bereinigung {
   int32_t L[8] = {};
   int32_t aktMonth = 1;
 
-  void Report(int32_t errNr, const char* text, const char* func) const {
-    WriteErrorLog(0, text, pnr, datum, errNr, func, kLogTypDb);
-  }
-
   int32_t KappungBerechnen(int32_t value) {
     int32_t amount = 0;
     richtung = 0;
@@ -126,7 +122,7 @@ struct Bereinigung {
       if (accounts[i][0] == '\0') continue;
       if (i > 0 && InSlot(SlotOfAccount(accounts[i]))) continue;
       row.Zkt = accounts[i];
-      if (!SQLUpdateNek331ZkbSB(&row, amt)) Report(1045, "331Zkb_SalBerUpd", "SQLUpdateNek331ZkbSB");
+      if (!SQLUpdateNek331ZkbSB(&row, amt)) ReportDb({pnr, datum}, "331Zkb_SalBerUpd", 1045, "SQLUpdateNek331ZkbSB");
     }
   }
 
@@ -136,7 +132,7 @@ struct Bereinigung {
     for (const char* acct : accounts) {
       if (acct[0] == '\0') continue;
       NoteZkbWrite(w.Pnr.c_str(), w.Ztr, w.Dtm);
-      if (!SQLWriteNek331ZkbSB(&w, acct, amount)) Report(1046, "Nek331ZkbIns", "SQLWriteNek331ZkbSB");
+      if (!SQLWriteNek331ZkbSB(&w, acct, amount)) ReportDb({pnr, datum}, "Nek331ZkbIns", 1046, "SQLWriteNek331ZkbSB");
       int32_t m = SlotOfAccount(acct);
       if (!InSlot(m)) continue;
       SlotAddieren(Balance().A, m, amount);
@@ -176,7 +172,8 @@ struct Bereinigung {
       // An account without a balance slot has no floating carry-forward.
       if (InSlot(n)) NoteRowWrite(RowKind::Sv2, pnr, AddDays(w.Dtm, 1));
       if (InSlot(n) && !SQLWriteNek320Sv2(pnr, w.Dtm, n, V))
-        Report(1044, "Saldenvortrag für gleitenden Saldo konnte nicht geschrieben werden.", "SQLWriteNek320Sv2");
+        ReportDb({pnr, datum}, "Saldenvortrag für gleitenden Saldo konnte nicht geschrieben werden.", 1044,
+                 "SQLWriteNek320Sv2");
       return;
     }
     if (naechsterVortrag == 0) return;

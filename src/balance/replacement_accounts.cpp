@@ -18,10 +18,6 @@
 namespace qel {
 namespace {
 
-void Melde(const char* text, int32_t nr, const char* fkt) {
-  WriteErrorLog(0, text, Run().szPnr, Run().lDatum, nr, fkt, kLogTypDb);
-}
-
 // The value as days (an account kept in days) or minutes, cut towards zero.
 void Umrechnen(int64_t wert, int32_t aew, int32_t tage, ZkbSatz* z) {
   if (tage == 1) {
@@ -119,7 +115,7 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
   const int32_t date = zkb->Dtm;
   char akr[6] = {};
   if (Abrechnungskreis(pnr, date, akr) != db::kOk) {
-    Melde("Nek329Ztg, Lesen Abrkreis in ErsatzZkt!", 1041, "WriteErsatzZkt: SELECT Nek329Ztg");
+    ReportDb(CurrentPersonDay(), "Nek329Ztg, Lesen Abrkreis in ErsatzZkt!", 1041, "WriteErsatzZkt: SELECT Nek329Ztg");
     return 0;
   }
   std::vector<EzkSatz> regeln;
@@ -130,7 +126,8 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
   for (const EzkSatz& r : regeln) {
     int32_t tage = 0;
     if (!ZktTgeLesen(r.EzkEzk, &tage)) {
-      Melde("Nek130Zkb, Lesen Ersatzzeitkonto im Stamm", 1039, "WriteErsatzZkt: SELECT Nek130Zkt");
+      ReportDb(CurrentPersonDay(), "Nek130Zkb, Lesen Ersatzzeitkonto im Stamm", 1039,
+               "WriteErsatzZkt: SELECT Nek130Zkt");
       continue;
     }
     int64_t wert = r.EzkWrt;
@@ -155,7 +152,7 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     if (z.Std == 0 && z.Tge == 0) continue;
 
     if (Kostenzuordnung(pnr, date, &z) != db::kOk) {
-      Melde("Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "WriteErsatzZkt: SELECT Nek311Zuo");
+      ReportDb(CurrentPersonDay(), "Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "WriteErsatzZkt: SELECT Nek311Zuo");
       continue;
     }
     // Only a booked row moves the balance and earns the individual credit.
@@ -163,11 +160,11 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     const int32_t rc = SQLInsertNek331ZkbErs(&z);
     if (rc == db::kDuplicateKey) {
       if (SQLUpdateNek331ZkbErsAdd(&z) != db::kOk) {
-        Melde("Nek331Zkb, Update Zkb-ErsatzZkt!", 1042, "WriteErsatzZkt: UPDATE Nek331Zkb");
+        ReportDb(CurrentPersonDay(), "Nek331Zkb, Update Zkb-ErsatzZkt!", 1042, "WriteErsatzZkt: UPDATE Nek331Zkb");
         continue;
       }
     } else if (rc != db::kOk) {
-      Melde("Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "WriteErsatzZkt: INSERT Nek331Zkb");
+      ReportDb(CurrentPersonDay(), "Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "WriteErsatzZkt: INSERT Nek331Zkb");
       continue;
     }
     int32_t snr = 0;
@@ -193,7 +190,7 @@ int32_t ErsatzZkt(const char* pnr, int32_t date, const char* akr) {
     if (vorhanden != db::kNoData) continue;  // a period posting, or no answer
     int32_t tage = 0;
     if (!ZktTgeLesen(r.EzkEzk, &tage)) {
-      Melde("Nek130Zkt, Lesen Ersatzzeitkonto", 1039, "ErsatzZkt: SELECT Nek130Zkt");
+      ReportDb(CurrentPersonDay(), "Nek130Zkt, Lesen Ersatzzeitkonto", 1039, "ErsatzZkt: SELECT Nek130Zkt");
       continue;
     }
     ZkbSatz z;
@@ -205,16 +202,17 @@ int32_t ErsatzZkt(const char* pnr, int32_t date, const char* akr) {
     Umrechnen(r.EzkWrt, r.EzkAew, tage, &z);
     char kst[31] = {}, ktr[7] = {}, krt[5] = {};
     if (SQLReadNek311Zuo(pnr, date, kst, ktr, krt) != db::kOk) {
-      Melde("Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "ErsatzZkt: SELECT Nek311Zuo");
+      ReportDb(CurrentPersonDay(), "Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "ErsatzZkt: SELECT Nek311Zuo");
       continue;
     }
     z.Kst = kst;
     z.Ktr = ktr;
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     if (SQLInsertNek331ZkbErs(&z) != db::kOk)
-      Melde("Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "ErsatzZkt: INSERT Nek331Zkb");
+      ReportDb(CurrentPersonDay(), "Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "ErsatzZkt: INSERT Nek331Zkb");
   }
-  if (rc != db::kNoData) Melde("Nek130Ezk,  Cursor Fetch ErsatzZkt!", 1038, "ErsatzZkt: SQL FETCH ErsZktCur");
+  if (rc != db::kNoData)
+    ReportDb(CurrentPersonDay(), "Nek130Ezk,  Cursor Fetch ErsatzZkt!", 1038, "ErsatzZkt: SQL FETCH ErsZktCur");
   SQLCloseNek130EzkPer();
   return 1;
 }
