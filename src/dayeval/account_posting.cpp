@@ -15,17 +15,13 @@
 namespace qel {
 namespace {
 
-void Melde(const char* text, int32_t nr, const char* fkt) {
-  WriteErrorLog(0, text, Run().szPnr, Run().lDatum, nr, fkt, kLogTypDb);
-}
-
 // A balance change of slot n: the day balance row, or the balance-only row.
 void Saldo(const char* pnr, int32_t date, int32_t n, int32_t minuten, const char* text) {
   if (Run().bNurSaldo) {
     WriteNurSaldo(pnr, n, minuten);
     return;
   }
-  if (!SQLUpdateNek320QelSld(pnr, date, 1, n, minuten)) Melde(text, 1006, "SQLUpdateNek320QelSld");
+  if (!SQLUpdateNek320QelSld(pnr, date, 1, n, minuten)) ReportDb({pnr, date}, text, 1006, "SQLUpdateNek320QelSld");
 }
 
 bool OhneJhr(const char* konto) { return Day().aktJazSatz.JazMod.empty() && std::strcmp(konto, "JHR") == 0; }
@@ -95,7 +91,7 @@ void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     const bool betrag = z.Std < 0 && !ZktSaldoNr(z.Zkt, &snr);
     if (betrag) z.Std = std::abs(z.Std);
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
-    if (!nurSaldo && !SQLWriteNek331Zkb(&z)) Melde("AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
+    if (!nurSaldo && !SQLWriteNek331Zkb(&z)) ReportDb({pnr, date}, "AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
     AddErsZkt(z);
     // A linked account collected as code 0 moves its balance here, as its
     // expansion would have; 998 moves its own with the balances below.
@@ -113,7 +109,7 @@ void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
       if (konto.empty() || OhneJhr(konto)) continue;
       v.Zkt = konto;
       NoteZkbWrite(v.Pnr.c_str(), v.Ztr, v.Dtm);
-      if (!nurSaldo && !SQLWriteNek331Zkb(&v)) Melde("AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb");
+      if (!nurSaldo && !SQLWriteNek331Zkb(&v)) ReportDb({pnr, date}, "AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb");
       AddErsZkt(v);
       if (ZktSaldoNr(konto, &snr)) Saldo(pnr, date, snr, v.Std, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     }
@@ -170,7 +166,8 @@ void ZuschlagZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, int
     if (!z.Zkm.empty() || !z.Zus.empty()) {
       FuelleZzKonten(&z);
       if (!Run().bNurSaldo) NoteRowWrite(RowKind::Zka, z.Pnr.c_str(), z.Dtm);
-      if (!Run().bNurSaldo && !SQLWriteNek331Zka(&z)) Melde("SQLWriteNek331Zka", 1004, "SQLWriteNek331Zka");
+      if (!Run().bNurSaldo && !SQLWriteNek331Zka(&z))
+        ReportDb({pnr, date}, "SQLWriteNek331Zka", 1004, "SQLWriteNek331Zka");
       letzte = z.Lfn;
     }
     i = last + 1;
@@ -207,7 +204,8 @@ void NormalzeitZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, i
     z.Std = k.Inhalt;
     FuelleZzKonten(&z);
     if (!Run().bNurSaldo) NoteRowWrite(RowKind::Zkn, z.Pnr.c_str(), z.Dtm);
-    if (!Run().bNurSaldo && !SQLWriteNek331Zkn(&z)) Melde("SQLWriteNek331Zkn", 1004, "SQLWriteNek331Zkn");
+    if (!Run().bNurSaldo && !SQLWriteNek331Zkn(&z))
+      ReportDb({pnr, date}, "SQLWriteNek331Zkn", 1004, "SQLWriteNek331Zkn");
     letzte = z.Lfn;
     i = last + 1;
   }
@@ -224,7 +222,7 @@ int32_t CheckZktPri(const ZaZuKonto& k, Fixed<5>* feld) {
     char text[257];
     std::snprintf(text, sizeof text,
                   "Zeitkontenprioritätscheck konnte nicht erfolgreich durchgeführt werden: %s", k.Konto.c_str());
-    Melde(text, 1002, "SQLReadNek130ZktPri");
+    ReportDb(CurrentPersonDay(), text, 1002, "SQLReadNek130ZktPri");
     return -1;
   }
   if (pri != -1) *feld = k.Konto;
@@ -247,7 +245,7 @@ void FuelleZzKonten(ZkaWchMonSatz* z) {
 
 void AddEditZkb2(const char* pnr, int32_t date, const ZaZuKontenListe* liste) {
   if (!liste) return;
-  if (OhneKostenzuordnung()) return;
+  if (OhneKostenzuordnung({pnr, date})) return;
   ZeitkontenZeilen(pnr, date, *liste);
   int32_t *lfnZka = nullptr, *lfnZkn = nullptr;
   LfnBasis(pnr, date, &lfnZka, &lfnZkn);

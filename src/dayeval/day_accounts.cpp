@@ -45,13 +45,13 @@ void ErstesKonto(int32_t saldoNr, Fixed<5>* konto) {
 
 }  // namespace
 
-bool OhneKostenzuordnung() {
+bool OhneKostenzuordnung(const PersonDay& at) {
   DayState& d = Day();
   if (!d.aktZtgSatz.ZtgKtr.empty() && !d.aktZtgSatz.ZtgKrt.empty()) return false;
   if (!d.bOhneKostenGemeldet) {
     d.bOhneKostenGemeldet = 1;
-    WriteErrorLog(0, "Tageszuordnung ohne Kostenträger oder Kostenart: keine Zeitkontenbuchungen", Run().szPnr,
-                  Run().lDatum, 1003, "AddEditZkb2", kLogTypNone);
+    ReportDb(at, "Tageszuordnung ohne Kostenträger oder Kostenart: keine Zeitkontenbuchungen", 1003, "AddEditZkb2",
+             kLogTypNone);
   }
   return true;
 }
@@ -59,7 +59,7 @@ bool OhneKostenzuordnung() {
 void AddKonto(const char* konto, int32_t minuten, int32_t modus, const char* kst) {
   DayState& d = Day();
   if (!d.bNullBuchung && (Leer(konto) || minuten == 0)) return;
-  if (OhneKostenzuordnung()) return;
+  if (OhneKostenzuordnung(CurrentPersonDay())) return;
   Trace("Konto: %s, Kst.: %s, Stunden: %d\n", konto ? konto : "", kst ? kst : "", minuten);
 
   ZkbSatz& z = d.aktZkbSatz;

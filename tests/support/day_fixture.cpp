@@ -124,7 +124,7 @@ void DayTest::Prepare(int32_t day, const std::vector<Buchung>& b) {
 
 int32_t DayTest::Evaluate(int32_t day, const std::vector<Buchung>& b) {
   Prepare(day, b);
-  const int32_t rc = InnerDayLoop();
+  const int32_t rc = InnerDayLoop({"P1", day});
   EXPECT_EQ(db::Db().Commit(), 0);
   return rc;
 }
