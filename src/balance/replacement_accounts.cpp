@@ -125,7 +125,7 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
   const int32_t minuten = zkb->Std;
   for (const EzkSatz& r : regeln) {
     int32_t tage = 0;
-    if (!ZktTgeLesen(r.EzkEzk, &tage)) {
+    if (!ReadZktTge(r.EzkEzk, &tage)) {
       ReportDb(CurrentPersonDay(), "Nek130Zkb, Lesen Ersatzzeitkonto im Stamm", 1039,
                "WriteErsatzZkt: SELECT Nek130Zkt");
       continue;
@@ -189,7 +189,7 @@ int32_t ErsatzZkt(const char* pnr, int32_t date, const char* akr) {
     int32_t vorhanden = SQLExistsNek331ZkbPer(pnr, date, r.EzkZkt);
     if (vorhanden != db::kNoData) continue;  // a period posting, or no answer
     int32_t tage = 0;
-    if (!ZktTgeLesen(r.EzkEzk, &tage)) {
+    if (!ReadZktTge(r.EzkEzk, &tage)) {
       ReportDb(CurrentPersonDay(), "Nek130Zkt, Lesen Ersatzzeitkonto", 1039, "ErsatzZkt: SELECT Nek130Zkt");
       continue;
     }

@@ -33,6 +33,6 @@ void NegativSaldoKorrektur();  // current person and day
 
 // True, after one report per day, when the day's assignment lacks cost unit
 // or cost type: nothing of the day is then collected or written.
-bool OhneKostenzuordnung(const PersonDay& at);
+bool LacksCostAssignment(const PersonDay& at);
 
 }  // namespace qel

@@ -31,7 +31,7 @@ int32_t Presence() { return getBupSum("UST") + getBupSum("BEZ") + getBupSum("GLT
 // break (a break calculation may have placed breaks after or inside it).
 BupBerSatz* LeaveInterval(DayState& d, const Fixed<3>& fcd) {
   for (auto it = d.vBupBer.rbegin(); it != d.vBupBer.rend(); ++it)
-    if (it->Fcd == fcd && !IsPauseIntervall(*it)) return &*it;
+    if (it->Fcd == fcd && !IsBreakInterval(*it)) return &*it;
   return d.vBupBer.empty() ? nullptr : &d.vBupBer.back();
 }
 
