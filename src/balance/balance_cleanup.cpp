@@ -50,7 +50,7 @@ int32_t SlotOfAccount(const char* zkt) {
 
 }  // namespace
 
-bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month) {
+bool SalMonthMatches(int32_t salZtr, int32_t beg, int32_t month) {
   auto wrap = [](int32_t m) { return m > 12 ? m - 12 : m; };
   switch (salZtr) {
     case 8:
@@ -66,8 +66,8 @@ bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month) {
 
 namespace {
 
-struct Bereinigung {
-  Bereinigung(const char* p, int32_t d, int32_t k, int32_t z, std::string& u, const BsvSatz* b, int32_t f)
+struct Cleanup {
+  Cleanup(const char* p, int32_t d, int32_t k, int32_t z, std::string& u, const BsvSatz* b, int32_t f)
       : pnr(p), datum(d), salZtr(k), zkbZtr(z), uKonten(u), bsv(b), folge(f) {}
 
   const char* pnr;
@@ -200,7 +200,7 @@ struct Bereinigung {
 
   // Books the capping onto the target, into the following period for the
   // rows of an accounting period when asked to.
-  void Kappen(const char* target, int32_t amount, bool umsetzen) {
+  void Cap(const char* target, int32_t amount, bool umsetzen) {
     const int32_t ztr = w.Ztr, dtm = w.Dtm;
     if (w.Ztr == 3 && folge == 1) {
       if (umsetzen && manuell != 0) Ztr4Umsetzen(target, w.Dtm);
@@ -297,12 +297,12 @@ struct Bereinigung {
 
     g = KappungBerechnen(T);
     if (richtung == 1 && !r.Kmx.empty()) {
-      Kappen(r.Kmx.c_str(), g, true);
+      Cap(r.Kmx.c_str(), g, true);
     } else if (richtung == 2 && !r.Kmn.empty()) {
       int32_t snr = 0;
       SQLReadNek130ZktSnrSB(r.Kmn.c_str(), &snr);
       g = InSlot(snr) ? -g : std::abs(g);
-      Kappen(r.Kmn.c_str(), g, false);
+      Cap(r.Kmn.c_str(), g, false);
     }
     SlotAddieren(L, n, g);
   }
@@ -310,7 +310,7 @@ struct Bereinigung {
   void Rule() {
     int32_t von = datum, bis = datum;
     if (salZtr > 5) {
-      if (!SalMonatPasst(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
+      if (!SalMonthMatches(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
       von = AddMonths(datum, salZtr == 8 ? -11 : salZtr == 7 ? -5 : -2);
     }
     if (salZtr == 4) bis = Balance().lWochenEnde;
@@ -353,7 +353,7 @@ void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t z
   if (uKonten.empty() && folgePeriode == 1 && zkbZtr == 3) SQLDeleteNek331ZkbAll(pnr, AddMonths(datum, 1), 4);
   if (salZtr < 6) SlotsLoeschen(Balance().A);
 
-  Bereinigung b(pnr, datum, salZtr, zkbZtr, uKonten, bsv, folgePeriode);
+  Cleanup b(pnr, datum, salZtr, zkbZtr, uKonten, bsv, folgePeriode);
   if (!SQLOpenNek153Sa1(bsv->Sal.c_str(), salZtr)) return;
   for (;;) {
     int32_t snr = 0;

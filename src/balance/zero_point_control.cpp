@@ -28,7 +28,7 @@ int32_t SlotOf(const char* zkt) {
 // Moves the balance beyond the thresholds onto their correction accounts and
 // writes the postings at once, apart from whatever the day's list holds.
 void Correct(const char* pnr, int32_t date, const BsdNpkSatz& bsd, int32_t b) {
-  DreiKonten tab;
+  ThreeAccounts tab;
   SortiereDreiKonten(bsd, &tab);
   DayState& d = Day();
   ZaZuKontenListe* dayList = std::exchange(d.vZaZuKonten, nullptr);
@@ -58,7 +58,7 @@ void Correct(const char* pnr, int32_t date, const BsdNpkSatz& bsd, int32_t b) {
 
 }  // namespace
 
-void SortiereDreiKonten(const BsdNpkSatz& bsd, DreiKonten* tab) {
+void SortiereDreiKonten(const BsdNpkSatz& bsd, ThreeAccounts* tab) {
   tab->Konto[0] = bsd.Nk1;
   tab->Grenze[0] = bsd.Ns1;
   tab->Konto[1] = bsd.Nk2;
