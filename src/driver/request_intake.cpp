@@ -159,7 +159,7 @@ int32_t FreeParmArray(ParmArray* a) {
   return 1;
 }
 
-void LeseParmKeyDaten() {
+void ReadParmKeyRows() {
   RunState& r = Run();
   IntakeState& in = g_intake;
   int32_t status = 0;

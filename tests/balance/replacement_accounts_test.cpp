@@ -169,12 +169,12 @@ TEST_F(ReplacementTest, TheRuleCursorOfOneAccountAtEachColumnLevel) {
 }
 
 TEST(EzkWert, DecimalTextsAsMillionths) {
-  EXPECT_EQ(EzkWertAusText("8.2"), 8200000);
-  EXPECT_EQ(EzkWertAusText("8.20"), 8200000);
-  EXPECT_EQ(EzkWertAusText("-1.5"), -1500000);
-  EXPECT_EQ(EzkWertAusText("450"), 450000000);
-  EXPECT_EQ(EzkWertAusText("1.0e-05"), 10);
-  EXPECT_EQ(EzkWertAusText(""), 0);
+  EXPECT_EQ(EzkValueFromText("8.2"), 8200000);
+  EXPECT_EQ(EzkValueFromText("8.20"), 8200000);
+  EXPECT_EQ(EzkValueFromText("-1.5"), -1500000);
+  EXPECT_EQ(EzkValueFromText("450"), 450000000);
+  EXPECT_EQ(EzkValueFromText("1.0e-05"), 10);
+  EXPECT_EQ(EzkValueFromText(""), 0);
 }
 
 class IndividualBalanceTest : public ReplacementTest {
