@@ -50,7 +50,7 @@ int32_t SlotOfAccount(const char* zkt) {
 
 }  // namespace
 
-bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month) {
+bool SalMonthMatches(int32_t salZtr, int32_t beg, int32_t month) {
   auto wrap = [](int32_t m) { return m > 12 ? m - 12 : m; };
   switch (salZtr) {
     case 8:
@@ -66,8 +66,8 @@ bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month) {
 
 namespace {
 
-struct Bereinigung {
-  Bereinigung(const char* p, int32_t d, int32_t k, int32_t z, std::string& u, const BsvSatz* b, int32_t f)
+struct Cleanup {
+  Cleanup(const char* p, int32_t d, int32_t k, int32_t z, std::string& u, const BsvSatz* b, int32_t f)
       : pnr(p), datum(d), salZtr(k), zkbZtr(z), uKonten(u), bsv(b), folge(f) {}
 
   const char* pnr;
@@ -86,10 +86,6 @@ struct Bereinigung {
   int32_t naechsterVortrag = 0;  // next carry-forward date of the row, 0 none
   int32_t L[8] = {};
   int32_t aktMonth = 1;
-
-  void Report(int32_t errNr, const char* text, const char* func) const {
-    WriteErrorLog(0, text, pnr, datum, errNr, func, kLogTypDb);
-  }
 
   int32_t KappungBerechnen(int32_t value) {
     int32_t amount = 0;
@@ -126,7 +122,7 @@ struct Bereinigung {
       if (accounts[i][0] == '\0') continue;
       if (i > 0 && InSlot(SlotOfAccount(accounts[i]))) continue;
       row.Zkt = accounts[i];
-      if (!SQLUpdateNek331ZkbSB(&row, amt)) Report(1045, "331Zkb_SalBerUpd", "SQLUpdateNek331ZkbSB");
+      if (!SQLUpdateNek331ZkbSB(&row, amt)) ReportDb({pnr, datum}, "331Zkb_SalBerUpd", 1045, "SQLUpdateNek331ZkbSB");
     }
   }
 
@@ -136,7 +132,7 @@ struct Bereinigung {
     for (const char* acct : accounts) {
       if (acct[0] == '\0') continue;
       NoteZkbWrite(w.Pnr.c_str(), w.Ztr, w.Dtm);
-      if (!SQLWriteNek331ZkbSB(&w, acct, amount)) Report(1046, "Nek331ZkbIns", "SQLWriteNek331ZkbSB");
+      if (!SQLWriteNek331ZkbSB(&w, acct, amount)) ReportDb({pnr, datum}, "Nek331ZkbIns", 1046, "SQLWriteNek331ZkbSB");
       int32_t m = SlotOfAccount(acct);
       if (!InSlot(m)) continue;
       SlotAddieren(Balance().A, m, amount);
@@ -176,7 +172,8 @@ struct Bereinigung {
       // An account without a balance slot has no floating carry-forward.
       if (InSlot(n)) NoteRowWrite(RowKind::Sv2, pnr, AddDays(w.Dtm, 1));
       if (InSlot(n) && !SQLWriteNek320Sv2(pnr, w.Dtm, n, V))
-        Report(1044, "Saldenvortrag für gleitenden Saldo konnte nicht geschrieben werden.", "SQLWriteNek320Sv2");
+        ReportDb({pnr, datum}, "Saldenvortrag für gleitenden Saldo konnte nicht geschrieben werden.", 1044,
+                 "SQLWriteNek320Sv2");
       return;
     }
     if (naechsterVortrag == 0) return;
@@ -203,7 +200,7 @@ struct Bereinigung {
 
   // Books the capping onto the target, into the following period for the
   // rows of an accounting period when asked to.
-  void Kappen(const char* target, int32_t amount, bool umsetzen) {
+  void Cap(const char* target, int32_t amount, bool umsetzen) {
     const int32_t ztr = w.Ztr, dtm = w.Dtm;
     if (w.Ztr == 3 && folge == 1) {
       if (umsetzen && manuell != 0) Ztr4Umsetzen(target, w.Dtm);
@@ -300,12 +297,12 @@ struct Bereinigung {
 
     g = KappungBerechnen(T);
     if (richtung == 1 && !r.Kmx.empty()) {
-      Kappen(r.Kmx.c_str(), g, true);
+      Cap(r.Kmx.c_str(), g, true);
     } else if (richtung == 2 && !r.Kmn.empty()) {
       int32_t snr = 0;
       SQLReadNek130ZktSnrSB(r.Kmn.c_str(), &snr);
       g = InSlot(snr) ? -g : std::abs(g);
-      Kappen(r.Kmn.c_str(), g, false);
+      Cap(r.Kmn.c_str(), g, false);
     }
     SlotAddieren(L, n, g);
   }
@@ -313,7 +310,7 @@ struct Bereinigung {
   void Rule() {
     int32_t von = datum, bis = datum;
     if (salZtr > 5) {
-      if (!SalMonatPasst(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
+      if (!SalMonthMatches(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
       von = AddMonths(datum, salZtr == 8 ? -11 : salZtr == 7 ? -5 : -2);
     }
     if (salZtr == 4) bis = Balance().lWochenEnde;
@@ -356,7 +353,7 @@ void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t z
   if (uKonten.empty() && folgePeriode == 1 && zkbZtr == 3) SQLDeleteNek331ZkbAll(pnr, AddMonths(datum, 1), 4);
   if (salZtr < 6) SlotsLoeschen(Balance().A);
 
-  Bereinigung b(pnr, datum, salZtr, zkbZtr, uKonten, bsv, folgePeriode);
+  Cleanup b(pnr, datum, salZtr, zkbZtr, uKonten, bsv, folgePeriode);
   if (!SQLOpenNek153Sa1(bsv->Sal.c_str(), salZtr)) return;
   for (;;) {
     int32_t snr = 0;

@@ -20,7 +20,7 @@ void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t z
 
 // Whether a quarter (6), half-year (7) or year (8) rule anchored on the month
 // beg runs in the month; rules of other periods run in every month.
-bool SalMonatPasst(int32_t salZtr, int32_t beg, int32_t month);
+bool SalMonthMatches(int32_t salZtr, int32_t beg, int32_t month);
 
 // The slot accumulators.
 void SlotsLoeschen(int32_t* slots);

@@ -16,10 +16,6 @@
 namespace qel {
 namespace {
 
-void Report(const char* pnr, int32_t date, int32_t errNr, const char* text, const char* func) {
-  WriteErrorLog(0, text, pnr, date, errNr, func, kLogTypDb);
-}
-
 // A subtraction that finds no posting changes nothing and is no failure.
 bool Subtracted(int32_t rc) { return rc == db::kOk || rc == db::kNoData; }
 
@@ -59,12 +55,12 @@ int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
       int32_t rc = SQLFetchNek331Zka(&z);
       if (rc == db::kNoData) break;
       if (rc != db::kOk) {
-        Report(pnr, TWBeg, 1061, "SQLFetchNek331Zka", "SQLFetchNek331Zka");
+        ReportDb({pnr, TWBeg}, "SQLFetchNek331Zka", 1061, "SQLFetchNek331Zka");
         ok = 0;
         break;
       }
       if (!Subtracted(SQLNek331ZkbSubMab(&z, TWBeg, 2))) {
-        Report(pnr, z.Dtm, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
+        ReportDb({pnr, z.Dtm}, "SQLNek331ZkbSubMab", 1053, "SQLNek331ZkbSubMab");
         ok = 0;
       }
     }
@@ -77,12 +73,12 @@ int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
       int32_t rc = SQLFetchNek331ZkbNeg(&z);
       if (rc == db::kNoData) break;
       if (rc != db::kOk) {
-        Report(pnr, TWBeg, 1054, "SQLFetchNek331ZkbNeg", "SQLFetchNek331ZkbNeg");
+        ReportDb({pnr, TWBeg}, "SQLFetchNek331ZkbNeg", 1054, "SQLFetchNek331ZkbNeg");
         ok = 0;
         break;
       }
       if (!Subtracted(SQLNek331ZkbSubMab(&z, TWBeg, 2))) {
-        Report(pnr, z.Dtm, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
+        ReportDb({pnr, z.Dtm}, "SQLNek331ZkbSubMab", 1053, "SQLNek331ZkbSubMab");
         ok = 0;
       }
       ZkbSatz w;
@@ -115,12 +111,12 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
         int32_t rc = SQLFetchNek331Zka(&z);
         if (rc == db::kNoData) break;
         if (rc != db::kOk) {
-          Report(pnr, M, 1061, "SQLFetchNek331Zka", "SQLFetchNek331Zka");
+          ReportDb({pnr, M}, "SQLFetchNek331Zka", 1061, "SQLFetchNek331Zka");
           ok = 0;
           break;
         }
         if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
-          Report(pnr, PrdBeg, 1055, "SQLNek331ZkbAddMab", "SQLNek331ZkbAddMab");
+          ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
           ok = 0;
         }
       }
@@ -132,12 +128,12 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
         int32_t rc = SQLFetchNek331ZkbNeg(&z);
         if (rc == db::kNoData) break;
         if (rc != db::kOk) {
-          Report(pnr, M, 1054, "SQLFetchNek331ZkbNeg", "SQLFetchNek331ZkbNeg");
+          ReportDb({pnr, M}, "SQLFetchNek331ZkbNeg", 1054, "SQLFetchNek331ZkbNeg");
           ok = 0;
           break;
         }
         if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
-          Report(pnr, PrdBeg, 1055, "SQLNek331ZkbAddMab", "SQLNek331ZkbAddMab");
+          ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
           ok = 0;
         }
       }
@@ -152,21 +148,21 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
       int32_t rc = SQLFetchNek331Zkb4(&z);
       if (rc == db::kNoData) break;
       if (rc != db::kOk) {
-        Report(pnr, M, 1056, "SQLFetchNek331Zkb4", "SQLFetchNEk331Zkb4");
+        ReportDb({pnr, M}, "SQLFetchNek331Zkb4", 1056, "SQLFetchNEk331Zkb4");
         ok = 0;
         break;
       }
       if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
-        Report(pnr, PrdBeg, 1055, "SQLNek331ZkbAddMab", "SQLNek331ZkbAddMab");
+        ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
         ok = 0;
       }
       if (BerVon <= M) {
         if (!Subtracted(SQLNek331ZkbSubMab(&z, M, 2))) {
-          Report(pnr, M, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
+          ReportDb({pnr, M}, "SQLNek331ZkbSubMab", 1053, "SQLNek331ZkbSubMab");
           ok = 0;
         }
         if (!Subtracted(SQLNek331ZkbSubMab(&z, S, 3))) {
-          Report(pnr, S, 1053, "SQLNek331ZkbSubMab", "SQLNek331ZkbSubMab");
+          ReportDb({pnr, S}, "SQLNek331ZkbSubMab", 1053, "SQLNek331ZkbSubMab");
           ok = 0;
         }
       }

@@ -34,10 +34,6 @@
 namespace qel {
 namespace {
 
-void Report(const char* pnr, int32_t date, int32_t errNr, const char* text, const char* func) {
-  WriteErrorLog(0, text, pnr, date, errNr, func, kLogTypDb);
-}
-
 bool IsRead(int32_t rc) { return rc == db::kOk || rc == db::kNullWithoutIndicator; }
 
 // What one person's periods of a call share: each person has its own, so
@@ -68,14 +64,14 @@ bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, i
   int32_t rc = MemoReadNek310Bsv(pnr, D, &bsv);
   if (rc == db::kNoData) rc = MemoReadNek310BsvVonBis(pnr, a.Datvon, a.DatBis, &bsv);
   if (!IsRead(rc)) {
-    Report(pnr, D, 1017, "310BsvSel", "SQLReadNek310Bsv");
+    ReportDb({pnr, D}, "310BsvSel", 1017, "SQLReadNek310Bsv");
     return false;
   }
   p.bsv = bsv;
   MemoReadNek150BsdWoa(bsv.Abr.c_str(), &p.zfm, &p.woa);
   AbrKreisSatz circle;
   rc = MemoReadO1001AbrKreis(bsv.Akr.c_str(), &circle);
-  if (!IsRead(rc)) Report(pnr, a.Datvon, 1059, "01001AbrKreisSel", "SQLO1001AbrKreisRead");
+  if (!IsRead(rc)) ReportDb({pnr, a.Datvon}, "01001AbrKreisSel", 1059, "SQLO1001AbrKreisRead");
   p.circle = circle;
   p.settingsRead = true;
 
@@ -200,7 +196,7 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
       int32_t rc = SQLCurFetch_Qel(&t.qel, &t.date, &t.weekday, &dayOfMonth);
       if (rc != db::kOk) {
         if (rc != db::kNoData)
-          Report(pnr, perBeginDate, 1060, "Qelsatz in MonSumBerechnung ermitteln", "SQLCurFetch_Qel(Woche)");
+          ReportDb({pnr, perBeginDate}, "Qelsatz in MonSumBerechnung ermitteln", 1060, "SQLCurFetch_Qel(Woche)");
         break;
       }
       days.push_back(t);
@@ -249,11 +245,11 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
         int32_t rc = SQLFetchNek331Zkb4Pb(&z);
         if (rc == db::kNoData) break;
         if (rc != db::kOk) {
-          Report(pnr, perBeginDate, 1056, "SQLFetchNek331Zkb4", "SQLFetchNek331Zkb4Pb");
+          ReportDb({pnr, perBeginDate}, "SQLFetchNek331Zkb4", 1056, "SQLFetchNek331Zkb4Pb");
           break;
         }
         if (SQLNek331ZkbAddMab(&z, perBeginDate, 3) != db::kOk)
-          Report(pnr, perBeginDate, 1055, "SQLNek331ZkbAddMab", "SQLNek331ZkbAddMab");
+          ReportDb({pnr, perBeginDate}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
       }
       SQLCloseNek331Zkb4Pb();
     }
@@ -305,7 +301,7 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
   a.BerVon = BerVon;
   a.BerBis = BerBis;
   if (MemoCurOpen_Dtm(Datvon, DatBis) != db::kOk) {
-    Report(run.szPnr.c_str(), Datvon, 1057, "Zeitraum-Select Wochen-/Monatssummen ermitteln", "SQLCurFetch_Dtm");
+    ReportDb({run.szPnr.c_str(), Datvon}, "Zeitraum-Select Wochen-/Monatssummen ermitteln", 1057, "SQLCurFetch_Dtm");
     return 1;
   }
   for (;;) {
@@ -313,14 +309,14 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
     int32_t rc = SQLCurFetch_Dtm(&D);
     if (rc == db::kNoData) break;
     if (rc != db::kOk) {
-      Report(run.szPnr.c_str(), Datvon, 1057, "Zeitraum-Select Wochen-/Monatssummen ermitteln", "SQLCurFetch_Dtm");
+      ReportDb({run.szPnr.c_str(), Datvon}, "Zeitraum-Select Wochen-/Monatssummen ermitteln", 1057, "SQLCurFetch_Dtm");
       SQLCurClose_Dtm();
       return 1;
     }
     a.D = D;
     int32_t monday = 0;
     rc = MemoGetLastMonday(D, &monday);
-    if (!IsRead(rc)) Report(run.szPnr.c_str(), D, 1058, "133BakSel", "SQLGetLastMonday");
+    if (!IsRead(rc)) ReportDb({run.szPnr.c_str(), D}, "133BakSel", 1058, "SQLGetLastMonday");
 
     if (MemoCurOpen_Pnr(pnrVon, pnrBis) != db::kOk) continue;
     for (;;) {
@@ -328,7 +324,7 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
       rc = MemoCurFetch_Pnr(pnr);
       if (rc == db::kNoData) break;
       if (!IsRead(rc)) {
-        Report(run.szPnr.c_str(), Datvon, 1010, "300PnrSel", "SQLCurFetch_Pnr");
+        ReportDb({run.szPnr.c_str(), Datvon}, "300PnrSel", 1010, "SQLCurFetch_Pnr");
         break;
       }
       PersonState& p = a.persons[pnr];

@@ -19,12 +19,8 @@
 namespace qel {
 namespace {
 
-void Melde(const char* text, int32_t nr, const char* fkt) {
-  WriteErrorLog(0, text, Run().szPnr, Run().lDatum, nr, fkt, kLogTypDb);
-}
-
 // The value as days (an account kept in days) or minutes, cut towards zero.
-void Umrechnen(int64_t wert, int32_t aew, int32_t tage, ZkbSatz* z) {
+void Convert(int64_t wert, int32_t aew, int32_t tage, ZkbSatz* z) {
   if (tage == 1) {
     z->Tge = static_cast<int32_t>(wert / kEzkWrtEins);
     z->Std = 0;
@@ -36,7 +32,7 @@ void Umrechnen(int64_t wert, int32_t aew, int32_t tage, ZkbSatz* z) {
 
 ErsZktCache g_cache;
 
-std::string Schluessel(const char* akr, const char* zkt) {
+std::string Key(const char* akr, const char* zkt) {
   std::string k(akr ? akr : "");
   k.push_back('\x1f');
   k.append(zkt ? zkt : "");
@@ -45,7 +41,7 @@ std::string Schluessel(const char* akr, const char* zkt) {
 
 // The day rules of the circle and account, from the schema's copy or, when
 // that cannot be read, from the cursor.
-void TagesRegeln(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bool* offen) {
+void DayRules(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bool* offen) {
   const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
   if (g_cache.schema != schema || (!g_cache.loaded && !g_cache.failed)) {
     g_cache = ErsZktCache{};
@@ -57,7 +53,7 @@ void TagesRegeln(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bo
         while (j < g_cache.regeln.size() && g_cache.regeln[j].EzkAkr == g_cache.regeln[i].EzkAkr &&
                g_cache.regeln[j].EzkZkt == g_cache.regeln[i].EzkZkt)
           ++j;
-        g_cache.bereich.emplace(Schluessel(g_cache.regeln[i].EzkAkr, g_cache.regeln[i].EzkZkt), std::make_pair(i, j));
+        g_cache.bereich.emplace(Key(g_cache.regeln[i].EzkAkr, g_cache.regeln[i].EzkZkt), std::make_pair(i, j));
         i = j;
       }
     } else {
@@ -67,7 +63,7 @@ void TagesRegeln(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bo
   }
   *offen = true;
   if (g_cache.loaded) {
-    auto it = g_cache.bereich.find(Schluessel(akr, zkt));
+    auto it = g_cache.bereich.find(Key(akr, zkt));
     if (it != g_cache.bereich.end())
       out->assign(g_cache.regeln.begin() + static_cast<std::ptrdiff_t>(it->second.first),
                   g_cache.regeln.begin() + static_cast<std::ptrdiff_t>(it->second.second));
@@ -84,7 +80,7 @@ void TagesRegeln(const char* akr, const char* zkt, std::vector<EzkSatz>* out, bo
 }
 
 // The person's cost assignment on the day, read once per person and day.
-int32_t Kostenzuordnung(const char* pnr, int32_t date, ZkbSatz* z) {
+int32_t CostAssignment(const char* pnr, int32_t date, ZkbSatz* z) {
   const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
   if (g_cache.zuoSchema != schema || !(g_cache.zuoPnr == pnr) || g_cache.zuoDtm != date) {
     char kst[31] = {}, ktr[7] = {}, krt[5] = {};
@@ -101,7 +97,7 @@ int32_t Kostenzuordnung(const char* pnr, int32_t date, ZkbSatz* z) {
 }
 
 // The circle of the person's day: the day in evaluation answers from memory.
-int32_t Abrechnungskreis(const char* pnr, int32_t date, char* akr) {
+int32_t AccountingCircle(const char* pnr, int32_t date, char* akr) {
   const ZtgSatz& ztg = Day().aktZtgSatz;
   if (ztg.ZtgPnr == pnr && ztg.ZtgVon == date && !ztg.ZtgPnr.empty()) {
     std::memcpy(akr, ztg.ZtgAkr.s, ztg.ZtgAkr.size() + 1);
@@ -119,19 +115,20 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
   const char* pnr = zkb->Pnr;
   const int32_t date = zkb->Dtm;
   char akr[6] = {};
-  if (Abrechnungskreis(pnr, date, akr) != db::kOk) {
-    Melde("Nek329Ztg, Lesen Abrkreis in ErsatzZkt!", 1041, "WriteErsatzZkt: SELECT Nek329Ztg");
+  if (AccountingCircle(pnr, date, akr) != db::kOk) {
+    ReportDb(CurrentPersonDay(), "Nek329Ztg, Lesen Abrkreis in ErsatzZkt!", 1041, "WriteErsatzZkt: SELECT Nek329Ztg");
     return 0;
   }
   std::vector<EzkSatz> regeln;
   bool offen = false;
-  TagesRegeln(akr, zkb->Zkt, &regeln, &offen);
+  DayRules(akr, zkb->Zkt, &regeln, &offen);
   if (!offen) return 0;
   const int32_t minuten = zkb->Std;
   for (const EzkSatz& r : regeln) {
     int32_t tage = 0;
-    if (!ZktTgeLesen(r.EzkEzk, &tage)) {
-      Melde("Nek130Zkb, Lesen Ersatzzeitkonto im Stamm", 1039, "WriteErsatzZkt: SELECT Nek130Zkt");
+    if (!ReadZktTge(r.EzkEzk, &tage)) {
+      ReportDb(CurrentPersonDay(), "Nek130Zkb, Lesen Ersatzzeitkonto im Stamm", 1039,
+               "WriteErsatzZkt: SELECT Nek130Zkt");
       continue;
     }
     int64_t wert = r.EzkWrt;
@@ -152,11 +149,11 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     z.Dtm = date;
     z.Krt = "0";
     z.Zkt = r.EzkEzk;
-    Umrechnen(wert, aew, tage, &z);
+    Convert(wert, aew, tage, &z);
     if (z.Std == 0 && z.Tge == 0) continue;
 
-    if (Kostenzuordnung(pnr, date, &z) != db::kOk) {
-      Melde("Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "WriteErsatzZkt: SELECT Nek311Zuo");
+    if (CostAssignment(pnr, date, &z) != db::kOk) {
+      ReportDb(CurrentPersonDay(), "Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "WriteErsatzZkt: SELECT Nek311Zuo");
       continue;
     }
     // Only a booked row moves the balance and earns the individual credit.
@@ -164,11 +161,11 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     const int32_t rc = SQLInsertNek331ZkbErs(&z);
     if (rc == db::kDuplicateKey) {
       if (SQLUpdateNek331ZkbErsAdd(&z) != db::kOk) {
-        Melde("Nek331Zkb, Update Zkb-ErsatzZkt!", 1042, "WriteErsatzZkt: UPDATE Nek331Zkb");
+        ReportDb(CurrentPersonDay(), "Nek331Zkb, Update Zkb-ErsatzZkt!", 1042, "WriteErsatzZkt: UPDATE Nek331Zkb");
         continue;
       }
     } else if (rc != db::kOk) {
-      Melde("Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "WriteErsatzZkt: INSERT Nek331Zkb");
+      ReportDb(CurrentPersonDay(), "Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "WriteErsatzZkt: INSERT Nek331Zkb");
       continue;
     }
     int32_t snr = 0;
@@ -193,8 +190,8 @@ int32_t ErsatzZkt(const char* pnr, int32_t date, const char* akr) {
     int32_t vorhanden = SQLExistsNek331ZkbPer(pnr, date, r.EzkZkt);
     if (vorhanden != db::kNoData) continue;  // a period posting, or no answer
     int32_t tage = 0;
-    if (!ZktTgeLesen(r.EzkEzk, &tage)) {
-      Melde("Nek130Zkt, Lesen Ersatzzeitkonto", 1039, "ErsatzZkt: SELECT Nek130Zkt");
+    if (!ReadZktTge(r.EzkEzk, &tage)) {
+      ReportDb(CurrentPersonDay(), "Nek130Zkt, Lesen Ersatzzeitkonto", 1039, "ErsatzZkt: SELECT Nek130Zkt");
       continue;
     }
     ZkbSatz z;
@@ -203,19 +200,20 @@ int32_t ErsatzZkt(const char* pnr, int32_t date, const char* akr) {
     z.Dtm = date;
     z.Krt = "0";
     z.Zkt = r.EzkEzk;
-    Umrechnen(r.EzkWrt, r.EzkAew, tage, &z);
+    Convert(r.EzkWrt, r.EzkAew, tage, &z);
     char kst[31] = {}, ktr[7] = {}, krt[5] = {};
     if (SQLReadNek311Zuo(pnr, date, kst, ktr, krt) != db::kOk) {
-      Melde("Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "ErsatzZkt: SELECT Nek311Zuo");
+      ReportDb(CurrentPersonDay(), "Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "ErsatzZkt: SELECT Nek311Zuo");
       continue;
     }
     z.Kst = kst;
     z.Ktr = ktr;
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     if (SQLInsertNek331ZkbErs(&z) != db::kOk)
-      Melde("Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "ErsatzZkt: INSERT Nek331Zkb");
+      ReportDb(CurrentPersonDay(), "Nek331Zkb, Insert Zkb-ErsatzZkt!", 1003, "ErsatzZkt: INSERT Nek331Zkb");
   }
-  if (rc != db::kNoData) Melde("Nek130Ezk,  Cursor Fetch ErsatzZkt!", 1038, "ErsatzZkt: SQL FETCH ErsZktCur");
+  if (rc != db::kNoData)
+    ReportDb(CurrentPersonDay(), "Nek130Ezk,  Cursor Fetch ErsatzZkt!", 1038, "ErsatzZkt: SQL FETCH ErsZktCur");
   SQLCloseNek130EzkPer();
   return 1;
 }

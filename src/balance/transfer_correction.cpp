@@ -20,7 +20,7 @@ int32_t SlotOf(const Fixed<5>& zkt) {
   return MemoGetZktSaldoNr(zkt.c_str(), &n) == 1 ? n : 0;
 }
 
-struct Korrektur {
+struct Correction {
   const char* pnr;
   int32_t datum;
   int32_t ztr;
@@ -30,7 +30,7 @@ struct Korrektur {
   // The following period's first day is carried forward once, before the
   // first amount moves onto it: carried again, it would drop the amounts of
   // the transfers before.
-  void CarryFolge() {
+  void CarryFollowing() {
     if (carried) return;
     vortragsSaldo(pnr, pnr, folge, folge);
     carried = true;
@@ -38,8 +38,8 @@ struct Korrektur {
 
   // Onto the carried values of slot k on the following period's first day:
   // its day row and its period row.
-  void MoveOntoFolge(int32_t k, int32_t amount) {
-    CarryFolge();
+  void MoveOntoFollowing(int32_t k, int32_t amount) {
+    CarryFollowing();
     SQLUpdateNek320QelVt(pnr, folge, 1, k, amount);
     SQLUpdateNek320QelVt(pnr, folge, 3, k, amount);
   }
@@ -58,8 +58,8 @@ struct Korrektur {
         break;
       }
       if (ktk.Sta != 2) continue;
-      if (int32_t k = SlotOf(ktk.Zkt)) MoveOntoFolge(k, -ktk.Std);
-      if (int32_t k = SlotOf(ktk.Zkn)) MoveOntoFolge(k, ktk.Std);
+      if (int32_t k = SlotOf(ktk.Zkt)) MoveOntoFollowing(k, -ktk.Std);
+      if (int32_t k = SlotOf(ktk.Zkn)) MoveOntoFollowing(k, ktk.Std);
     }
     MemoCloseNek321Ktk();
   }
@@ -101,7 +101,7 @@ struct Korrektur {
         // The balance moves by what the target row receives.
         if (int32_t k = SlotOf(ktk.Zkn)) SQLUpdateNek320QelSld(pnr, datum, 1, k, w);
       } else if (int32_t k = SlotOf(ktk.Zkt)) {
-        MoveOntoFolge(k, -a);
+        MoveOntoFollowing(k, -a);
       }
     }
     const int32_t w = KtkWeighted(a, ktk.Prz);
@@ -111,10 +111,10 @@ struct Korrektur {
     if (ktk.Sta == 2) return;
     if (int32_t k = SlotOf(ktk.Zkn)) {
       if (ztr == 1) {
-        CarryFolge();
+        CarryFollowing();
         SQLUpdateNek320QelVt(pnr, folge, 1, k, w);
       } else {
-        MoveOntoFolge(k, w);
+        MoveOntoFollowing(k, w);
       }
     }
   }
@@ -132,7 +132,7 @@ void Zeitkontenkorrektur(const char* pnr, int32_t datum, int32_t ztr) {
             static_cast<long>(ztr));
   int32_t folge = 0, folgeBis = 0;
   if (!GetFolgePeriode(pnr, datum, &folge, &folgeBis) || folge == 0) SQLGetDateAdd(datum, 1, 0, &folge);
-  Korrektur k{pnr, datum, ztr, folge, false};
+  Correction k{pnr, datum, ztr, folge, false};
   if (ztr == 3) k.CarriedTransfers();
 
   MemoOpenNek321Ktk(pnr, datum, ztr);

@@ -21,10 +21,6 @@
 namespace qel {
 namespace {
 
-void Report(const char* pnr, int32_t date, int32_t errNr, const char* text, const char* func) {
-  WriteErrorLog(0, text, pnr, date, errNr, func, kLogTypDb);
-}
-
 struct Part {
   int32_t first = 0;
   int32_t last = 0;
@@ -44,7 +40,7 @@ void SumPart(const char* pnr, const Part& t) {
       int32_t rc = SQLCurFetch_Qel(&day, &date, &weekday, &dayOfMonth);
       if (rc == db::kNoData) break;
       if (rc != db::kOk) {
-        Report(pnr, t.first, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
+        ReportDb({pnr, t.first}, "Qelsatz in WochSumBerechnung ermitteln", 1060, "SQLCurFetch_Qel(Monat)");
         break;
       }
       AddQelSatz(day, st.wochSumme, "WCH", pnr);
@@ -52,7 +48,7 @@ void SumPart(const char* pnr, const Part& t) {
     }
     SQLCurClose_Qel();
   } else {
-    Report(pnr, t.first, 1060, "Qelsatz in WochSumBerechnung ermitteln", "SQLCurFetch_Qel(Monat)");
+    ReportDb({pnr, t.first}, "Qelsatz in WochSumBerechnung ermitteln", 1060, "SQLCurFetch_Qel(Monat)");
   }
   Trace("Wochensummierung: %s %ld - %ld, %ld Tage\n", pnr, static_cast<long>(t.first), static_cast<long>(t.last),
         static_cast<long>(days));
@@ -128,7 +124,7 @@ void WriteQelSumme(const char* kind) {
   int32_t rc = SQLNek320QelUpd(&rec);
   if (rc == db::kOk) return;
   if (rc != db::kNoData) {
-    Report(pnr, rec.QelDtm, 1035, "320QelUpd", "SQLNek320QelUpd");
+    ReportDb({pnr, rec.QelDtm}, "320QelUpd", 1035, "SQLNek320QelUpd");
     return;
   }
   NoteQelWrite(pnr, rec.QelZtr, rec.QelDtm);
@@ -141,32 +137,32 @@ void WriteQelSumme(const char* kind) {
               static_cast<long>(rec.QelDtm), static_cast<long>(rec.QelZtr));
     rc = SQLNekQelIns(&rec);
   }
-  if (rc != db::kOk) Report(pnr, rec.QelDtm, 1035, "320QelIns", "SQLNekQelIns");
+  if (rc != db::kOk) ReportDb({pnr, rec.QelDtm}, "320QelIns", 1035, "SQLNekQelIns");
 }
 
 void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr, bool emptied) {
   // A group's insert cannot meet another group's update: each update names its group's key.
   emptied = emptied && von <= bis;
   if (SQLCurOpen_SalBer(pnr, von, bis, ztr) != db::kOk) {
-    Report(pnr, von, 1062, "331Zkb_BerZkbSel", "SQLCurFetch_SalBer");
+    ReportDb({pnr, von}, "331Zkb_BerZkbSel", 1062, "SQLCurFetch_SalBer");
   } else {
     for (;;) {
       SalBerSatz sal;
       int32_t rc = SQLCurFetch_SalBer(&sal);
       if (rc == db::kNoData) break;
       if (rc != db::kOk) {
-        Report(pnr, von, 1062, "331Zkb_BerZkbSel", "SQLCurFetch_SalBer");
+        ReportDb({pnr, von}, "331Zkb_BerZkbSel", 1062, "SQLCurFetch_SalBer");
         break;
       }
       rc = emptied ? db::kNoData : SQLNek331ZkbUpd(&sal);
       if (rc == db::kNoData) {
         NoteZkbWrite(sal.Pnr.c_str(), sal.Ztr, sal.Dtm);
         if (SQLNek331ZkbIns(&sal) != db::kOk) {
-          Report(pnr, sal.Dtm, 1003, "331Zkb_BerZkbIns", "SQLNek331ZkbIns");
+          ReportDb({pnr, sal.Dtm}, "331Zkb_BerZkbIns", 1003, "SQLNek331ZkbIns");
           break;
         }
       } else if (rc != db::kOk) {
-        Report(pnr, sal.Dtm, 1042, "331Zkb_BerZkbUpd", "SQLNek331ZkbUpd");
+        ReportDb({pnr, sal.Dtm}, "331Zkb_BerZkbUpd", 1042, "SQLNek331ZkbUpd");
         break;
       }
     }

@@ -62,8 +62,8 @@ int32_t GetJazZeitraum(int32_t datum, const JazSatz* jaz, JavSatz* jav) {
   return 0;
 }
 
-JazZiel ProRatedTarget(const char* pnr, int32_t b, int32_t e) {
-  JazZiel z;
+JazTarget ProRatedTarget(const char* pnr, int32_t b, int32_t e) {
+  JazTarget z;
   const double total = DayDiff(e, b) + 1;
   int32_t start = b;
   bool firstRead = true;
@@ -108,7 +108,7 @@ void calcJazSoll(const char* pnr, int32_t datum, int32_t* minutes) {
   if (MemoReadNek310Bsv(pnr, datum, &bsv) != 0) return;
   if (bsv.Jam.empty() || MemoReadNek156Jaz(bsv.Jam.c_str(), datum, &jaz) != db::kOk) return;
   if (!GetJazZeitraum(datum, &jaz, &jav)) return;
-  JazZiel z = ProRatedTarget(pnr, jav.JavBeg, jav.JavEnd);
+  JazTarget z = ProRatedTarget(pnr, jav.JavBeg, jav.JavEnd);
   if (!z.any) return;
   int32_t n = SlotOf("JHS");
   if (n == 0) return;
@@ -143,7 +143,7 @@ void WriteJazVortrag(const char* pnr, int32_t von, int32_t bis, int32_t stichtag
       continue;
     }
     d = AddDays(jav.JavEnd, 1);
-    JazZiel z = ProRatedTarget(pnr, jav.JavBeg, jav.JavEnd);
+    JazTarget z = ProRatedTarget(pnr, jav.JavBeg, jav.JavEnd);
     if (!z.any) continue;
     jav.JavPnr = pnr;
     jav.JavJaz = z.target;

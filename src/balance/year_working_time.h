@@ -27,12 +27,12 @@ void JazVortragKorrektur(QelVtSaSatz* rec);
 
 // The pro-rated target of [b, e] and what it covered; any is false when no
 // employment period of the walk had a model.
-struct JazZiel {
+struct JazTarget {
   int32_t target = 0;
   bool any = false;
   int32_t first = 0;
   int32_t last = 0;
 };
-JazZiel ProRatedTarget(const char* pnr, int32_t b, int32_t e);
+JazTarget ProRatedTarget(const char* pnr, int32_t b, int32_t e);
 
 }  // namespace qel

@@ -19,10 +19,6 @@
 namespace qel {
 namespace {
 
-void Report(const char* text, const char* pnr, int32_t date, int32_t errNr, const char* func) {
-  WriteErrorLog(0, text, pnr, date, errNr, func, kLogTypDb);
-}
-
 // The balance number (1 to 7) of the account; 0 for any other account.
 int32_t SlotOf(const char* zkt) {
   int32_t snr = 0;
@@ -32,7 +28,7 @@ int32_t SlotOf(const char* zkt) {
 // Moves the balance beyond the thresholds onto their correction accounts and
 // writes the postings at once, apart from whatever the day's list holds.
 void Correct(const char* pnr, int32_t date, const BsdNpkSatz& bsd, int32_t b) {
-  DreiKonten tab;
+  ThreeAccounts tab;
   SortiereDreiKonten(bsd, &tab);
   DayState& d = Day();
   ZaZuKontenListe* dayList = std::exchange(d.vZaZuKonten, nullptr);
@@ -62,7 +58,7 @@ void Correct(const char* pnr, int32_t date, const BsdNpkSatz& bsd, int32_t b) {
 
 }  // namespace
 
-void SortiereDreiKonten(const BsdNpkSatz& bsd, DreiKonten* tab) {
+void SortiereDreiKonten(const BsdNpkSatz& bsd, ThreeAccounts* tab) {
   tab->Konto[0] = bsd.Nk1;
   tab->Grenze[0] = bsd.Ns1;
   tab->Konto[1] = bsd.Nk2;
@@ -84,8 +80,8 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
   BsdNpkSatz bsd;
   int32_t rc = MemoReadNek150BsdNPK(pnr, date, &bsd);
   if (rc != db::kOk && rc != db::kNoData) {
-    Report("NullPu.AmpelKo.:<br>Abrechnungsmodell konnte nicht gelesen werden.\n", pnr, date, 1018,
-           "nullPuAmpelKo: SQLReadNek150BsdNPK");
+    ReportDb({pnr, date}, "NullPu.AmpelKo.:<br>Abrechnungsmodell konnte nicht gelesen werden.\n", 1018,
+             "nullPuAmpelKo: SQLReadNek150BsdNPK");
     return rc;
   }
   if (rc == db::kNoData) bsd = BsdNpkSatz{};
@@ -95,23 +91,24 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
     int32_t g = bsd.Tgn, naf = 0;
     rc = SQLReadNek320QelNaf(pnr, date, &naf);
     if (rc != db::kOk && rc != db::kNoData) {
-      Report("NullPu.AmpelKo.:<br>Tagesdaten konnten nicht gelesen werden.\n", pnr, date, 1068,
-             "nullPuAmpelKo: SQLReadNek320QelNaf");
+      ReportDb({pnr, date}, "NullPu.AmpelKo.:<br>Tagesdaten konnten nicht gelesen werden.\n", 1068,
+               "nullPuAmpelKo: SQLReadNek320QelNaf");
       return rc;
     }
     if (naf != 0) g = naf;
     int32_t svtNpk = 0, svtUnp = 0;
     rc = MemoReadNek320SvtNpk(pnr, date, &svtNpk, &svtUnp);
     if (rc != db::kOk && rc != db::kNoData) {
-      Report("NullPu.AmpelKo.:<br>Tagesdaten konnten nicht gelesen werden.\n", pnr, date, 1069,
-             "nullPuAmpelKo: SQLReadNek320SvtNpk");
+      ReportDb({pnr, date}, "NullPu.AmpelKo.:<br>Tagesdaten konnten nicht gelesen werden.\n", 1069,
+               "nullPuAmpelKo: SQLReadNek320SvtNpk");
       return rc;
     }
     if (svtUnp == 1) g = svtNpk;
     const int32_t k = SlotOf(bsd.Zkn);
     if (k < 1 || k > 7) {
-      Report("Nullpunktkontrolle:<br>\nFehler trat auf oder Zeitkonto aus Abrechnungsmodell ist kein Saldokonto.", pnr,
-             date, 2003, "nullPuAmpelKo/doNpk: SQLReadNek130ZktSnr");
+      ReportDb({pnr, date},
+               "Nullpunktkontrolle:<br>\nFehler trat auf oder Zeitkonto aus Abrechnungsmodell ist kein Saldokonto.",
+               2003, "nullPuAmpelKo/doNpk: SQLReadNek130ZktSnr");
       return 0;
     }
     int32_t before = AddDays(date, -1);
@@ -120,8 +117,8 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
     rc = SQLReadNek320QelNpk(pnr, date, k, &b);
     if (rc == db::kOk || rc == db::kNoData) rc = SQLReadNek320QelNpk(pnr, before, k, &p);
     if (rc != db::kOk && rc != db::kNoData) {
-      Report("Nullpunktkontrolle:<br>\nSaldenvortrag konnte nicht ermittelt werden.", pnr, date, 1049,
-             "nullPuAmpelKo/doNpk: SQLReadNek320QelNpk");
+      ReportDb({pnr, date}, "Nullpunktkontrolle:<br>\nSaldenvortrag konnte nicht ermittelt werden.", 1049,
+               "nullPuAmpelKo/doNpk: SQLReadNek320QelNpk");
       return rc;
     }
     if (svtUnp == 1 || (bsd.Npk <= b && b <= bsd.Npb) || (p > bsd.Npb && b <= bsd.Npb) ||
@@ -133,8 +130,8 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
       if (rc == db::kNoData) {
         c = g + 1;
       } else if (rc != db::kOk) {
-        Report("Nullpunktkontrolle:<br>\nSaldenvortrag konnte nicht ermittelt werden.", pnr, date, 1015,
-               "nullPuAmpelKo/doNpk: SQLReadNek327TagNpk");
+        ReportDb({pnr, date}, "Nullpunktkontrolle:<br>\nSaldenvortrag konnte nicht ermittelt werden.", 1015,
+                 "nullPuAmpelKo/doNpk: SQLReadNek327TagNpk");
         return rc;
       }
       n = c - 1;
@@ -148,15 +145,16 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
   if (!bsd.Amp.empty()) {
     const int32_t k = SlotOf(bsd.Amp);
     if (k < 1 || k > 7) {
-      Report("Ampelkonto:<br>\nFehler trat auf oder Zeitkonto aus Abrechnungsmodell ist kein Saldenkonto.", pnr, date,
-             2004, "nullPuAmpelKo/doAmp: SQLReadNek130ZktSnr");
+      ReportDb({pnr, date},
+               "Ampelkonto:<br>\nFehler trat auf oder Zeitkonto aus Abrechnungsmodell ist kein Saldenkonto.", 2004,
+               "nullPuAmpelKo/doAmp: SQLReadNek130ZktSnr");
       return 0;
     }
     int32_t b = 0;
     rc = SQLReadNek320QelAmp(pnr, date, k, &b);
     if (rc != db::kOk && rc != db::kNoData) {
-      Report("Ampelkonto:<br>\nSaldovortrag konnte nicht selektiert werden.", pnr, date, 1049,
-             "nullPuAmpelKo/doAmp: SQLReadNek320QelAmp");
+      ReportDb({pnr, date}, "Ampelkonto:<br>\nSaldovortrag konnte nicht selektiert werden.", 1049,
+               "nullPuAmpelKo/doAmp: SQLReadNek320QelAmp");
       return rc;
     }
     light = 3;
@@ -166,7 +164,8 @@ int32_t nullPuAmpelKo(const char* pnr, int32_t date) {
 
   rc = MemoUpdateNek327TagNpkAmp(pnr, date, n, light);
   if (rc != db::kOk)
-    Report("Npk, Amp:<br>\nUpdate Nek327Tag fehlgeschlagen ", pnr, date, 1036, "nullPuAmpelKo: SQLUpdateNek327TagNpkAmp");
+    ReportDb({pnr, date}, "Npk, Amp:<br>\nUpdate Nek327Tag fehlgeschlagen ", 1036,
+             "nullPuAmpelKo: SQLUpdateNek327TagNpkAmp");
   return rc;
 }
 

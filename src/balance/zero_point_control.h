@@ -11,13 +11,13 @@
 
 namespace qel {
 
-struct DreiKonten {
+struct ThreeAccounts {
   Fixed<5> Konto[3];
   int32_t Grenze[3] = {};
 };
 
 // The three thresholds with their correction accounts, ascending.
-void SortiereDreiKonten(const BsdNpkSatz& bsd, DreiKonten* tab);
+void SortiereDreiKonten(const BsdNpkSatz& bsd, ThreeAccounts* tab);
 
 // Runs both controls for the person's day; the result is not used.
 int32_t nullPuAmpelKo(const char* pnr, int32_t date);

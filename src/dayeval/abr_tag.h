@@ -120,7 +120,7 @@ class CAbrTag {
   int32_t CheckSchicht(const AzvSatz& azv, int32_t toleranz, int32_t comeDat, int32_t comeUhr, int32_t goDat,
                        int32_t goUhr, int32_t datVon, int32_t uhrVon, int32_t datBis, int32_t uhrBis) const;
 
-  struct Rahmen {
+  struct Frame {
     int32_t datVon = 0, uhrVon = 0, datBis = 0, uhrBis = 0;
   };
 
@@ -148,7 +148,7 @@ class CAbrTag {
   // The replacement-shift list: three parallel arrays, grown by 10.
   std::vector<ErsSatz> m_Ers;
   std::vector<AzvSatz> m_ErsAzv;
-  std::vector<Rahmen> m_ErsRahmen;
+  std::vector<Frame> m_ErsRahmen;
 
  private:
   void DeleteBookingsAfter(int32_t dat, int32_t uhr);

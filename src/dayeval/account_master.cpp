@@ -61,7 +61,7 @@ int32_t ZktSaldoNr(const char* zkt, int32_t* snr) {
   return 1;
 }
 
-void ZktVerknuepft(const char* zkt, Fixed<5> zz[4]) {
+void LinkedAccounts(const char* zkt, Fixed<5> zz[4]) {
   for (int i = 0; i < 4; ++i) zz[i].clear();
   const AccountMasterCache* m = Current();
   if (!m) {
@@ -78,7 +78,7 @@ void ZktVerknuepft(const char* zkt, Fixed<5> zz[4]) {
   }
 }
 
-int32_t ZktPriLesen(const char* zkt, int32_t* pri) {
+int32_t ReadZktPri(const char* zkt, int32_t* pri) {
   const AccountMasterCache* m = Current();
   if (!m) return SQLReadNek130ZktPri(zkt, pri);
   const ZktSatz* z = Find(*m, zkt);
@@ -87,7 +87,7 @@ int32_t ZktPriLesen(const char* zkt, int32_t* pri) {
   return 1;
 }
 
-int32_t ZktTgeLesen(const char* zkt, int32_t* tge) {
+int32_t ReadZktTge(const char* zkt, int32_t* tge) {
   const AccountMasterCache* m = Current();
   if (!m) {
     return SQLReadNek130ZktTge(zkt, tge);
@@ -98,7 +98,7 @@ int32_t ZktTgeLesen(const char* zkt, int32_t* tge) {
   return 1;
 }
 
-const std::vector<const ZktSatz*>* ZktDesSaldos(int32_t snr) {
+const std::vector<const ZktSatz*>* AccountsOfBalance(int32_t snr) {
   if (!Current() || snr < 1 || snr > 7) return nullptr;
   return &g_slots[static_cast<std::size_t>(snr - 1)];
 }

@@ -27,13 +27,13 @@ void ResetAccountMaster();
 // As SQLGetZktSaldoNr: 1 and the number for a balance number 1 to 7, else 0.
 int32_t ZktSaldoNr(const char* zkt, int32_t* snr);
 // The four linked accounts (empty when none or the account is unknown).
-void ZktVerknuepft(const char* zkt, Fixed<5> zz[4]);
+void LinkedAccounts(const char* zkt, Fixed<5> zz[4]);
 // As SQLReadNek130ZktPri: 1 and the priority (NULL -1); 0 when unreadable.
-int32_t ZktPriLesen(const char* zkt, int32_t* pri);
+int32_t ReadZktPri(const char* zkt, int32_t* pri);
 // 1 and ZktTge of the account; 0 when the account cannot be read.
-int32_t ZktTgeLesen(const char* zkt, int32_t* tge);
+int32_t ReadZktTge(const char* zkt, int32_t* tge);
 // The accounts of a balance number in account order; null when the copy is
 // not available (the caller walks the cursor).
-const std::vector<const ZktSatz*>* ZktDesSaldos(int32_t snr);
+const std::vector<const ZktSatz*>* AccountsOfBalance(int32_t snr);
 
 }  // namespace qel

@@ -15,31 +15,27 @@
 namespace qel {
 namespace {
 
-void Melde(const char* text, int32_t nr, const char* fkt) {
-  WriteErrorLog(0, text, Run().szPnr, Run().lDatum, nr, fkt, kLogTypDb);
-}
-
 // A balance change of slot n: the day balance row, or the balance-only row.
-void Saldo(const char* pnr, int32_t date, int32_t n, int32_t minuten, const char* text) {
+void PostBalance(const char* pnr, int32_t date, int32_t n, int32_t minuten, const char* text) {
   if (Run().bNurSaldo) {
     WriteNurSaldo(pnr, n, minuten);
     return;
   }
-  if (!SQLUpdateNek320QelSld(pnr, date, 1, n, minuten)) Melde(text, 1006, "SQLUpdateNek320QelSld");
+  if (!SQLUpdateNek320QelSld(pnr, date, 1, n, minuten)) ReportDb({pnr, date}, text, 1006, "SQLUpdateNek320QelSld");
 }
 
-bool OhneJhr(const char* konto) { return Day().aktJazSatz.JazMod.empty() && std::strcmp(konto, "JHR") == 0; }
+bool SkipsJhr(const char* konto) { return Day().aktJazSatz.JazMod.empty() && std::strcmp(konto, "JHR") == 0; }
 
 // Rank of a code within a supplement group: 1 to 4 the rule accounts, 5 the
 // overtime account, 6 the surcharge account; 0 starts no group.
-int Rang(int32_t code) {
+int Rank(int32_t code) {
   if (code >= 1 && code <= 4) return code;
   if (code == 101 || code == 201) return 5;
   if (code == 102 || code == 202) return 6;
   return 0;
 }
 
-void RegelKonto(ZkaWchMonSatz* z, int32_t nr, const ZaZuKonto& k) {
+void SetRuleAccount(ZkaWchMonSatz* z, int32_t nr, const ZaZuKonto& k) {
   Fixed<5>* konten[4] = {&z->Zu1, &z->Zu2, &z->Zu3, &z->Zu4};
   int32_t* proz[4] = {&z->Pr1, &z->Pr2, &z->Pr3, &z->Pr4};
   *konten[nr - 1] = k.Konto;
@@ -47,7 +43,7 @@ void RegelKonto(ZkaWchMonSatz* z, int32_t nr, const ZaZuKonto& k) {
 }
 
 // Fields of the row that every slice takes from its (last) posting.
-void Kopf(ZkaWchMonSatz* z, const char* pnr, int32_t date, int32_t lfn, const ZaZuKonto& k) {
+void FillHead(ZkaWchMonSatz* z, const char* pnr, int32_t date, int32_t lfn, const ZaZuKonto& k) {
   const ZtgSatz& ztg = Day().aktZtgSatz;
   z->Pnr = pnr;
   z->Dtm = date;
@@ -63,7 +59,7 @@ void Kopf(ZkaWchMonSatz* z, const char* pnr, int32_t date, int32_t lfn, const Za
 
 // Running numbers of the rows continue after those the person's day already
 // got from an earlier list, so no row is lost as a duplicate.
-void LfnBasis(const char* pnr, int32_t date, int32_t** zka, int32_t** zkn) {
+void RunningNumberBases(const char* pnr, int32_t date, int32_t** zka, int32_t** zkn) {
   DayState& d = Day();
   if (!(d.lfnPnr == pnr) || d.lfnDtm != date) {
     d.lfnPnr = pnr;
@@ -74,7 +70,7 @@ void LfnBasis(const char* pnr, int32_t date, int32_t** zka, int32_t** zkn) {
   *zkn = &d.lfnZkn;
 }
 
-void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
+void WriteAccountRows(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
   DayState& d = Day();
   const bool nurSaldo = Run().bNurSaldo != 0;
   ZkbSatz& z = d.aktZkbSatz;
@@ -95,32 +91,32 @@ void ZeitkontenZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     const bool betrag = z.Std < 0 && !ZktSaldoNr(z.Zkt, &snr);
     if (betrag) z.Std = std::abs(z.Std);
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
-    if (!nurSaldo && !SQLWriteNek331Zkb(&z)) Melde("AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
+    if (!nurSaldo && !SQLWriteNek331Zkb(&z)) ReportDb({pnr, date}, "AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
     AddErsZkt(z);
     // A linked account collected as code 0 moves its balance here, as its
     // expansion would have; 998 moves its own with the balances below.
     if (k.Verknuepft != 0 && ZktSaldoNr(k.Konto, &snr))
-      Saldo(pnr, date, snr, k.Verknuepft, "SQLUpdateNek320QelSld (Zuschlagskonten)");
+      PostBalance(pnr, date, snr, k.Verknuepft, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     // Only minutes whose linked accounts are not entries of the list already.
     const int32_t offen = k.Inhalt - k.Erweitert;
     if (k.Nummer == kKontoDirekt || offen == 0) continue;
     Fixed<5> zz[4];
-    ZktVerknuepft(k.Konto, zz);
+    LinkedAccounts(k.Konto, zz);
     ZkbSatz v = z;
     v.Sto = offen;
     v.Std = betrag ? std::abs(offen) : offen;
     for (const Fixed<5>& konto : zz) {
-      if (konto.empty() || OhneJhr(konto)) continue;
+      if (konto.empty() || SkipsJhr(konto)) continue;
       v.Zkt = konto;
       NoteZkbWrite(v.Pnr.c_str(), v.Ztr, v.Dtm);
-      if (!nurSaldo && !SQLWriteNek331Zkb(&v)) Melde("AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb");
+      if (!nurSaldo && !SQLWriteNek331Zkb(&v)) ReportDb({pnr, date}, "AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb");
       AddErsZkt(v);
-      if (ZktSaldoNr(konto, &snr)) Saldo(pnr, date, snr, v.Std, "SQLUpdateNek320QelSld (Zuschlagskonten)");
+      if (ZktSaldoNr(konto, &snr)) PostBalance(pnr, date, snr, v.Std, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     }
   }
 }
 
-void ZuschlagZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, int32_t* lfnBasis) {
+void WriteSupplementRows(const char* pnr, int32_t date, const ZaZuKontenListe& l, int32_t* lfnBasis) {
   const auto& e = l.entries;
   const std::size_t n = e.size();
   int32_t letzte = *lfnBasis;
@@ -129,17 +125,17 @@ void ZuschlagZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, int
     ZkaWchMonSatz z;
     z.Zup = 100;
     std::size_t last = i;
-    if (Rang(code) > 0) {
+    if (Rank(code) > 0) {
       int rang = 0;
       for (std::size_t j = i; j < n; ++j) {
-        const int r = Rang(e[j].Nummer);
+        const int r = Rank(e[j].Nummer);
         if (j > i && (e[j].Von != e[i].Von || r <= rang)) break;
         if (r == 0) break;
         rang = r;
         last = j;
         const ZaZuKonto& k = e[j];
         if (r <= 4) {
-          RegelKonto(&z, r, k);
+          SetRuleAccount(&z, r, k);
         } else if (r == 5) {
           int32_t p = CheckZktPri(k, &z.Zkm);
           z.Map = p == -1 ? 0 : p;
@@ -165,12 +161,13 @@ void ZuschlagZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, int
       continue;
     }
     const ZaZuKonto& k = e[last];
-    Kopf(&z, pnr, date, *lfnBasis + static_cast<int32_t>(last) + 1, k);
+    FillHead(&z, pnr, date, *lfnBasis + static_cast<int32_t>(last) + 1, k);
     z.Std = k.Minuten;
     if (!z.Zkm.empty() || !z.Zus.empty()) {
       FuelleZzKonten(&z);
       if (!Run().bNurSaldo) NoteRowWrite(RowKind::Zka, z.Pnr.c_str(), z.Dtm);
-      if (!Run().bNurSaldo && !SQLWriteNek331Zka(&z)) Melde("SQLWriteNek331Zka", 1004, "SQLWriteNek331Zka");
+      if (!Run().bNurSaldo && !SQLWriteNek331Zka(&z))
+        ReportDb({pnr, date}, "SQLWriteNek331Zka", 1004, "SQLWriteNek331Zka");
       letzte = z.Lfn;
     }
     i = last + 1;
@@ -178,7 +175,7 @@ void ZuschlagZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, int
   *lfnBasis = letzte > *lfnBasis ? letzte : *lfnBasis;
 }
 
-void NormalzeitZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, int32_t* lfnBasis) {
+void WriteNormalTimeRows(const char* pnr, int32_t date, const ZaZuKontenListe& l, int32_t* lfnBasis) {
   const auto& e = l.entries;
   const std::size_t n = e.size();
   int32_t letzte = *lfnBasis;
@@ -193,7 +190,7 @@ void NormalzeitZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, i
         if (k.Nummer < 1 || k.Nummer > 4 || k.Marb || (j > i && (k.Von != first.Von || k.Nummer <= rang))) break;
         rang = k.Nummer;
         last = j;
-        RegelKonto(&z, k.Nummer, k);
+        SetRuleAccount(&z, k.Nummer, k);
       }
     } else if (first.Nummer == 0 && first.Konto == "SNR") {
       z.Zup = first.Proz;
@@ -203,11 +200,12 @@ void NormalzeitZeilen(const char* pnr, int32_t date, const ZaZuKontenListe& l, i
     }
     const ZaZuKonto& k = e[last];
     z.Zkm = "SNR";
-    Kopf(&z, pnr, date, *lfnBasis + static_cast<int32_t>(last) + 1, k);
+    FillHead(&z, pnr, date, *lfnBasis + static_cast<int32_t>(last) + 1, k);
     z.Std = k.Inhalt;
     FuelleZzKonten(&z);
     if (!Run().bNurSaldo) NoteRowWrite(RowKind::Zkn, z.Pnr.c_str(), z.Dtm);
-    if (!Run().bNurSaldo && !SQLWriteNek331Zkn(&z)) Melde("SQLWriteNek331Zkn", 1004, "SQLWriteNek331Zkn");
+    if (!Run().bNurSaldo && !SQLWriteNek331Zkn(&z))
+      ReportDb({pnr, date}, "SQLWriteNek331Zkn", 1004, "SQLWriteNek331Zkn");
     letzte = z.Lfn;
     i = last + 1;
   }
@@ -220,11 +218,11 @@ int32_t CheckZktPri(const ZaZuKonto& k, Fixed<5>* feld) {
   feld->clear();
   if (k.Konto.empty()) return -1;
   int32_t pri = -1;
-  if (!ZktPriLesen(k.Konto, &pri)) {
+  if (!ReadZktPri(k.Konto, &pri)) {
     char text[257];
     std::snprintf(text, sizeof text,
                   "Zeitkontenprioritätscheck konnte nicht erfolgreich durchgeführt werden: %s", k.Konto.c_str());
-    Melde(text, 1002, "SQLReadNek130ZktPri");
+    ReportDb(CurrentPersonDay(), text, 1002, "SQLReadNek130ZktPri");
     return -1;
   }
   if (pri != -1) *feld = k.Konto;
@@ -233,7 +231,7 @@ int32_t CheckZktPri(const ZaZuKonto& k, Fixed<5>* feld) {
 
 void FuelleZzKonten(ZkaWchMonSatz* z) {
   Fixed<5> zz[4];
-  ZktVerknuepft(z->Zkm, zz);
+  LinkedAccounts(z->Zkm, zz);
   Fixed<5>* felder[5] = {&z->Zus, &z->Zu1, &z->Zu2, &z->Zu3, &z->Zu4};
   for (const Fixed<5>& konto : zz) {
     if (konto.empty()) continue;
@@ -247,19 +245,19 @@ void FuelleZzKonten(ZkaWchMonSatz* z) {
 
 void AddEditZkb2(const char* pnr, int32_t date, const ZaZuKontenListe* liste) {
   if (!liste) return;
-  if (OhneKostenzuordnung()) return;
-  ZeitkontenZeilen(pnr, date, *liste);
+  if (LacksCostAssignment({pnr, date})) return;
+  WriteAccountRows(pnr, date, *liste);
   int32_t *lfnZka = nullptr, *lfnZkn = nullptr;
-  LfnBasis(pnr, date, &lfnZka, &lfnZkn);
-  ZuschlagZeilen(pnr, date, *liste, lfnZka);
-  NormalzeitZeilen(pnr, date, *liste, lfnZkn);
+  RunningNumberBases(pnr, date, &lfnZka, &lfnZkn);
+  WriteSupplementRows(pnr, date, *liste, lfnZka);
+  WriteNormalTimeRows(pnr, date, *liste, lfnZkn);
   for (const ZaZuKonto& k : liste->entries) {
     int32_t snr = 0;
     if (k.SaldoMinuten != 0 && ZktSaldoNr(k.Konto, &snr))
-      Saldo(pnr, date, snr, k.SaldoMinuten, "SQLUpdateNek320QelSld");
+      PostBalance(pnr, date, snr, k.SaldoMinuten, "SQLUpdateNek320QelSld");
   }
   if (Run().bNurSaldo)
-    VerwerfeErsZktListe();
+    DiscardErsZktListe();
   else
     WriteErsZktListe(pnr, date);
 }

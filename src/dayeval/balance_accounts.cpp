@@ -7,7 +7,7 @@ namespace qel {
 
 Fixed<5> FirstAccountOfBalance(int32_t snr) {
   Fixed<5> out;
-  if (const auto* accounts = ZktDesSaldos(snr)) {
+  if (const auto* accounts = AccountsOfBalance(snr)) {
     if (!accounts->empty()) out = accounts->front()->ZktNum;
     return out;
   }

@@ -29,11 +29,11 @@ int32_t Spill(BupBerParam& bp, int32_t first, int32_t last, int32_t& need, const
     const int32_t len = Len(v[k]);
     if (len > need) {
       BupBerTeilen(bp, k, BupBerVon(v[k]) + need);
-      MachePause(v[k], zkt);
+      MakeBreak(v[k], zkt);
       placed += need;
       need = 0;
     } else if (len > 0) {
-      MachePause(v[k], zkt);
+      MakeBreak(v[k], zkt);
       placed += len;
       need -= len;
     }
@@ -44,11 +44,11 @@ int32_t Spill(BupBerParam& bp, int32_t first, int32_t last, int32_t& need, const
     const int32_t len = Len(v[k]);
     if (len > need) {
       BupBerTeilen(bp, k, BupBerBis(v[k]) - need);
-      MachePause(v[k + 1], zkt);
+      MakeBreak(v[k + 1], zkt);
       placed += need;
       need = 0;
     } else {
-      MachePause(v[k], zkt);
+      MakeBreak(v[k], zkt);
       placed += len;
       need -= len;
     }
@@ -59,7 +59,7 @@ int32_t Spill(BupBerParam& bp, int32_t first, int32_t last, int32_t& need, const
 // Skips of the walks inside the window; true when interval k is not to be
 // touched (a leave interval that keeps no break also stops the spill).
 bool SkipInWindow(const BupBerSatz& b, int& noSpill) {
-  if (IsPauseIntervall(b)) return true;
+  if (IsBreakInterval(b)) return true;
   if (LeaveWithoutBreak(b) || LeaveEmpty(b)) {
     noSpill = 1;
     return true;
@@ -69,9 +69,9 @@ bool SkipInWindow(const BupBerSatz& b, int& noSpill) {
 
 }  // namespace
 
-bool IsPauseIntervall(const BupBerSatz& b) { return b.Typ == "PSE" || b.Typ == "UNTBR PSE" || b.Typ == "BREAK"; }
+bool IsBreakInterval(const BupBerSatz& b) { return b.Typ == "PSE" || b.Typ == "UNTBR PSE" || b.Typ == "BREAK"; }
 
-void MachePause(BupBerSatz& b, const char* zkt) {
+void MakeBreak(BupBerSatz& b, const char* zkt) {
   b.Fcd.clear();
   b.FcdTyp = -1;
   b.Typ = "PSE";
@@ -121,12 +121,12 @@ int32_t PauseEinfuegen(BupBerParam& bp, int32_t first, int32_t last, int32_t ws,
     const int32_t len = Len(v[k]);
     if (need < len) {
       BupBerTeilen(bp, k, BupBerVon(v[k]) + need);
-      MachePause(v[k], zkt);
+      MakeBreak(v[k], zkt);
       ++last;
       placed += need;
       need = 0;
     } else {
-      MachePause(v[k], zkt);
+      MakeBreak(v[k], zkt);
       placed += len;
       need -= len;
     }
@@ -141,26 +141,26 @@ int32_t PauseEinfuegenMirrow(BupBerParam& bp, int32_t first, int32_t last, int32
   // Next to a break already there: after it, then before it. Only work
   // intervals are taken, so a break is never counted as placed.
   for (int32_t k = last; k - 1 >= first && need > 0; --k) {
-    if (!IsPauseIntervall(v[k - 1]) || IsPauseIntervall(v[k])) continue;
+    if (!IsBreakInterval(v[k - 1]) || IsBreakInterval(v[k])) continue;
     if (need < Len(v[k])) {
       BupBerTeilen(bp, k, BupBerVon(v[k]) + need);
       ++last;
     }
     need -= Len(v[k]);
-    MachePause(v[k], zkt);
+    MakeBreak(v[k], zkt);
     break;
   }
   for (int32_t k = last; k - 1 > first && need > 0; --k) {
     const int32_t j = k - 2;
-    if (!IsPauseIntervall(v[k - 1]) || IsPauseIntervall(v[j])) continue;
+    if (!IsBreakInterval(v[k - 1]) || IsBreakInterval(v[j])) continue;
     if (Len(v[j]) > need) {
       BupBerTeilen(bp, j, BupBerBis(v[j]) - need);
       ++first;
       ++last;
-      MachePause(v[j + 1], zkt);
+      MakeBreak(v[j + 1], zkt);
       need -= Len(v[j + 1]);
     } else {
-      MachePause(v[j], zkt);
+      MakeBreak(v[j], zkt);
       need -= Len(v[j]);
     }
     break;
@@ -187,11 +187,11 @@ int32_t PauseEinfuegenMirrow(BupBerParam& bp, int32_t first, int32_t last, int32
     if (need < len) {
       BupBerTeilen(bp, k, BupBerBis(v[k]) - need);
       ++last;
-      MachePause(v[k + 1], zkt);
+      MakeBreak(v[k + 1], zkt);
       placed += need;
       need = 0;
     } else {
-      MachePause(v[k], zkt);
+      MakeBreak(v[k], zkt);
       placed += len;
       need -= len;
     }

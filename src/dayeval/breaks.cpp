@@ -60,7 +60,7 @@ int32_t PausenImFensterSumme(PausenParam& pp, BupBerParam& bp, int32_t& first, i
   std::vector<BupBerSatz>& v = *bp.ppBupBer;
   int32_t credited = 0;
   for (int32_t k = first; k <= last && k < Count(bp); ++k) {
-    if (!IsPauseIntervall(v[k])) continue;
+    if (!IsBreakInterval(v[k])) continue;
     alle += Len(v[k]);
     if (v[k].Typ == "PSE") pse += Len(v[k]);
     if (we < BupBerVon(v[k])) {

@@ -60,8 +60,8 @@ void BupBerTeilen(BupBerParam& bp, int32_t i, int32_t m);
 void BupBerAnhaengen(BupBerParam& bp, int32_t i, int32_t von, int32_t bis);
 
 // A break interval: "PSE", "UNTBR PSE" or "BREAK".
-bool IsPauseIntervall(const BupBerSatz& b);
+bool IsBreakInterval(const BupBerSatz& b);
 // A work interval turned into a break of the rule's account.
-void MachePause(BupBerSatz& b, const char* zkt);
+void MakeBreak(BupBerSatz& b, const char* zkt);
 
 }  // namespace qel

@@ -4,8 +4,8 @@
 
 namespace qel {
 
-TagesAbwesenheit Abwesenheit(const FcdSollTeile* teile, const AzvSatz* azv, const AzpSatz* azp, bool vhs) {
-  TagesAbwesenheit a;
+DayAbsence Absence(const FcdSollTeile* teile, const AzvSatz* azv, const AzpSatz* azp, bool vhs) {
+  DayAbsence a;
   if (teile) {
     for (int k = 0; k < 3; ++k) {
       const FcdSollTeil& t = teile->Teil[k];
@@ -20,9 +20,9 @@ TagesAbwesenheit Abwesenheit(const FcdSollTeile* teile, const AzvSatz* azv, cons
   return a;
 }
 
-TagesAbwesenheit AbwesenheitAusParam(const ZaZuTagParam& p, bool vhs) {
-  if (!p.AzArt) return TagesAbwesenheit{};
-  return Abwesenheit(p.AzArt->absence, p.AzArt->azv, p.AzArt->azp, vhs);
+DayAbsence AbsenceOfParam(const ZaZuTagParam& p, bool vhs) {
+  if (!p.AzArt) return DayAbsence{};
+  return Absence(p.AzArt->absence, p.AzArt->azv, p.AzArt->azp, vhs);
 }
 
 }  // namespace qel

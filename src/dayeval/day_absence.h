@@ -8,7 +8,7 @@
 
 namespace qel {
 
-struct TagesAbwesenheit {
+struct DayAbsence {
   int32_t Basis = 0;   // minutes the absence parts count toward the limits
   int32_t Zwt1 = 0;    // value type of part 1
   int32_t AzvVhs = 0;  // the shift's Vhs minutes
@@ -18,9 +18,9 @@ struct TagesAbwesenheit {
 // Each part that is no presence and counts adds its minutes (takes them off
 // with its Aka flag), and with the Vhs switch on its Vhs minutes. Null
 // pointers count as nothing.
-TagesAbwesenheit Abwesenheit(const FcdSollTeile* teile, const AzvSatz* azv, const AzpSatz* azp, bool vhs);
+DayAbsence Absence(const FcdSollTeile* teile, const AzvSatz* azv, const AzpSatz* azp, bool vhs);
 
 // The same from the day's working-time parameters.
-TagesAbwesenheit AbwesenheitAusParam(const ZaZuTagParam& p, bool vhs = false);
+DayAbsence AbsenceOfParam(const ZaZuTagParam& p, bool vhs = false);
 
 }  // namespace qel

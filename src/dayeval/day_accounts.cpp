@@ -15,9 +15,9 @@
 namespace qel {
 namespace {
 
-bool Leer(const char* s) { return !s || !*s; }
+bool IsEmpty(const char* s) { return !s || !*s; }
 
-void Sammeln(const char* konto, const char* kst, int32_t nummer, int32_t minuten, bool verknuepft, bool* voll) {
+void Collect(const char* konto, const char* kst, int32_t nummer, int32_t minuten, bool verknuepft, bool* voll) {
   if (*voll) return;
   ZaZuKonto k;
   k.Konto = konto;
@@ -27,14 +27,14 @@ void Sammeln(const char* konto, const char* kst, int32_t nummer, int32_t minuten
   k.Inhalt = minuten;
   k.Erweitert = minuten;  // the links follow here; a link's own links are not posted
   // A link whose code moves no balance moves its balance when it is written.
-  k.Verknuepft = verknuepft && !BewegtSaldo(nummer) ? minuten : 0;
+  k.Verknuepft = verknuepft && !MovesBalance(nummer) ? minuten : 0;
   if (!ZaZuAddKonto(&Day().vZaZuKonten, k)) *voll = true;
 }
 
 // The first account of a balance number, empty when there is none.
-void ErstesKonto(int32_t saldoNr, Fixed<5>* konto) {
+void FirstAccount(int32_t saldoNr, Fixed<5>* konto) {
   konto->clear();
-  if (const std::vector<const ZktSatz*>* konten = ZktDesSaldos(saldoNr)) {
+  if (const std::vector<const ZktSatz*>* konten = AccountsOfBalance(saldoNr)) {
     if (!konten->empty()) *konto = konten->front()->ZktNum;
     return;
   }
@@ -45,27 +45,27 @@ void ErstesKonto(int32_t saldoNr, Fixed<5>* konto) {
 
 }  // namespace
 
-bool OhneKostenzuordnung() {
+bool LacksCostAssignment(const PersonDay& at) {
   DayState& d = Day();
   if (!d.aktZtgSatz.ZtgKtr.empty() && !d.aktZtgSatz.ZtgKrt.empty()) return false;
   if (!d.bOhneKostenGemeldet) {
     d.bOhneKostenGemeldet = 1;
-    WriteErrorLog(0, "Tageszuordnung ohne Kostenträger oder Kostenart: keine Zeitkontenbuchungen", Run().szPnr,
-                  Run().lDatum, 1003, "AddEditZkb2", kLogTypNone);
+    ReportDb(at, "Tageszuordnung ohne Kostenträger oder Kostenart: keine Zeitkontenbuchungen", 1003, "AddEditZkb2",
+             kLogTypNone);
   }
   return true;
 }
 
 void AddKonto(const char* konto, int32_t minuten, int32_t modus, const char* kst) {
   DayState& d = Day();
-  if (!d.bNullBuchung && (Leer(konto) || minuten == 0)) return;
-  if (OhneKostenzuordnung()) return;
+  if (!d.bNullBuchung && (IsEmpty(konto) || minuten == 0)) return;
+  if (LacksCostAssignment(CurrentPersonDay())) return;
   Trace("Konto: %s, Kst.: %s, Stunden: %d\n", konto ? konto : "", kst ? kst : "", minuten);
 
   ZkbSatz& z = d.aktZkbSatz;
   z.Ztr = 1;
   z.Dtm = Run().lDatum;
-  z.Kst = Leer(kst) ? d.aktZtgSatz.ZtgKst.c_str() : kst;
+  z.Kst = IsEmpty(kst) ? d.aktZtgSatz.ZtgKst.c_str() : kst;
   z.Ktr = d.aktZtgSatz.ZtgKtr;
   z.Krt = d.aktZtgSatz.ZtgKrt;
   z.Zkt = konto;
@@ -74,19 +74,19 @@ void AddKonto(const char* konto, int32_t minuten, int32_t modus, const char* kst
 
   const bool ohneJhr = d.aktJazSatz.JazMod.empty();
   bool voll = false;
-  auto gilt = [&](const char* k) { return !Leer(k) && !(ohneJhr && std::strcmp(k, "JHR") == 0); };
-  if (gilt(z.Zkt)) Sammeln(z.Zkt, z.Kst, modus == 1 ? kKontoDirekt : 0, minuten, false, &voll);
+  auto gilt = [&](const char* k) { return !IsEmpty(k) && !(ohneJhr && std::strcmp(k, "JHR") == 0); };
+  if (gilt(z.Zkt)) Collect(z.Zkt, z.Kst, modus == 1 ? kKontoDirekt : 0, minuten, false, &voll);
   Fixed<5> zz[4];
-  ZktVerknuepft(z.Zkt, zz);
+  LinkedAccounts(z.Zkt, zz);
   for (const Fixed<5>& v : zz)
-    if (gilt(v)) Sammeln(v, z.Kst, modus == 1 ? kKontoVerknuepft : 0, minuten, true, &voll);
+    if (gilt(v)) Collect(v, z.Kst, modus == 1 ? kKontoVerknuepft : 0, minuten, true, &voll);
 }
 
 int32_t addEditSysZkt(int32_t minuten, int32_t saldoNr, int32_t modus) {
   DayState& d = Day();
   if (d.bDirektBuchung) modus = 1;
   int32_t durchlauf = 0;
-  if (const std::vector<const ZktSatz*>* konten = ZktDesSaldos(saldoNr)) {
+  if (const std::vector<const ZktSatz*>* konten = AccountsOfBalance(saldoNr)) {
     for (const ZktSatz* z : *konten) {
       if (LoopGuard(durchlauf, "addEditSysZkt")) break;
       AddKonto(z->ZktNum, minuten, modus);
@@ -140,7 +140,7 @@ void MeldungspaarKonten(const PsmSatz& psm, const PseSatz* regeln, int32_t anzah
 
 void NegativSaldoKorrektur(const char* pnr, int32_t date) {
   Fixed<5> konto;
-  ErstesKonto(2, &konto);
+  FirstAccount(2, &konto);
   if (konto.empty()) return;
   int32_t summe = 0;
   if (SQLSumNek331ZkbNeg(pnr, date, konto, &summe) != db::kOk || summe >= 0) return;

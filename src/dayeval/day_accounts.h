@@ -8,6 +8,7 @@
 
 #include "sql/dayeval/day_rules.h"
 #include "dayeval/zazu_lists.h"
+#include "shared/run_state.h"
 
 namespace qel {
 
@@ -32,6 +33,6 @@ void NegativSaldoKorrektur();  // current person and day
 
 // True, after one report per day, when the day's assignment lacks cost unit
 // or cost type: nothing of the day is then collected or written.
-bool OhneKostenzuordnung();
+bool LacksCostAssignment(const PersonDay& at);
 
 }  // namespace qel

@@ -21,23 +21,21 @@ namespace qel {
 
 namespace {
 
-bool YearModel(const DayState& d) {
+bool YearModel(const PersonDay& at, const DayState& d) {
   const JazSatz& j = d.aktJazSatz;
-  const int32_t day = Run().lDatum;
+  const int32_t day = at.date;
   return !j.JazMod.empty() && j.JazBeg <= day && (j.JazEnd == 0 || day <= j.JazEnd);
 }
 
-int32_t YearTarget(int32_t t) {
-  RunState& r = Run();
-  SQLSubNek327TagMjs(r.szPnr, r.lDatum, &t);
-  calcJazSoll(r.szPnr, r.lDatum, &t);
+int32_t YearTarget(const PersonDay& at, int32_t t) {
+  SQLSubNek327TagMjs(at.pnr, at.date, &t);
+  calcJazSoll(at.pnr, at.date, &t);
   return t;
 }
 
 }  // namespace
 
-void DayBalanceValues(DayState& d) {
-  RunState& r = Run();
+void DayBalanceValues(const PersonDay& at, DayState& d) {
   AzvSatz& azv = d.aktAzvSatz;
   const AzpSatz& azp = d.aktAzpSatz;
   const PsmSatz& psm = d.aktPsmSatz;
@@ -69,13 +67,13 @@ void DayBalanceValues(DayState& d) {
     d.lSollTag = azv.AzvSol + (zwt(0, 17) ? t.Teil[0].Vhs : 0);
     Trace("AzvSol: %ld\n", static_cast<long>(azv.AzvSol));
     Trace("savedAzvSol: %ld\n", static_cast<long>(d.savedAzvSol));
-    const bool jaz = YearModel(d);
-    if (jaz) d.lSollTag = YearTarget(d.lSollTag);
+    const bool jaz = YearModel(at, d);
+    if (jaz) d.lSollTag = YearTarget(at, d.lSollTag);
 
     const int32_t T0 = d.savedAzvSol != 0 ? d.savedAzvSol : azv.AzvSol;
     AddKonto(d.aktBsdSatz.BsdZkt, T0, 1);
     if (jaz) {
-      const int32_t y = YearTarget(T0);
+      const int32_t y = YearTarget(at, T0);
       if (y > 0) AddKonto("JHS", y, 1);
     }
 
@@ -265,7 +263,7 @@ void DayBalanceValues(DayState& d) {
   AddKonto("NVZ", q.QelSoi, 0);
 
   d.lRestStunden = 0;
-  if (d.aktBsvSatz.Agv == 5) GetRestStunden(r.szPnr, r.lDatum, &d.aktBsvSatz, &d.lRestStunden);
+  if (d.aktBsvSatz.Agv == 5) GetRestStunden(at.pnr, at.date, &d.aktBsvSatz, &d.lRestStunden);
 }
 
 }  // namespace qel

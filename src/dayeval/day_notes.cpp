@@ -24,7 +24,7 @@ int32_t& TagMinutes(TagSatz& t, int32_t part) {
 }
 
 // One note of part k; false when it was cancelled.
-void EvaluateNote(DayState& d, int32_t k, const char* code) {
+void EvaluateNote(const PersonDay& at, DayState& d, int32_t k, const char* code) {
   RunState& r = Run();
   TagSatz& tag = d.aktTagSatz;
   AzvSatz& azv = d.aktAzvSatz;
@@ -35,8 +35,7 @@ void EvaluateNote(DayState& d, int32_t k, const char* code) {
   // A failed read goes on with a cleared row, not with the previous note's.
   d.aktFcdSatz = FcdSatz{};
   FcdSatz& fcd = d.aktFcdSatz;
-  if (ReadDayFcd(code, &fcd) != 1)
-    WriteErrorLog(0, "SQLReadNek131Fcd", r.szPnr, r.lDatum, 1031, "SQLReadNek131Fcd", kLogTypDb);
+  if (ReadDayFcd(code, &fcd) != 1) ReportDb(at, "SQLReadNek131Fcd", 1031, "SQLReadNek131Fcd");
 
   if (CheckFcdZwt(fcd.FcdZwt) == 1) fcd.FcdVhs = 1;
   (k == 1 ? d.lVhsTeil1 : k == 2 ? d.lVhsTeil2 : d.lVhsTeil3) = fcd.FcdVhs;
@@ -64,7 +63,7 @@ void EvaluateNote(DayState& d, int32_t k, const char* code) {
 
     if (fcd.FcdTyp == 1 && n >= 1) {
       if (fcd.FcdSto == 2) {
-        WriteErrorLog(0, "Bch bei Tgm", r.szPnr, r.lDatum, 2000, "", kLogTypNone);
+        ReportDb(at, "Bch bei Tgm", 2000, "", kLogTypNone);
       } else if (fcd.FcdSto == 3) {
         tag.TagFhl = 1;
       } else if (fcd.FcdSto == 4 && n >= 2) {
@@ -75,12 +74,12 @@ void EvaluateNote(DayState& d, int32_t k, const char* code) {
         tag.TagTgs = 0;
         // A balance-only day leaves the stored note as it is.
         if (!r.bNurSaldo) {
-          const int32_t rc = MemoTgmHTmStorno(r.szPnr, r.lDatum, 1, fcd.FcdNum);
+          const int32_t rc = MemoTgmHTmStorno(at.pnr, at.date, 1, fcd.FcdNum);
           if (rc != 0) {
             Trace("SQLTgmHTmStorno: lRC = %ld\n", static_cast<long>(rc));
-            WriteErrorLog(0, "SQLTgmHTmStorno", r.szPnr, r.lDatum, -1, "SQLTgmHTmStorno", kLogTypDb);
+            ReportDb(at, "SQLTgmHTmStorno", -1, "SQLTgmHTmStorno");
           }
-          WriteProtokoll(r.szPnr, r.lDatum);
+          WriteProtokoll(at.pnr, at.date);
         }
         return;
       }
@@ -157,7 +156,7 @@ void EvaluateNote(DayState& d, int32_t k, const char* code) {
 
 }  // namespace
 
-void EvaluateDayNotes(DayState& d) {
+void EvaluateDayNotes(const PersonDay& at, DayState& d) {
   d.lAbwesenheitIst = 0;
   d.bSollFuellNotiz = 0;
   d.szSollFuellSpalte = "";
@@ -172,7 +171,7 @@ void EvaluateDayNotes(DayState& d) {
   // The codes are copied: a cancellation empties the record's own.
   const Fixed<3> codes[3] = {tag.TagQel, tag.TagHtv, tag.TagHtn};
   for (int32_t k = 1; k <= 3; ++k)
-    if (!codes[k - 1].empty()) EvaluateNote(d, k, codes[k - 1]);
+    if (!codes[k - 1].empty()) EvaluateNote(at, d, k, codes[k - 1]);
 
   if (codes[0].empty() && codes[1].empty() && codes[2].empty() && d.vNek321Bch.empty() && d.aktAzvSatz.AzvSol != 0)
     tag.TagOne = 1;

@@ -3,9 +3,10 @@
 // credit, their sums and postings, and the rules for notes on days with
 // bookings.
 #include "dayeval/day_state.h"
+#include "shared/run_state.h"
 
 namespace qel {
 
-void EvaluateDayNotes(DayState& d);
+void EvaluateDayNotes(const PersonDay& at, DayState& d);
 
 }  // namespace qel

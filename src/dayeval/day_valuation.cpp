@@ -21,17 +21,17 @@ namespace qel {
 
 namespace {
 
-void WriteDayRecord(DayState& d) {
+void WriteDayRecord(const PersonDay& at, DayState& d) {
   RunState& r = Run();
   TagSatz& tag = d.aktTagSatz;
-  FillLogSatz("Info: Vor SQLUpdateNek327TagFhl", r.szPnr, r.lDatum, 0, "", 0);
+  FillLogSatz("Info: Vor SQLUpdateNek327TagFhl", at.pnr, at.date, 0, "", 0);
 
   // A day without presence inside a frame that the day before carried over
   // keeps its stored frame.
   if (d.szRahmenVonUhr == "1200" && d.szRahmenBisUhr == "1200" && HHMMToMin(tag.TagUhr) > 720) {
     TagSatz prev;
-    if (MemoReadNek327Tag(r.szPnr, AddDays(r.lDatum, -1), &prev) == 1 &&
-        ((prev.TagBis == r.lDatum && HHMMToMin(prev.TagEnd) > 720) || prev.TagBis > r.lDatum)) {
+    if (MemoReadNek327Tag(at.pnr, AddDays(at.date, -1), &prev) == 1 &&
+        ((prev.TagBis == at.date && HHMMToMin(prev.TagEnd) > 720) || prev.TagBis > at.date)) {
       d.szRahmenVonUhr = tag.TagUhr;
       d.szRahmenBisUhr = tag.TagEnd;
     }
@@ -43,34 +43,34 @@ void WriteDayRecord(DayState& d) {
     // The write may go with the day's zero-point update; a failure is then
     // reported when it is made.
     static const FailureReport kReport{"327TagUpd", 1036, "SQLUpdateNek327TabFhl"};
-    if (MemoUpdateNek327TagFhl(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
+    if (MemoUpdateNek327TagFhl(at.pnr, at.date, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
                                d.szRahmenBisUhr, &tag, &kReport) != 1)
-      WriteErrorLog(0, kReport.text, r.szPnr, r.lDatum, kReport.errNr, kReport.func, kLogTypDb);
+      ReportDb(at, kReport.text, kReport.errNr, kReport.func);
   }
 
   // The frame ends on the next day: that day's record starts after it. Only a
   // record that was read is written back.
-  if (d.lRahmenBisDatum > r.lDatum) {
+  if (d.lRahmenBisDatum > at.date) {
     const int32_t N = d.lRahmenBisDatum;
     TagSatz next;
     const int32_t E = HHMMToMin(d.szRahmenBisUhr);
-    if (MemoReadNek327Tag(r.szPnr, N, &next) == 1 && next.TagVon == N && E > HHMMToMin(next.TagUhr)) {
+    if (MemoReadNek327Tag(at.pnr, N, &next) == 1 && next.TagVon == N && E > HHMMToMin(next.TagUhr)) {
       const Fixed<4> start = d.szRahmenBisUhr;
       const Fixed<4> end = E > HHMMToMin(next.TagEnd) ? d.szRahmenBisUhr : next.TagEnd;
-      if (!r.bNurSaldo) MemoUpdateNek327TagFhl(r.szPnr, N, N, start, N, 0, end, &next);
+      if (!r.bNurSaldo) MemoUpdateNek327TagFhl(at.pnr, N, N, start, N, 0, end, &next);
     }
   }
 
-  if (r.bStandardZeitraum && !r.bNurSaldo) MemoUpdateNek327TagLta(r.szPnr, r.lDatum);
+  if (r.bStandardZeitraum && !r.bNurSaldo) MemoUpdateNek327TagLta(at.pnr, at.date);
   Trace("Zeitkontenbewertung in Nek331Zkb schreiben\n");
   d.aktQelSatz.QelMab = d.lMabGerundet;
 }
 
-void WriteDayBalance(const QelSatz& q) {
+void WriteDayBalance(const PersonDay& at, const QelSatz& q) {
   RunState& r = Run();
   if (r.bNurSaldo) return;
-  if (SQLUpdateNek320Qel(r.szPnr, r.lDatum, 1, &q, r.bStandardZeitraum ? 1 : 0) != 1)
-    WriteErrorLog(0, "320QelInsUpd", r.szPnr, r.lDatum, 1035, "SQLUpdateNek320Qel", kLogTypDb);
+  if (SQLUpdateNek320Qel(at.pnr, at.date, 1, &q, r.bStandardZeitraum ? 1 : 0) != 1)
+    ReportDb(at, "320QelInsUpd", 1035, "SQLUpdateNek320Qel");
 }
 
 void FreeLists(DayState& d) {
@@ -141,16 +141,15 @@ int32_t AdjustedTarget(DayState& d, ZaZuTagParam& p) {
 
 }  // namespace
 
-void UpdateDayAndValuate(DayState& d) {
-  RunState& r = Run();
-  WriteDayRecord(d);
+void UpdateDayAndValuate(const PersonDay& at, DayState& d) {
+  WriteDayRecord(at, d);
   QelSatz& q = d.aktQelSatz;
   const FcdSollTeile& t = d.AbwTeile;
 
   if (d.vBupBer.empty() && t.Teil[0].Min == 0 && t.Teil[1].Min == 0 && t.Teil[2].Min == 0) {
-    WriteDayBalance(q);
+    WriteDayBalance(at, q);
     DumpKonten(d.vZaZuKonten);
-    AddEditZkb2(r.szPnr, r.lDatum, d.vZaZuKonten);
+    AddEditZkb2(at.pnr, at.date, d.vZaZuKonten);
     FreeLists(d);
     d.PBEREITSCHAFT = FreeBereitschaft(d.PBEREITSCHAFT);
     return;
@@ -173,13 +172,13 @@ void UpdateDayAndValuate(DayState& d) {
     if (b.Kz == '0') continue;
     if (AddMldInfo(&d.vZaZuMeldungen, BupBerVon(b), BupBerBis(b), "", azv.AzvZpz, d.szAbtLst, b.Fcd, b.Kz, b.Kst,
                    b.Abwesend, b.Bereitschaft, b.Prozent, b.Zkt, b.ZaZu) == 0)
-      WriteErrorLog(0, "AddMldInfo", r.szPnr, r.lDatum, 2001, "AddMldInfo", kLogTypNone);
+      ReportDb(at, "AddMldInfo", 2001, "AddMldInfo", kLogTypNone);
   }
   if (d.vZaZuMeldungen == nullptr || d.vZaZuMeldungen->count() == 0) {
     if (AddMldInfo(&d.vZaZuMeldungen, 720, 720, "", azv.AzvZpz, d.szAbtLst, "-1", '-', "", 0, 0, 100, "", 0) == 0)
-      WriteErrorLog(0, "AddMldInfo", r.szPnr, r.lDatum, 2001, "AddMldInfo", kLogTypNone);
+      ReportDb(at, "AddMldInfo", 2001, "AddMldInfo", kLogTypNone);
   }
-  Trace("%s\t%li\n", r.szPnr.c_str(), static_cast<long>(r.lDatum));
+  Trace("%s\t%li\n", at.pnr, static_cast<long>(at.date));
   DumpMeldungspaare(d.vZaZuMeldungen);
 
   CheckAzArtParam c;
@@ -193,7 +192,7 @@ void UpdateDayAndValuate(DayState& d) {
   BupBerParam bp;
   BreakContext(d, pp, bp);
   if (CheckAzArt(d.vZaZuMeldungen, &c, &pp) == 0)
-    WriteErrorLog(1, "CheckAzArt", r.szPnr, r.lDatum, 2002, "CheckAzArt", kLogTypNone);
+    WriteErrorLog(1, "CheckAzArt", at.pnr, at.date, 2002, "CheckAzArt", kLogTypNone);
   p.AzArt = &c;
 
   // The cut minutes go into the stored row only; the row is written once.
@@ -202,15 +201,14 @@ void UpdateDayAndValuate(DayState& d) {
     AddKonto("UNB", c.Kappung, 0);
     stored.QelUnb += c.Kappung;
   }
-  WriteDayBalance(stored);
+  WriteDayBalance(at, stored);
   DumpMeldungspaare(d.vZaZuMeldungen);
 
   if (FuelleStdKonten(p, d.vZaZuMeldungen, &d.vZaZuKonten) == 0)
-    WriteErrorLog(1, "out of memory: FuelleStdKonten", r.szPnr, r.lDatum, 3, "FuelleStdKonten", kLogTypSystem);
+    WriteErrorLog(1, "out of memory: FuelleStdKonten", at.pnr, at.date, 3, "FuelleStdKonten", kLogTypSystem);
   if (FuelleIstZeit(p, d.vZaZuMeldungen, &d.vZaZuKonten) == 0)
-    WriteErrorLog(1, "out of memory: FuelleIstZeit", r.szPnr, r.lDatum, 3, "FuelleIstZeit", kLogTypSystem);
-  if (RunLogOn())
-    WriteLogF("Beginn Zeitkontenbewertung Pnr: %s Datum: %ld", r.szPnr.c_str(), static_cast<long>(r.lDatum));
+    WriteErrorLog(1, "out of memory: FuelleIstZeit", at.pnr, at.date, 3, "FuelleIstZeit", kLogTypSystem);
+  if (RunLogOn()) WriteLogF("Beginn Zeitkontenbewertung Pnr: %s Datum: %ld", at.pnr, static_cast<long>(at.date));
   ZaZuStundengrenzen(p, d.vZaZuMeldungen, &d.vZaZuKonten);
   if (RunLogOn()) WriteLog("Ende Zeitkontenbewertung!");
 
@@ -220,9 +218,9 @@ void UpdateDayAndValuate(DayState& d) {
   DumpMeldungspaare(d.vZaZuMeldungen);
   DumpKonten(d.vZaZuKonten);
 
-  AddEditZkb2(r.szPnr, r.lDatum, d.vZaZuKonten);
+  AddEditZkb2(at.pnr, at.date, d.vZaZuKonten);
   FreeLists(d);
-  NegativSaldoKorrektur(r.szPnr, r.lDatum);
+  NegativSaldoKorrektur(at.pnr, at.date);
   FreeLists(d);
   Trace("Ende dwLoop, alles zuruecksetzen\n");
   d.PBEREITSCHAFT = FreeBereitschaft(d.PBEREITSCHAFT);

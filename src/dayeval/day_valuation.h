@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "dayeval/day_state.h"
+#include "shared/run_state.h"
 
 namespace qel {
 
-void UpdateDayAndValuate(DayState& d);
+void UpdateDayAndValuate(const PersonDay& at, DayState& d);
 
 }  // namespace qel

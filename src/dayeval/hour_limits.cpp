@@ -20,17 +20,17 @@ bool Post(ZaZuKontenListe** konten, ZaZuKonto k, const char* konto, int32_t numm
 }
 
 // The walk over the bands of the day's limit rows.
-class Baender {
+class Bands {
  public:
-  Baender(const ZaZuTagParam& p, ZaZuMeldungsListe* liste, ZaZuKontenListe** konten)
+  Bands(const ZaZuTagParam& p, ZaZuMeldungsListe* liste, ZaZuKontenListe** konten)
       : p_(p), rows_(*p.Bs1), liste_(liste), konten_(konten) {}
 
-  int32_t Bewerte() {
+  int32_t Valuate() {
     const Bs1Satz& first = rows_.front();
     glt_ = first.Bs1Glt != 0;
     vhs_ = first.Bs1Vhs != 0;
     sos_ = p_.Bsd && p_.Bsd->BsdSoS != 0;
-    const TagesAbwesenheit abw = AbwesenheitAusParam(p_, vhs_);
+    const DayAbsence abw = AbsenceOfParam(p_, vhs_);
     basis_ = abw.Basis;
 
     lower_ = p_.TagSoll;
@@ -47,11 +47,11 @@ class Baender {
       for (int32_t i = 0; liste_ && i < liste_->count() && !done_;) {
         const bool mine = (liste_->entries[static_cast<std::size_t>(i)].Aza == 'M') == (pass == 2);
         bool again = false;
-        if (mine && !Intervall(i, again)) return kStdgrFehler;
+        if (mine && !Interval(i, again)) return kStdgrFehler;
         if (done_) break;
         if (again) continue;  // the band closed before the interval: the same one in the next band
         const bool last = i == liste_->count() - 1;
-        if (basis_ >= limit_ || full_ || (pass == 2 && last)) Schliessen();
+        if (basis_ >= limit_ || full_ || (pass == 2 && last)) CloseBand();
         ++i;
       }
     }
@@ -61,7 +61,7 @@ class Baender {
  private:
   int32_t Limit() const { return rows_[idx_].Bs1Std + (sos_ ? p_.TagSoll : 0); }
 
-  void Schliessen() {
+  void CloseBand() {
     mehr_ = gebucht_ = 0;
     full_ = false;
     if (++idx_ >= rows_.size()) {
@@ -74,7 +74,7 @@ class Baender {
 
   ZaZuMeldung& At(int32_t i) { return liste_->entries[static_cast<std::size_t>(i)]; }
 
-  bool Intervall(int32_t i, bool& again) {
+  bool Interval(int32_t i, bool& again) {
     const Bs1Satz& row = rows_[idx_];
     const int32_t keptBasis = basis_, keptMehr = mehr_;
     basis_ = ZaZuAddBasis(At(i), glt_, vhs_, basis_, &mehr_);
@@ -83,11 +83,11 @@ class Baender {
       // Cut where the weighted minutes reach the limit; the rest is the next
       // span and falls into the next band.
       const ZaZuMeldung& m = At(i);
-      const int32_t at = SplitPunkt(m.Von, m.Bis, m.Prozent, limit_ - keptBasis);
+      const int32_t at = SplitPoint(m.Von, m.Bis, m.Prozent, limit_ - keptBasis);
       basis_ = keptBasis;
       mehr_ = keptMehr;
       if (at <= m.Von) {
-        Schliessen();
+        CloseBand();
         again = !done_;
         return true;
       }
@@ -136,7 +136,7 @@ class Baender {
 
 }  // namespace
 
-int32_t SplitPunkt(int32_t von, int32_t bis, int32_t prozent, int32_t room) {
+int32_t SplitPoint(int32_t von, int32_t bis, int32_t prozent, int32_t room) {
   // Weighted minutes grow with the end minute: the last end that fits.
   int32_t lo = von, hi = bis;
   while (lo < hi) {
@@ -201,7 +201,7 @@ int32_t ZaZuBucheMehrarbeit(ZaZuKontenListe** konten, const Bs1Satz& row, const 
 int32_t ZaZuStundengrenzen(const ZaZuTagParam& p, ZaZuMeldungsListe* liste, ZaZuKontenListe** konten) {
   ZaZuFreeRegeln();
   if (!p.Bs1 || p.Bs1->empty()) return kStdgrKeine;
-  int32_t rc = Baender(p, liste, konten).Bewerte();
+  int32_t rc = Bands(p, liste, konten).Valuate();
   ZaZuFreeRegeln();
   if (rc == kStdgrFehler) {
     // What was posted stays; the day must not pass as fully valued.

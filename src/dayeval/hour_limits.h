@@ -48,6 +48,6 @@ int32_t ZaZuBucheMehrarbeit(ZaZuKontenListe** konten, const Bs1Satz& row, const 
 
 // The last clock minute of [von, bis] up to which the weighted minutes fit
 // into room (von when not even one minute fits).
-int32_t SplitPunkt(int32_t von, int32_t bis, int32_t prozent, int32_t room);
+int32_t SplitPoint(int32_t von, int32_t bis, int32_t prozent, int32_t room);
 
 }  // namespace qel

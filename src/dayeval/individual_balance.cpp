@@ -18,7 +18,7 @@ namespace qel {
 namespace {
 IndividualSalState g_sal;
 
-const MndSatz& Mandant() {
+const MndSatz& Client() {
   const std::string schema = db::HasDb() ? db::Db().schema() : std::string();
   if (!g_sal.read || g_sal.schema != schema) {
     g_sal = IndividualSalState{};
@@ -35,7 +35,7 @@ void ResetIndividualSal() { g_sal = IndividualSalState{}; }
 
 void writeIndividualSal(const char* pnr, int32_t date, const char* zkt) {
   if (!zkt || std::strcmp(zkt, "20111") != 0) return;
-  if (!(Mandant().MndSto == "05813")) return;
+  if (!(Client().MndSto == "05813")) return;
   DayState& d = Day();
   if (d.salPnr == pnr && d.salDtm == date) return;
   Trace("Individualsoftware Fahrlundt\n");

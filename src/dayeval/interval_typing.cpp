@@ -11,7 +11,7 @@ namespace qel {
 
 namespace {
 
-enum class Lage { Ust, Glt, BezGlz, VorNach };
+enum class Position { Ust, Glt, BezGlz, VorNach };
 
 void Append(int32_t von, int32_t bis, const char* fcd, const char* typ, const char* kst) {
   char a[kHHMMTextSize], b[kHHMMTextSize];
@@ -37,12 +37,12 @@ bool CutOnce(DayState& d, std::size_t i) {
     if (u < first) u += 1440;
   }
 
-  Lage lage = Lage::VorNach;
+  Position lage = Position::VorNach;
   if (azv.AzvMav <= u && u < azv.AzvMab) {
-    lage = Lage::Ust;
+    lage = Position::Ust;
     if (azv.AzvGlv <= u && u < azv.AzvGlb) {
-      lage = Lage::Glt;
-      if (azv.AzvKev <= u && u < azv.AzvKeb) lage = Lage::BezGlz;
+      lage = Position::Glt;
+      if (azv.AzvKev <= u && u < azv.AzvKeb) lage = Position::BezGlz;
     }
     Trace("\ntmpUhrMin: %d, tmpEndMin: %d\n", u, e);
     Trace("AzvGlv: %ld, AzvGlb: %ld\n", static_cast<long>(azv.AzvGlv), static_cast<long>(azv.AzvGlb));
@@ -52,7 +52,7 @@ bool CutOnce(DayState& d, std::size_t i) {
   bool done = true;
   const char* typ = "";
   switch (lage) {
-    case Lage::Ust: {
+    case Position::Ust: {
       if (!(e < azv.AzvGlv || (u >= azv.AzvGlb && e <= azv.AzvMab))) {
         int32_t b = e;
         if (e >= azv.AzvGlv && u <= azv.AzvGlb) p.BupTvo = b = azv.AzvGlv;
@@ -68,21 +68,21 @@ bool CutOnce(DayState& d, std::size_t i) {
       if (Run().lSollFuellBis > 0 && d.aktFcdSatzBch.FcdMab == 0) typ = "BEZ";
       break;
     }
-    case Lage::Glt:
+    case Position::Glt:
       if (e > azv.AzvGlb) {
         p.BupTvo = bis = azv.AzvGlb;
         done = false;
       }
       typ = bis > azv.AzvKeb ? "GLT NACH" : u < azv.AzvKev ? "GLT VOR" : "GLT";
       break;
-    case Lage::BezGlz:
+    case Position::BezGlz:
       if (e > azv.AzvKeb) {
         p.BupTvo = bis = azv.AzvKeb;
         done = false;
       }
       typ = "BEZ GLZ";
       break;
-    case Lage::VorNach: {
+    case Position::VorNach: {
       if (u < 1440 && e > 1440 && azv.AzvMab < u) {
         azv.AzvMav += 1440;
         azv.AzvMab += 1440;

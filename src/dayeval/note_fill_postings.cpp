@@ -59,7 +59,7 @@ void BreakInterruptions(DayState& d) {
   SortBupBer(d.vBupBer);
 }
 
-void NoteFill(DayState& d) {
+void NoteFill(const PersonDay& at, DayState& d) {
   RunState& r = Run();
   AzvSatz& azv = d.aktAzvSatz;
   FcdSollTeile& t = d.AbwTeile;
@@ -129,8 +129,8 @@ void NoteFill(DayState& d) {
                                            : col == "Hvs" ? std::optional(TagSollColumn::Hvs)
                                            : col == "Hns" ? std::optional(TagSollColumn::Hns)
                                                           : std::nullopt;
-    if (!c || MemoUpdateNek327TagSoll(r.szPnr, r.lDatum, *c, F) != 1)
-      WriteErrorLog(0, "FcdSollFuell_TagUpd", r.szPnr, r.lDatum, 1033, "SQLUpdateNek327TagSoll", kLogTypDb);
+    if (!c || MemoUpdateNek327TagSoll(at.pnr, at.date, *c, F) != 1)
+      ReportDb(at, "FcdSollFuell_TagUpd", 1033, "SQLUpdateNek327TagSoll");
   }
 
   const FcdSatz& fu = t.FcdFuell;
@@ -175,7 +175,7 @@ void IntervalPostings(DayState& d) {
   }
 }
 
-void PresenceSubstitute(DayState& d) {
+void PresenceSubstitute(const PersonDay& at, DayState& d) {
   const FcdSatz& fcd = d.aktFcdSatz;
   if (fcd.FcdNum.empty() && fcd.FcdAnw != 1) return;
   const TagSatz& tag = d.aktTagSatz;
@@ -243,7 +243,7 @@ void PresenceSubstitute(DayState& d) {
           char text[257];
           std::snprintf(text, sizeof text, "Schleifengrenze von %i bei %s erreicht. Abbruch durchgeführt.",
                         static_cast<int>(kAnwesenheitRunden), "bupBerAnw");
-          WriteErrorLog(0, text, Run().szPnr, Run().lDatum, 1, "SCHLEIFENBREAK", kLogTypNone);
+          ReportDb(at, text, 1, "SCHLEIFENBREAK", kLogTypNone);
           break;
         }
         PausenParam pp;
@@ -264,15 +264,15 @@ void PresenceSubstitute(DayState& d) {
 
 }  // namespace
 
-void BreakAndNoteFill(DayState& d) {
+void BreakAndNoteFill(const PersonDay& at, DayState& d) {
   BreakInterruptions(d);
-  if (d.bSollFuellNotiz == 1 || d.bSollFuellNotiz20 == 1) NoteFill(d);
+  if (d.bSollFuellNotiz == 1 || d.bSollFuellNotiz20 == 1) NoteFill(at, d);
   if (d.aktFcdSatzBch.FcdZwt == 13 && d.bLetzteBuchungOffen == 1) {
     d.aktTagSatz.TagFhl = 0;
     d.aktTagSatz.TagGeh = 0;
   }
   IntervalPostings(d);
-  PresenceSubstitute(d);
+  PresenceSubstitute(at, d);
 }
 
 }  // namespace qel

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "dayeval/day_state.h"
+#include "shared/run_state.h"
 
 namespace qel {
 
-void BreakAndNoteFill(DayState& d);
+void BreakAndNoteFill(const PersonDay& at, DayState& d);
 
 }  // namespace qel

@@ -26,26 +26,24 @@ BupSatz StoredForm(const BupSatz& p) {
   return s;
 }
 
-void WritePair(const BupSatz& p) {
-  RunState& r = Run();
-  Trace("Schreibe Nek328Bup - Pnr: %s, Datum: %ld\n", r.szPnr.c_str(), static_cast<long>(p.BupVon));
+void WritePair(const PersonDay& at, const BupSatz& p) {
+  Trace("Schreibe Nek328Bup - Pnr: %s, Datum: %ld\n", at.pnr, static_cast<long>(p.BupVon));
   const BupSatz s = StoredForm(p);
   NotePairWrite(&s);
   // A pair the window delete keeps (it starts and ends at the window's start)
   // is found again on every evaluation: the write rewrites it, no error.
-  if (SQLWriteNek328Bup(r.lDatum, &s) == 1) return;
-  WriteErrorLog(0, "SQLInsertNek328Bup", r.szPnr, r.lDatum, 1070, "SQLInsertNek328Bup", kLogTypDb);
-  if (SQLUpdateNek328Bup(r.lDatum, &s) != 1)
-    WriteErrorLog(0, "SQLUpdateNek328Bup", r.szPnr, r.lDatum, 1070, "SQLUpdateNek328Bup", kLogTypDb);
+  if (SQLWriteNek328Bup(at.date, &s) == 1) return;
+  ReportDb(at, "SQLInsertNek328Bup", 1070, "SQLInsertNek328Bup");
+  if (SQLUpdateNek328Bup(at.date, &s) != 1) ReportDb(at, "SQLUpdateNek328Bup", 1070, "SQLUpdateNek328Bup");
 }
 
 }  // namespace
 
-int32_t WritePairsAndFrame(DayState& d) {
+int32_t WritePairsAndFrame(const PersonDay& at, DayState& d) {
   RunState& r = Run();
   if (!r.bNurSaldo) {
-    if (MemoDeleteNek328Bup2(r.szPnr, r.lDatum, d.lAbrVonTage, d.szAbrVonUhr, d.lAbrBisTage, d.szAbrBisUhr) != 1)
-      WriteErrorLog(0, "SQLDeleteNek328Bup", r.szPnr, r.lDatum, 1032, "SQLDeleteNek328Bup2", kLogTypDb);
+    if (MemoDeleteNek328Bup2(at.pnr, at.date, d.lAbrVonTage, d.szAbrVonUhr, d.lAbrBisTage, d.szAbrBisUhr) != 1)
+      ReportDb(at, "SQLDeleteNek328Bup", 1032, "SQLDeleteNek328Bup2");
   }
   int32_t guard = 0;
   for (const BupSatz& p : d.vNek328Bup) {
@@ -53,7 +51,7 @@ int32_t WritePairsAndFrame(DayState& d) {
     Trace("bNurSaldo = %d\n", static_cast<int>(r.bNurSaldo));
     // A pair without a start or an end is not a pair.
     if (r.bNurSaldo || p.BupVon == 0 || p.BupBis == 0 || p.BupUhr.empty() || p.BupEnd.empty()) continue;
-    WritePair(p);
+    WritePair(at, p);
   }
 
   char t[kHHMMTextSize];
@@ -66,14 +64,14 @@ int32_t WritePairsAndFrame(DayState& d) {
     const int32_t end = HHMMToMin(last.BupEnd);
     d.szRahmenBisUhr = end >= 1440 ? MinToHHMM(end - 1440, t) : last.BupEnd.c_str();
   } else {
-    d.lRahmenVonDatum = d.lRahmenBisDatum = r.lDatum;
+    d.lRahmenVonDatum = d.lRahmenBisDatum = at.date;
     d.szRahmenVonUhr = "1200";
     d.szRahmenBisUhr = "1200";
   }
 
   if (r.bDoBups) {
-    MemoUpdateNek327TagZeit(r.szPnr, r.lDatum, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
-                           d.szRahmenBisUhr);
+    MemoUpdateNek327TagZeit(at.pnr, at.date, d.lRahmenVonDatum, d.szRahmenVonUhr, d.lRahmenBisDatum, 0,
+                            d.szRahmenBisUhr);
     return 1;
   }
   return 0;

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "dayeval/day_state.h"
+#include "shared/run_state.h"
 
 namespace qel {
 
 // Writes the pairs (not on a balance-only day) and sets the day frame. In the
 // booking-pairs-only mode the frame goes into the day record and 1 is
 // returned: the day ends here. 0 otherwise.
-int32_t WritePairsAndFrame(DayState& d);
+int32_t WritePairsAndFrame(const PersonDay& at, DayState& d);
 
 }  // namespace qel

@@ -25,7 +25,7 @@ struct CodeKinds {
 
 // The kinds are only needed when the rule rounds or adds travel time. A code
 // that cannot be read is reported and counts as one without kinds.
-CodeKinds KindsOfBooking(const BchSatz& bch, const AzpSatz& azp) {
+CodeKinds KindsOfBooking(const PersonDay& at, const BchSatz& bch, const AzpSatz& azp) {
   CodeKinds k;
   if (azp.AzpTkt == 0 && azp.AzpWeg == 0) return k;
   FcdSatz c;
@@ -34,7 +34,7 @@ CodeKinds KindsOfBooking(const BchSatz& bch, const AzpSatz& azp) {
     k.tkt = c.FcdTkt;
     k.weg = c.FcdWeg;
   } else {
-    WriteErrorLog(0, "SQLReadNek131Fcd", Run().szPnr, Run().lDatum, 1031, "SQLReadNek131Fcd", kLogTypDb);
+    ReportDb(at, "SQLReadNek131Fcd", 1031, "SQLReadNek131Fcd");
   }
   return k;
 }
@@ -60,16 +60,16 @@ int32_t PostTravelTime(int32_t w) {
   return saldo ? w : 0;
 }
 
-void FillStart(int32_t i, const BchSatz& bch, int32_t fkt, BupSatz& bup) {
+void FillStart(const PersonDay& at, int32_t i, const BchSatz& bch, int32_t fkt, BupSatz& bup) {
   const DayState& d = Day();
   const AzpSatz& azp = d.aktAzpSatz;
   const AzvSatz& azv = d.aktAzvSatz;
-  const CodeKinds k = KindsOfBooking(bch, azp);
+  const CodeKinds k = KindsOfBooking(at, bch, azp);
   const bool first = i == 0;
 
   bup.BupWzv = HHMMToMin(bup.BupUhr);
   if (bup.BupWzv < 1440) {
-    const int32_t days = DayDiff(bup.BupVon, Run().lDatum);
+    const int32_t days = DayDiff(bup.BupVon, at.date);
     if (days > 0) bup.BupWzv += 1440 * days;
   }
 
@@ -102,11 +102,11 @@ void FillStart(int32_t i, const BchSatz& bch, int32_t fkt, BupSatz& bup) {
 
 // A pair opened by a leave booking ends within the start code's minimum and
 // maximum; the end text shows the limited minute.
-void LimitLeave(BupSatz& bup) {
+void LimitLeave(const PersonDay& at, BupSatz& bup) {
   if (bup.BupTbi == 0) bup.BupWzb = bup.BupTbi = HHMMToMin(bup.BupEnd);
   FcdSatz c;
   if (!ReadDayFcd(bup.FcdVon, &c)) {
-    WriteErrorLog(0, "SQLReadNek131Fcd_2", Run().szPnr, Run().lDatum, 1031, "SQLReadNek131Fcd_2", kLogTypDb);
+    ReportDb(at, "SQLReadNek131Fcd_2", 1031, "SQLReadNek131Fcd_2");
     return;
   }
   if (c.FcdMin != 0 && bup.BupTbi - bup.BupTvo < c.FcdMin) bup.BupTbi = bup.BupTvo + c.FcdMin;
@@ -117,13 +117,13 @@ void LimitLeave(BupSatz& bup) {
   }
 }
 
-void FillEnd(int32_t i, const BchSatz& bch, int32_t fkt, BupSatz& bup) {
+void FillEnd(const PersonDay& at, int32_t i, const BchSatz& bch, int32_t fkt, BupSatz& bup) {
   const DayState& d = Day();
   const AzpSatz& azp = d.aktAzpSatz;
   const AzvSatz& azv = d.aktAzvSatz;
   const bool last = i + 1 == static_cast<int32_t>(d.vNek321Bch.size());
 
-  if (IsLeave(bup.BupFkt)) LimitLeave(bup);
+  if (IsLeave(bup.BupFkt)) LimitLeave(at, bup);
 
   bup.BupWzb = HHMMToMin(bup.BupEnd);
   if (HHMMToMin(bup.BupUhr) == bup.BupWzb) bup.BupWzb = bup.BupWzv;
@@ -134,7 +134,7 @@ void FillEnd(int32_t i, const BchSatz& bch, int32_t fkt, BupSatz& bup) {
     if (days > 0) bup.BupWzb += 1440 * days;
   }
 
-  const CodeKinds k = KindsOfBooking(bch, azp);
+  const CodeKinds k = KindsOfBooking(at, bch, azp);
   int32_t w = 0;
   if (azp.AzpWeg != 0 && KindApplies(k.weg, 3, k.typ, last)) w = azp.AzpWeg;
   bup.BupWzb -= w;
@@ -186,20 +186,21 @@ void FillBup(int side, int32_t i, int32_t datum, const char* uhr, int32_t fkt, i
   const char* text = (uhr != nullptr && uhr[0] != '\0') ? uhr : bch.BchUhr.c_str();
   if (fkt == 0) fkt = bch.BchFkt;
 
-  bup.BupPnr = Run().szPnr;
+  const PersonDay at = CurrentPersonDay();
+  bup.BupPnr = at.pnr;
   if (side == 0) {
     if (kst != nullptr && kst[0] != '\0') bup.Kst = kst;
     bup.BupVon = datum;
     bup.BupUhr = text;
     bup.BupFkt = fkt;
     bup.BupAvo = generiert;
-    FillStart(i, bch, fkt, bup);
+    FillStart(at, i, bch, fkt, bup);
   } else {
     bup.BupBis = datum;
     bup.BupEnd = text;
     bup.BupAbi = generiert;
     bup.BupFfk = IsLeave(fkt) ? 31 : fkt;
-    FillEnd(i, bch, fkt, bup);
+    FillEnd(at, i, bch, fkt, bup);
   }
 }
 

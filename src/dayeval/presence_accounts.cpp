@@ -25,7 +25,7 @@ int32_t Abzug(int32_t m, int32_t& d) {
   return m - take;
 }
 
-bool Platzhalter(const ZaZuMeldungsListe* l) { return l && l->count() == 1 && l->entries[0].Fcd == "-1"; }
+bool IsPlaceholder(const ZaZuMeldungsListe* l) { return l && l->count() == 1 && l->entries[0].Fcd == "-1"; }
 
 }  // namespace
 
@@ -54,13 +54,13 @@ int32_t FuelleStdKonten(const ZaZuTagParam& p, const ZaZuMeldungsListe* liste, Z
     sum += min;
   }
 
-  if (!p.Vr1 || p.Vr1->Vr1Fhl.empty() || sum >= p.TagSollNetto || Platzhalter(liste)) return 1;
+  if (!p.Vr1 || p.Vr1->Vr1Fhl.empty() || sum >= p.TagSollNetto || IsPlaceholder(liste)) return 1;
   int32_t snr = 0;
   if (MemoReadNek130ZktSnr(p.Vr1->Vr1Fhl, &snr) != 1) {
     WriteErrorLog(0, "Vr1FhlSnr_Sel", Run().szPnr, Run().lDatum, 1034, "SQLReadNek130ZktSnr", kLogTypDb);
     snr = 0;
   }
-  if ((snr >= 1 && snr <= 7) || AbwesenheitAusParam(p).AzpZgs == 1440) {
+  if ((snr >= 1 && snr <= 7) || AbsenceOfParam(p).AzpZgs == 1440) {
     if (!Post(konten, p.Vr1->Vr1Fhl, p.Kst, p.TagSollNetto - sum)) return 0;
   }
   return 1;

@@ -10,9 +10,9 @@ ErsZktListe g_ers;
 
 ErsZktListe& ErsZkt() { return g_ers; }
 
-void ResetErsZktListe() { VerwerfeErsZktListe(); }
+void ResetErsZktListe() { DiscardErsZktListe(); }
 
-void VerwerfeErsZktListe() {
+void DiscardErsZktListe() {
   g_ers.vErsZktKonten = ZaZuFreeKonten(g_ers.vErsZktKonten);
   g_ers.pnr.clear();
   g_ers.date = 0;
@@ -20,7 +20,7 @@ void VerwerfeErsZktListe() {
 
 void AddErsZkt(const ZkbSatz& row) {
   if (!(g_ers.pnr == row.Pnr) || g_ers.date != row.Dtm) {
-    VerwerfeErsZktListe();
+    DiscardErsZktListe();
     g_ers.pnr = row.Pnr;
     g_ers.date = row.Dtm;
   }
@@ -42,7 +42,7 @@ int32_t WriteErsZktListe(const char* pnr, int32_t date) {
       WriteErsatzZkt(&z);
     }
   }
-  VerwerfeErsZktListe();
+  DiscardErsZktListe();
   return 1;
 }
 

@@ -25,6 +25,6 @@ void AddErsZkt(const ZkbSatz& row);
 // then empties the list. 1.
 int32_t WriteErsZktListe(const char* pnr, int32_t date);
 // Empties the list without booking (a balance-only day).
-void VerwerfeErsZktListe();
+void DiscardErsZktListe();
 
 }  // namespace qel

@@ -119,7 +119,7 @@ bool CAbrTag::AddErs(const ErsSatz& ers, const AzvSatz& azv) {
   }
   m_Ers.push_back(ers);
   m_ErsAzv.push_back(azv);
-  m_ErsRahmen.push_back(Rahmen{});
+  m_ErsRahmen.push_back(Frame{});
   return true;
 }
 
@@ -164,7 +164,7 @@ namespace {
 
 // A replacement shift's frame worked out relative to the evaluated day,
 // moved by whole days to the neighbour day.
-void MoveFrame(int32_t days, CAbrTag::Rahmen* r) {
+void MoveFrame(int32_t days, CAbrTag::Frame* r) {
   r->datVon = AddDatum(r->datVon, days, 0);
   r->datBis = AddDatum(r->datBis, days, 0);
   if (r->datVon == r->datBis && r->uhrVon > r->uhrBis) r->datBis = AddDatum(r->datBis, 1, 0);
@@ -195,7 +195,7 @@ void CAbrTag::ReadInfoNextDay() {
   }
   if (!gaz && wpl.WplAze > 1) ReadErsSchichten(wpl.WplAgr, wpl.WplAzt);
 
-  Rahmen r;
+  Frame r;
   GetSchichtRahmen(&azv, &r.datVon, &r.uhrVon, &r.datBis, &r.uhrBis);
   Trace("Schicht: %s, Typ: %ld, %d, %d - %d, %d\n", static_cast<const char*>(schicht), static_cast<long>(azv.AzvSbg),
         r.datVon, r.uhrVon, r.datBis, r.uhrBis);
@@ -217,7 +217,7 @@ void CAbrTag::ReadInfoNextDay() {
   Trace("AzvNov: %ld AzvNob: %ld\n\n", static_cast<long>(azv.AzvNov), static_cast<long>(azv.AzvNob));
   int32_t dat = r.datVon, uhr = r.uhrVon;
   for (std::size_t k = 0; k < m_Ers.size(); ++k) {
-    Rahmen e;
+    Frame e;
     GetSchichtRahmen(&m_ErsAzv[k], &e.datVon, &e.uhrVon, &e.datBis, &e.uhrBis);
     MoveFrame(1, &e);
     Trace("Schicht: %s, Typ: %ld, %d, %d - %d, %d\n", m_ErsAzv[k].AzvNum.c_str(),
@@ -249,7 +249,7 @@ int CAbrTag::CalcAbrZeitraum(int32_t* von, int32_t* bis) {
 
   // One neighbour's shift frame: its own shift (planned or, when the week
   // plan may replace it, the plan's) and its replacement shifts.
-  auto frameOf = [&](int32_t day, AzvSatz* azv, bool* gaz, Rahmen* r) -> bool {
+  auto frameOf = [&](int32_t day, AzvSatz* azv, bool* gaz, Frame* r) -> bool {
     ZtgSatz ztg;
     if (MemoReadNek329Ztg(m_Pnr, day, &ztg) != 1) return false;
     m_bPlanSchicht = ztg.ZtgSch == 0;
@@ -271,7 +271,7 @@ int CAbrTag::CalcAbrZeitraum(int32_t* von, int32_t* bis) {
   const int32_t prev = AddDatum(m_Tag, -1, 0);
   AzvSatz azv;
   bool gaz = false;
-  Rahmen r;
+  Frame r;
   if (frameOf(prev, &azv, &gaz, &r)) {
     if (azv.AzvMav != 0 || azv.AzvMab != 0) {
       const bool twoDates = r.datVon != r.datBis;
@@ -283,7 +283,7 @@ int CAbrTag::CalcAbrZeitraum(int32_t* von, int32_t* bis) {
     r.datBis = AddDatum(r.datBis, -1, 0);
     int32_t dat = r.datBis, uhr = r.uhrBis;
     for (std::size_t k = 0; k < m_Ers.size(); ++k) {
-      Rahmen e;
+      Frame e;
       GetSchichtRahmen(&m_ErsAzv[k], &e.datVon, &e.uhrVon, &e.datBis, &e.uhrBis);
       MoveFrame(-1, &e);
       if (CmpMoment(e.datBis, e.uhrBis, dat, uhr) > 0) {
@@ -311,7 +311,7 @@ int CAbrTag::CalcAbrZeitraum(int32_t* von, int32_t* bis) {
     r.datBis = AddDatum(r.datBis, 1, 0);
     int32_t dat = r.datVon, uhr = r.uhrVon;
     for (std::size_t k = 0; k < m_Ers.size(); ++k) {
-      Rahmen e;
+      Frame e;
       GetSchichtRahmen(&m_ErsAzv[k], &e.datVon, &e.uhrVon, &e.datBis, &e.uhrBis);
       MoveFrame(1, &e);
       if (CmpMoment(e.datVon, e.uhrVon, dat, uhr) < 0) {

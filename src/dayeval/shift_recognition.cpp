@@ -19,7 +19,7 @@ namespace {
 
 // The accounting-day end of a shift counts only when set: 1440 and an
 // unset pair (both 0, as a cleared or NULL record has it) cut nothing.
-bool AbrTagEndeGesetzt(const AzvSatz& azv) { return azv.AzvAtb != 1440 && !(azv.AzvAtv == 0 && azv.AzvAtb == 0); }
+bool AbrTagEndSet(const AzvSatz& azv) { return azv.AzvAtb != 1440 && !(azv.AzvAtv == 0 && azv.AzvAtb == 0); }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ void CAbrTag::UpdateAbrRahmen() {
   m_VonBis.SetSchicht(m_Von.dat, m_Von.uhr, m_Bis.dat, m_Bis.uhr);
   Trace("UpdateAbrRahmen(0) - Von: %d, %d, Bis: %d, %d\n", m_Von.dat, m_Von.uhr, m_Bis.dat, m_Bis.uhr);
   for (std::size_t k = 0; k < m_Ers.size(); ++k) {
-    Rahmen& r = m_ErsRahmen[k];
+    Frame& r = m_ErsRahmen[k];
     GetSchichtRahmen(&m_ErsAzv[k], &r.datVon, &r.uhrVon, &r.datBis, &r.uhrBis);
     if (r.datVon == r.datBis && r.uhrVon > r.uhrBis) r.datBis = AddDatum(r.datBis, 1, 0);
     m_VonBis.AddSchicht(r.datVon, r.uhrVon, r.datBis, r.uhrBis);
@@ -136,7 +136,7 @@ void CAbrTag::ScoringBranch() {
   bool ersatz = false;
   Fixed<13> vra, bsd;
   for (std::size_t k = 0; k < m_Ers.size(); ++k) {
-    const Rahmen& r = m_ErsRahmen[k];
+    const Frame& r = m_ErsRahmen[k];
     CalcFirstLastBch(r.datVon, r.uhrVon, r.datBis, r.uhrBis, &cd, &cu, &gd, &gu);
     int32_t score =
         CheckSchicht(m_ErsAzv[k], m_Ers[k].ErsTla, cd, cu, gd, gu, r.datVon, r.uhrVon, r.datBis, r.uhrBis);
@@ -213,7 +213,7 @@ void CAbrTag::DeleteBookingsAfter(int32_t dat, int32_t uhr) {
 
 void CAbrTag::FixedShiftBranch() {
   Trace("Schichterkennung mit Gaz-Satz.\n");
-  if (AbrTagEndeGesetzt(m_Azv)) {
+  if (AbrTagEndSet(m_Azv)) {
     int32_t dat = m_Tag, uhr = m_Azv.AzvAtb + (m_Azv.AzvAtv > m_Azv.AzvAtb ? 1440 : 0);
     NormMoment(&dat, &uhr);
     DeleteBookingsAfter(dat, uhr);
@@ -240,7 +240,7 @@ void CAbrTag::NoRecognitionBranch() {
   } else {
     bool ende = false;
     Moment e;
-    if (AbrTagEndeGesetzt(m_Azv)) {
+    if (AbrTagEndSet(m_Azv)) {
       // Counted from the frame start's date, unlike the fixed-shift branch.
       e = {m_Von.dat, m_Azv.AzvAtb + (m_Azv.AzvAtv > m_Azv.AzvAtb ? 1440 : 0)};
       NormMoment(&e.dat, &e.uhr);

@@ -13,7 +13,7 @@
 namespace qel {
 namespace {
 
-int32_t Wdur(int32_t a, int32_t b, int32_t p) { return BerechneDauer(a, b, p, 1, 1); }
+int32_t WeightedDuration(int32_t a, int32_t b, int32_t p) { return BerechneDauer(a, b, p, 1, 1); }
 
 // Appends an interval; AddBupBer may move the array, so callers hold indices.
 void Add(int32_t von, int32_t bis, const char* fcd, const char* typ, const char* kst, int32_t prozent) {
@@ -24,7 +24,7 @@ void Add(int32_t von, int32_t bis, const char* fcd, const char* typ, const char*
 }
 
 // Standby outside the day's pairs: before the first and after the last.
-void OhneAnwesenheit(PBEREITSCHAFT rec) {
+void StandbyOutsidePairs(PBEREITSCHAFT rec) {
   std::vector<BupBerSatz>& v = Day().vBupBer;
   SortBupBer(v);
   const std::size_t n = v.size();
@@ -35,14 +35,14 @@ void OhneAnwesenheit(PBEREITSCHAFT rec) {
     const char* text = anw ? "BRS ABW" : "BRS UNB";
     if (n == 0) {
       Add(s, e, "", text, rec->Kst, l.Bm1Gew);
-      if (anw) addBupsum(Wdur(s, e, l.Bm1Gew), "BRS");
+      if (anw) addBupsum(WeightedDuration(s, e, l.Bm1Gew), "BRS");
       continue;
     }
     const int32_t pf = BupBerVon(v[0]);
     if (s < pf) {
       const int32_t b = std::min(e, pf);
       Add(s, b, "", text, rec->Kst, l.Bm1Gew);
-      if (anw) addBupsum(Wdur(s, b, l.Bm1Gew), "BRS");
+      if (anw) addBupsum(WeightedDuration(s, b, l.Bm1Gew), "BRS");
     }
     const int32_t lf = BupBerVon(v[n - 1]), lt = BupBerBis(v[n - 1]);
     if (lt < e) {
@@ -51,18 +51,18 @@ void OhneAnwesenheit(PBEREITSCHAFT rec) {
         p.Bereitschaft = 1;
         p.Prozent = l.Bm1Gee;
         SetBupBerZeit(p, lf, e);
-        if (anw) addBupsum(Wdur(lf, e, l.Bm1Gee), "BRS");
+        if (anw) addBupsum(WeightedDuration(lf, e, l.Bm1Gee), "BRS");
       } else {
         const int32_t a = std::max(s, lt);
         Add(a, e, "", text, rec->Kst, l.Bm1Gew);
-        if (anw) addBupsum(Wdur(a, e, l.Bm1Gew), "BRS");
+        if (anw) addBupsum(WeightedDuration(a, e, l.Bm1Gew), "BRS");
       }
     }
   }
 }
 
 // Presence during standby becomes call-out time, cut at the line's bounds.
-void Einsaetze(PBEREITSCHAFT rec) {
+void CallOuts(PBEREITSCHAFT rec) {
   std::vector<BupBerSatz>& v = Day().vBupBer;
   SortBupBer(v);
   const std::size_t n = v.size();
@@ -119,16 +119,16 @@ void Einsaetze(PBEREITSCHAFT rec) {
       }
       if (l.Bm1Bsa == 1 && counted) {
         if (text == "BRS ANW") addBupsum(-(b - a), "UST");
-        addBupsum(Wdur(a, b, w), "BRS");
+        addBupsum(WeightedDuration(a, b, w), "BRS");
       } else if (l.Bm1Bsa == 2 && l.Bm1Ein == 2) {
-        addBupsum(-Wdur(a, b, l.Bm1Gew), "UST");
+        addBupsum(-WeightedDuration(a, b, l.Bm1Gew), "UST");
       }
     }
   }
 }
 
 // An open come stretched to a line's end is an open come again.
-void Zuruecksetzen(PBEREITSCHAFT rec) {
+void ReopenStretchedComes(PBEREITSCHAFT rec) {
   std::vector<BupBerSatz>& v = Day().vBupBer;
   SortBupBer(v);
   const std::size_t n = v.size();
@@ -149,9 +149,9 @@ void Zuruecksetzen(PBEREITSCHAFT rec) {
 
 void BewerteBereitschaft(PBEREITSCHAFT rec) {
   if (!rec) return;
-  OhneAnwesenheit(rec);
-  Einsaetze(rec);
-  Zuruecksetzen(rec);
+  StandbyOutsidePairs(rec);
+  CallOuts(rec);
+  ReopenStretchedComes(rec);
 }
 
 int32_t BucheBereitschaft(PBEREITSCHAFT rec, const ZaZuMeldungsListe* liste, ZaZuKontenListe** konten) {
@@ -166,7 +166,7 @@ int32_t BucheBereitschaft(PBEREITSCHAFT rec, const ZaZuMeldungsListe* liste, ZaZ
         minuten = m.Dauer;
         konto = m.Abwesend == 0 ? l.Bm1Zke.c_str() : l.Bm1Zkt.c_str();
       } else if (l.Bm1Bsa == 2) {
-        minuten = Wdur(m.Von, m.Bis, l.Bm1Gew);
+        minuten = WeightedDuration(m.Von, m.Bis, l.Bm1Gew);
         konto = l.Bm1Zkt.c_str();
       }
       if (minuten <= 0 || konto[0] == '\0') continue;

@@ -44,7 +44,7 @@ void Copy(const ZaZuRegel& r, ZaZuRegelInfo* info) {
 
 // The cache for the key, loaded when it holds another one. False when the
 // rules cannot be had; a cut reading is reported.
-bool Rules(const char* zs1Num, const char* zpz) {
+bool Rules(const PersonDay& at, const char* zs1Num, const char* zpz) {
   ZaZuRegelListe*& c = ZaZuRules().vZaZuRegeln;
   if (c && (c->Zs1Num != zs1Num || c->Zs1Zpz != zpz)) ZaZuFreeRegeln();
   if (c) return true;
@@ -54,11 +54,11 @@ bool Rules(const char* zs1Num, const char* zpz) {
     // The rows beyond the cap are not valued: say so, and value with the rest.
     char text[96];
     std::snprintf(text, sizeof text, "ZaZuRegeln %s/%s: mehr als %d", zs1Num, zpz, kZs1MaxRows);
-    WriteErrorLog(0, text, Run().szPnr, Run().lDatum, 2003, "SQLLoadNek152Zs1", kLogTypNone);
+    ReportDb(at, text, 2003, "SQLLoadNek152Zs1", kLogTypNone);
   }
   if (ok == 1) return true;
   if (c) {  // a database error cut the reading: no valuation with part of the rules
-    WriteErrorLog(0, "ZaZuRegeln lesen", Run().szPnr, Run().lDatum, 2003, "SQLLoadNek152Zs1", kLogTypDb);
+    ReportDb(at, "ZaZuRegeln lesen", 2003, "SQLLoadNek152Zs1");
     ZaZuFreeRegeln();
   }
   return false;
@@ -80,7 +80,7 @@ void ResetZaZuRules() { ZaZuFreeRegeln(); }
 
 int32_t ZaZuFindeRegel(ZaZuRegelInfo* info, const char* zs1Num, const char* zpz, const char* lst, const char* fcd,
                        int32_t from, int32_t to, int32_t* spanStart, int32_t* spanEnd) {
-  if (!Rules(zs1Num, zpz)) return kRegelFehler;
+  if (!Rules(CurrentPersonDay(), zs1Num, zpz)) return kRegelFehler;
   const std::vector<ZaZuRegel>& rows = ZaZuRules().vZaZuRegeln->rows;
 
   // Where valuing starts: minute from when a usable rule covers it, else the

@@ -31,13 +31,13 @@ int32_t Presence() { return getBupSum("UST") + getBupSum("BEZ") + getBupSum("GLT
 // break (a break calculation may have placed breaks after or inside it).
 BupBerSatz* LeaveInterval(DayState& d, const Fixed<3>& fcd) {
   for (auto it = d.vBupBer.rbegin(); it != d.vBupBer.rend(); ++it)
-    if (it->Fcd == fcd && !IsPauseIntervall(*it)) return &*it;
+    if (it->Fcd == fcd && !IsBreakInterval(*it)) return &*it;
   return d.vBupBer.empty() ? nullptr : &d.vBupBer.back();
 }
 
 }  // namespace
 
-int32_t FillTargetTime(DayState& d) {
+int32_t FillTargetTime(const PersonDay& at, DayState& d) {
   RunState& r = Run();
   if (d.vBupBer.empty() || d.dwLoop != 1 || d.vNek321Bch.empty() || r.lSollFuellBis != 0) return 0;
   const BchSatz& bch = d.vNek321Bch.back();
@@ -45,8 +45,7 @@ int32_t FillTargetTime(DayState& d) {
 
   FcdSatz& code = d.aktFcdSatzBch;
   code = FcdSatz{};
-  if (ReadDayFcd(bch.BchFcd, &code) != 1)
-    WriteErrorLog(0, "SQLReadNek131Fcd (ZwtSel)", r.szPnr, r.lDatum, 1031, "SQLReadNEk131Fcd", kLogTypDb);
+  if (ReadDayFcd(bch.BchFcd, &code) != 1) ReportDb(at, "SQLReadNek131Fcd (ZwtSel)", 1031, "SQLReadNEk131Fcd");
   const AzvSatz& azv = d.aktAzvSatz;
   const int32_t typ = code.FcdZwt;
   const Fixed<3> fcd = d.vBupBer.back().Fcd;
@@ -132,12 +131,11 @@ int32_t FillTargetTime(DayState& d) {
   const int32_t offset = von < 1440 && F >= 1440 ? 1 : 0;
   // A balance-only day stores nothing of its own.
   if (r.bNurSaldo) return 1;
-  NoteRowWrite(RowKind::Bch29, r.szPnr.c_str(), AddDays(bch.BchVon, offset));
-  if (SQLInsertNek321Bch29(r.szPnr, bch.BchVon, offset, uhr) == 1) return 1;
+  NoteRowWrite(RowKind::Bch29, at.pnr, AddDays(bch.BchVon, offset));
+  if (SQLInsertNek321Bch29(at.pnr, bch.BchVon, offset, uhr) == 1) return 1;
   // The booking a window bound kept from an earlier evaluation is this one.
   if (db::Db().lastStatus() == db::kDuplicateKey) return 1;
-  WriteErrorLog(0, "SQLInsertNek321Bch29", r.szPnr, r.lDatum, kFehlerGenerierteBuchung, "SQLInsertNek321Bch29",
-                kLogTypDb);
+  ReportDb(at, "SQLInsertNek321Bch29", kFehlerGenerierteBuchung, "SQLInsertNek321Bch29");
   return 0;
 }
 

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "dayeval/day_state.h"
+#include "shared/run_state.h"
 
 namespace qel {
 
 // 1 when the generated booking was made and the day is paired again.
-int32_t FillTargetTime(DayState& d);
+int32_t FillTargetTime(const PersonDay& at, DayState& d);
 
 }  // namespace qel

@@ -76,7 +76,7 @@ int32_t BerechneDauer(int32_t von, int32_t bis, int32_t prozent, int32_t mitProz
   return static_cast<int32_t>(negative ? -q : q);
 }
 
-bool BewegtSaldo(int32_t nummer) {
+bool MovesBalance(int32_t nummer) {
   switch (nummer) {
     case 101: case 201: case 401: case 102: case 202: case 402: case kKontoVerknuepft: case kKontoDirekt:
       return true;
@@ -171,7 +171,7 @@ int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k) {
       e.Marb = k.Marb;
       e.Erweitert += k.Erweitert;
       e.Verknuepft += k.Verknuepft;
-      if (BewegtSaldo(k.Nummer)) e.SaldoMinuten += k.Inhalt;
+      if (MovesBalance(k.Nummer)) e.SaldoMinuten += k.Inhalt;
       return 1;
     }
     if (!MakeRoom(l)) return 0;
@@ -180,7 +180,7 @@ int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k) {
     return 0;
   }
   l.entries.push_back(k);  // room reserved above: no allocation
-  l.entries.back().SaldoMinuten = BewegtSaldo(k.Nummer) ? k.Inhalt : 0;
+  l.entries.back().SaldoMinuten = MovesBalance(k.Nummer) ? k.Inhalt : 0;
   return 1;
 }
 

@@ -79,7 +79,7 @@ inline constexpr int32_t kKontoVerknuepft = 998;  // linked account of a plain d
 inline constexpr int32_t kKontoDirekt = 999;      // plain day posting, standby postings
 
 // Codes whose postings move the balance slot of a balance account.
-bool BewegtSaldo(int32_t nummer);
+bool MovesBalance(int32_t nummer);
 
 // Minutes of [von, bis]; with a percentage, clock minutes weighted (mode not
 // 0) or weighted minutes back to clock minutes (mode 0, percentage 0 counts as

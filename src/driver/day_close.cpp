@@ -42,7 +42,7 @@ void MonthOf(int32_t date, int32_t* first, int32_t* last) {
 }
 
 // The accounting period of the day's sums.
-void SumPeriod() {
+void SumPeriod(const PersonDay& at) {
   RunState& r = Run();
   DayState& d = Day();
   LoopState& l = Loop();
@@ -58,34 +58,34 @@ void SumPeriod() {
     if (!(akr == k.Num)) {
       const int32_t rc = SQLO1001AbrKreisRead(akr.c_str(), &k);
       if (rc != 0 && rc != -1405)
-        WriteErrorLog(0, "01001AbrKreisSel", r.szPnr.c_str(), r.lDatum, 1059, "SQLO1001AbrKreisRead", kLogTypDb);
+        ReportDb(at, "01001AbrKreisSel", 1059, "SQLO1001AbrKreisRead");
       else
         k.Num = akr;
     }
     if (k.Azr == kAkrFesterTag) {
       // A month ending on a fixed day: a day beyond a short month's end is
       // that month's last day, so the period always has both its ends.
-      if (!FixedDayPeriod(k.Tag, r.lDatum, &l.lSumVon, &l.lSumBis)) {
+      if (!FixedDayPeriod(k.Tag, at.date, &l.lSumVon, &l.lSumBis)) {
         l.lSumVon = l.lSumBis = 0;
         l.bSumPeriode = 0;
       }
     } else if (k.Azr == kAkrTabelle) {
       int32_t v = 0, b = 0;
-      SQLReadNek330AbrAkt(akr.c_str(), r.lDatum, &v, &b);
+      SQLReadNek330AbrAkt(akr.c_str(), at.date, &v, &b);
       l.lSumVon = v;
       l.lSumBis = b;
       if (v == 0 || b == 0) {
         l.bSumPeriode = 0;
         int32_t a = 0, nb = 0;
-        SQLReadNek330AbrNext(akr.c_str(), r.lDatum, &a, &nb);
-        MonthOf(r.lDatum, &l.lSumVon, &l.lSumBis);
+        SQLReadNek330AbrNext(akr.c_str(), at.date, &a, &nb);
+        MonthOf(at.date, &l.lSumVon, &l.lSumBis);
         if (a > l.lSumVon && a <= l.lSumBis) l.lSumBis = DateAdd(a, 0, -1);
-      } else if (l.lSumBis < r.lDatum) {
+      } else if (l.lSumBis < at.date) {
         l.lSumVon = DateAdd(l.lSumBis, 0, 1);
         l.lSumBis = r.lBis;
       }
     } else {
-      MonthOf(r.lDatum, &l.lSumVon, &l.lSumBis);
+      MonthOf(at.date, &l.lSumVon, &l.lSumBis);
     }
   }
   l.lSumVon = std::max(l.lSumVon, r.lVon);
@@ -93,13 +93,13 @@ void SumPeriod() {
 
 // Consecutive one-day records of one person in a parameter file share one
 // run of the period sums, at the last of them.
-void FileLookAhead() {
+void FileLookAhead(const PersonDay& at) {
   RunState& r = Run();
   LoopState& l = Loop();
   if (r.mode != RunMode::ParmFile || r.lRunVon != r.lRunBis) return;
-  WriteLogF("Parameterdatei lesen: Personenvergleich Neu:%s Alt:%s", r.szPnr.c_str(), l.szLetztePnr.c_str());
-  if (!(r.szPnr == l.szLetztePnr)) {
-    l.szLetztePnr = r.szPnr;
+  WriteLogF("Parameterdatei lesen: Personenvergleich Neu:%s Alt:%s", at.pnr, l.szLetztePnr.c_str());
+  if (!(l.szLetztePnr == at.pnr)) {
+    l.szLetztePnr = at.pnr;
     l.lDateiSumVon = r.lRunVon;
   }
   WriteLogF("Beginn Parameterdatei %s einlesen(2)!", r.szParmFile.c_str());
@@ -111,7 +111,7 @@ void FileLookAhead() {
     WriteLogF("Ende Parameterdatei einlesen: OK: %s %s %s %ld %ld", schema.c_str(), von.c_str(), bis.c_str(),
               static_cast<long>(f), static_cast<long>(t));
     if (t == 0) t = f;
-    l.lDateiSumBis = (von == r.szPnr && l.lSumBis >= t) ? 0 : r.lBis;
+    l.lDateiSumBis = (von == at.pnr && l.lSumBis >= t) ? 0 : r.lBis;
   } else {
     WriteLogF("Ende Parameterdatei einlesen: Fehler! %s %s %s %ld %ld", schema.c_str(), von.c_str(), bis.c_str(),
               static_cast<long>(f), static_cast<long>(t));
@@ -135,32 +135,32 @@ void ReleaseStandby() {
   d.PBEREITSCHAFT = FreeBereitschaft(d.PBEREITSCHAFT);
 }
 
-void DayClose() {
+void DayClose(const PersonDay& at) {
   RunState& r = Run();
   DayState& d = Day();
   LoopState& l = Loop();
-  const char* pnr = r.szPnr.c_str();
+  const char* pnr = at.pnr;
   const bool saldo = r.bNurSaldo != 0;
 
   ReleaseStandby();
   if (!saldo) {
-    MemoDeleteNek331ZkbNull(pnr, r.lDatum, 1, d.szZkbAusschluss);
-    const Fixed<8> person = r.szPnr;
-    vortragsSaldo(person.c_str(), person.c_str(), r.lDatum, r.lDatum);
-    if (d.aktBsdSatz.BsdWoa == 1 && d.aktBsdSatz.BsdZfm == 1) SQLUpdateNek320QelSo2(person.c_str(), r.lDatum);
-    nullPuAmpelKo(pnr, r.lDatum);
+    MemoDeleteNek331ZkbNull(pnr, at.date, 1, d.szZkbAusschluss);
+    const Fixed<8> person = at.pnr;
+    vortragsSaldo(person.c_str(), person.c_str(), at.date, at.date);
+    if (d.aktBsdSatz.BsdWoa == 1 && d.aktBsdSatz.BsdZfm == 1) SQLUpdateNek320QelSo2(person.c_str(), at.date);
+    nullPuAmpelKo(pnr, at.date);
     FlushDayMemory();  // a day record update held back for it, where it returned early
     r.UKonten.clear();
-    WriteLogF("Beginn Saldenbereinigung: Pnr:%s Datum:%ld SalZtr:2 ZkbZtr:1", pnr, static_cast<long>(r.lDatum));
-    Saldenbereinigung(pnr, r.lDatum, 2, 1, r.UKonten, &d.aktBsvSatz, 0);
+    WriteLogF("Beginn Saldenbereinigung: Pnr:%s Datum:%ld SalZtr:2 ZkbZtr:1", pnr, static_cast<long>(at.date));
+    Saldenbereinigung(pnr, at.date, 2, 1, r.UKonten, &d.aktBsvSatz, 0);
     WriteLogF("Ende Saldenbereinigung!");
-    Zeitkontenkorrektur(pnr, r.lDatum, 1);
+    Zeitkontenkorrektur(pnr, at.date, 1);
   }
 
   if (r.AusgabeModus == 1) {
-    std::printf("\n%s am %i ... Fertig.<br>\n", pnr, r.lDatum);
+    std::printf("\n%s am %i ... Fertig.<br>\n", pnr, at.date);
   } else if (r.AusgabeModus == 2 && !r.bTagFehler) {
-    PrintPageDayRow(pnr, r.lDatum);
+    PrintPageDayRow(pnr, at.date);
     ToggleZeilenKlasse();
   }
 
@@ -175,21 +175,21 @@ void DayClose() {
   std::vector<BupSumSatz>().swap(d.vBupSum);
   if (r.bTagFehler) r.bOpenerReload = 1;
 
-  SumPeriod();
+  SumPeriod(at);
   l.lJazBerEnde = r.lGestern;
-  FileLookAhead();
+  FileLookAhead(at);
   l.lSumBis = std::min(l.lSumBis, r.lBis);
 
   if (!saldo) {
     // The day comes from the calendar cursor: its weekday needs no statement.
-    const int32_t wtg = WeekdayOf(r.lDatum);
-    if (r.lDatum == r.lBis || wtg == 7 || r.lDatum == l.lBsvBis || r.lDatum == l.lSumBis) {
+    const int32_t wtg = WeekdayOf(at.date);
+    if (at.date == r.lBis || wtg == 7 || at.date == l.lBsvBis || at.date == l.lSumBis) {
       int32_t mo = 0, su = 0;
-      MemoReadNek133BakLastWtg(r.lDatum, 1, &mo);
-      MemoReadNek133BakNextWtg(r.lDatum, 7, &su);
+      MemoReadNek133BakLastWtg(at.date, 1, &mo);
+      MemoReadNek133BakNextWtg(at.date, 7, &su);
       RunWochSumBerechnung(pnr, mo, su, true);
     }
-    if (l.bSumPeriode == 1 && (r.lDatum == l.lSumBis || r.lDatum == l.lSumEndeTest || r.lDatum == l.lBsvBis)) {
+    if (l.bSumPeriode == 1 && (at.date == l.lSumBis || at.date == l.lSumEndeTest || at.date == l.lBsvBis)) {
       Trace("WochenMonatssummenberechnung: %s, %ld - %ld\n", pnr, static_cast<long>(l.lSumVon),
             static_cast<long>(l.lSumBis));
       RunWochMonSumBerechnung(pnr, l.lSumVon, l.lSumBis, r.lVon, r.lBis, true);
@@ -202,7 +202,7 @@ void DayClose() {
     SQLUpdateNek001PrmAdt(p.PrmNum, p.PrmLfd, p.PrmAdt);
   }
   SQLCommit();
-  WriteLogF("Ende Berechnung Tag Pnr: %s Datum %ld", pnr, static_cast<long>(r.lDatum));
+  WriteLogF("Ende Berechnung Tag Pnr: %s Datum %ld", pnr, static_cast<long>(at.date));
 }
 
 }  // namespace qel

@@ -46,10 +46,6 @@ namespace {
 // What the rest of a day pass does.
 enum class Pass { Goes, NextDay, EndLoop };
 
-void Report(const char* text, int32_t errNr, const char* func, int32_t kind) {
-  WriteErrorLog(0, text, Run().szPnr.c_str(), Run().lDatum, errNr, func, kind);
-}
-
 bool HasParmRow() {
   const RunMode m = Run().mode;
   return m == RunMode::PipeServer || m == RunMode::QueuePoller || m == RunMode::SingleKey;
@@ -74,8 +70,8 @@ void ResetDay() {
 // guard and a failed fetch end the loading; a failed allocation ends the run.
 // True when the cursor was read to its end.
 template <class T, class Fetch>
-bool LoadArray(std::vector<T>& v, const char* name, const char* guard, Fetch fetch, const char* fetchText,
-               int32_t fetchNr) {
+bool LoadArray(const PersonDay& at, std::vector<T>& v, const char* name, const char* guard, Fetch fetch,
+               const char* fetchText, int32_t fetchNr) {
   int32_t passes = 0;
   bool complete = false;
   for (;;) {
@@ -83,7 +79,7 @@ bool LoadArray(std::vector<T>& v, const char* name, const char* guard, Fetch fet
     T& e = AppendDayElement(v, name, v.empty() ? "malloc" : "realloc");
     const int32_t rc = fetch(&e);
     if (rc == 0) continue;
-    if (rc != 1403) Report(fetchText, fetchNr, fetchText, kLogTypDb);
+    if (rc != 1403) ReportDb(at, fetchText, fetchNr, fetchText);
     complete = rc == 1403;
     break;
   }
@@ -107,7 +103,7 @@ void Remember(std::map<std::string, std::vector<T>>& m, const std::string& key, 
   if (Memory().on) m[key] = v;
 }
 
-void LoadHourLimits(bool allKinds) {
+void LoadHourLimits(const PersonDay& at, bool allKinds) {
   DayState& d = Day();
   std::vector<Bs1Satz>().swap(d.vNek150Bs1);
   const char* bsd = d.aktZtgSatz.ZtgBsd.c_str();
@@ -117,21 +113,21 @@ void LoadHourLimits(bool allKinds) {
   bool complete = false;
   if (allKinds) {
     SQLOpenNek150Bs1(bsd, ttp);
-    complete = LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1, "SQLFetchNek150Bs1", 1019);
+    complete = LoadArray(at, d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1, "SQLFetchNek150Bs1", 1019);
     SQLCloseNek150Bs1();
   } else {
     SQLOpenNek150Bs1Ztr(bsd, ttp);
-    complete = LoadArray(d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1Ztr, "SQLFetchNek150Bs1", 1019);
+    complete = LoadArray(at, d.vNek150Bs1, "vNek150Bs1", "curBs1", SQLFetchNek150Bs1Ztr, "SQLFetchNek150Bs1", 1019);
     SQLCloseNek150Bs1Ztr();
   }
   if (complete) Remember(Memory().bs1, key, d.vNek150Bs1);
 }
 
-void ReadModel() {
+void ReadModel(const PersonDay& at) {
   DayState& d = Day();
   LoopState& l = Loop();
   if (!MemoReadNek150Bsd(d.aktZtgSatz.ZtgBsd.c_str(), &d.aktBsdSatz))
-    Report("SQLReadNek150Bsd", 1018, "SQLReadNek150Bsd", kLogTypDb);
+    ReportDb(at, "SQLReadNek150Bsd", 1018, "SQLReadNek150Bsd");
   l.szBsdNum = d.aktBsdSatz.BsdNum;
   l.lWoa = d.aktBsdSatz.BsdWoa;
   l.lZfm = d.aktBsdSatz.BsdZfm;
@@ -144,14 +140,14 @@ int32_t PeriodStart(const char* akr, int32_t date) {
 }
 
 // The day cursor anew over the changed working range.
-void Reopen() {
+void Reopen(const PersonDay& at) {
   RunState& r = Run();
   SQLCloseNek133Bak();
-  if (!SQLOpenNek133Bak(r.lVon, r.lBis)) Report("SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak", kLogTypDb);
+  if (!SQLOpenNek133Bak(r.lVon, r.lBis)) ReportDb(at, "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
 }
 
 // Weekly settlement widening; true when the cursor was reopened.
-bool WidenWeekly(const BsvSatz& bsv) {
+bool WidenWeekly(const PersonDay& at, const BsvSatz& bsv) {
   RunState& r = Run();
   LoopState& l = Loop();
   const BsdSatz& bsd = Day().aktBsdSatz;
@@ -172,9 +168,9 @@ bool WidenWeekly(const BsvSatz& bsv) {
   n = std::max(n, bsv.Gvo);
   if (!closed) {
     int32_t m = n;
-    SQLWriteNek320Lbr(r.szPnr.c_str(), &m);
+    SQLWriteNek320Lbr(at.pnr, &m);
   } else {
-    SQLUpdateNek320Lbr(r.szPnr.c_str(), n);
+    SQLUpdateNek320Lbr(at.pnr, n);
   }
   l.lLb3Datum = std::min(l.lLb3Datum, n);
 
@@ -193,12 +189,12 @@ bool WidenWeekly(const BsvSatz& bsv) {
   }
   if (changed && e > r.lBis) r.lBis = e;
   if (!changed) return false;
-  Reopen();
+  Reopen(at);
   return true;
 }
 
 // Monthly widening of the default range; true when the cursor was reopened.
-bool WidenMonthly(const BsvSatz& bsv) {
+bool WidenMonthly(const PersonDay& at, const BsvSatz& bsv) {
   RunState& r = Run();
   LoopState& l = Loop();
   if (l.bMonatErweitert || !r.bStandardZeitraum || Day().aktBsdSatz.BsdWoa != 5) return false;
@@ -209,29 +205,29 @@ bool WidenMonthly(const BsvSatz& bsv) {
   if (a > 0) r.lVon = a;
   if (r.lVon < l.lGesperrtTag) r.lVon = l.lGesperrtTag;
   int32_t m = r.lVon;
-  SQLWriteNek320Lbr(r.szPnr.c_str(), &m);
+  SQLWriteNek320Lbr(at.pnr, &m);
   l.lLb3Datum = std::min(l.lLb3Datum, r.lVon);
-  Reopen();
+  Reopen(at);
   return true;
 }
 
-void ReadBreakModel() {
+void ReadBreakModel(const PersonDay& at) {
   DayState& d = Day();
   const char* psm = d.aktAzvSatz.AzvPsm.c_str();
   std::vector<PseSatz>().swap(d.vNek143Pse);
-  if (!MemoReadNek142Psm(psm, &d.aktPsmSatz)) Report("SQLReadNek142Psm", 1025, "SQLReadNek142Psm", kLogTypDb);
+  if (!MemoReadNek142Psm(psm, &d.aktPsmSatz)) ReportDb(at, "SQLReadNek142Psm", 1025, "SQLReadNek142Psm");
   Trace("Pausenmodell: %s, Kein Abzug = %ld\n", d.aktPsmSatz.PsmNum.c_str(), static_cast<long>(d.aktPsmSatz.PsmOps));
   if (!FromMemory(Memory().pse, psm, d.vNek143Pse, "vNek143Pse")) {
     SQLOpenNek143Pse(psm);
-    if (LoadArray(d.vNek143Pse, "vNek143Pse", "curPse", SQLFetchNek143Pse, "SQLFetchNek143Pse", 1026))
+    if (LoadArray(at, d.vNek143Pse, "vNek143Pse", "curPse", SQLFetchNek143Pse, "SQLFetchNek143Pse", 1026))
       Remember(Memory().pse, psm, d.vNek143Pse);
     SQLCloseNek143Pse();
   }
   d.aktPsmSatz.PsmAnz = static_cast<int32_t>(d.vNek143Pse.size());
   if (d.vNek143Pse.empty()) return;
 
-  MemoOpenNek323Gps(Run().szPnr.c_str(), Run().lDatum);
-  LoadArray(d.vNek323Gps, "vNek323Gps", "curPseKor", MemoFetchNek323Gps, "SQLFetchNek323Gps", 1027);
+  MemoOpenNek323Gps(at.pnr, at.date);
+  LoadArray(at, d.vNek323Gps, "vNek323Gps", "curPseKor", MemoFetchNek323Gps, "SQLFetchNek323Gps", 1027);
   MemoCloseNek323Gps();
   int32_t passes = 0;
   for (const GpsSatz& g : d.vNek323Gps) {
@@ -247,29 +243,28 @@ void ReadBreakModel() {
   }
 }
 
-void DeletePreviousResults() {
-  RunState& r = Run();
-  const char* pnr = r.szPnr.c_str();
-  if (!MemoDeleteNek331ZkbAll(pnr, r.lDatum, 1)) Report("SQLDeleteNek331ZkbAll", 1064, "SQLDeleteNek331ZkbAll", kLogTypDb);
-  MemoDeleteNek331Zka(pnr, r.lDatum);
-  MemoDeleteNek331Zkn(pnr, r.lDatum);
-  const int32_t rc = MemoUpdateNek320Qel0(pnr, r.lDatum, 1);
+void DeletePreviousResults(const PersonDay& at) {
+  const char* pnr = at.pnr;
+  if (!MemoDeleteNek331ZkbAll(pnr, at.date, 1)) ReportDb(at, "SQLDeleteNek331ZkbAll", 1064, "SQLDeleteNek331ZkbAll");
+  MemoDeleteNek331Zka(pnr, at.date);
+  MemoDeleteNek331Zkn(pnr, at.date);
+  const int32_t rc = MemoUpdateNek320Qel0(pnr, at.date, 1);
   if (rc == 1403) {
-    NoteRowWrite(RowKind::Qel1, pnr, r.lDatum);
-    if (SQLInsertNek320Qel(pnr, r.lDatum, 1) != 0) Report("SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel", kLogTypDb);
+    NoteRowWrite(RowKind::Qel1, pnr, at.date);
+    if (SQLInsertNek320Qel(pnr, at.date, 1) != 0) ReportDb(at, "SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel");
   } else if (rc != 0) {
-    Report("320Qel_InitUpd", 1030, "SQLUpdateNek320Qel0", kLogTypDb);
+    ReportDb(at, "320Qel_InitUpd", 1030, "SQLUpdateNek320Qel0");
   }
 }
 
 // Accounting day and shift recognition; false when the day is skipped.
-bool RecogniseShift() {
+bool RecogniseShift(const PersonDay& at) {
   RunState& r = Run();
   DayState& d = Day();
   LoopState& l = Loop();
   AbrTagParam p;
-  p.pszPnr = r.szPnr.c_str();
-  p.lTag = r.lDatum;
+  p.pszPnr = at.pnr;
+  p.lTag = at.date;
   p.lLaufVon = r.lVon;
   p.lLaufBis = r.lBis;
   p.bRandSkip = 0;
@@ -281,8 +276,7 @@ bool RecogniseShift() {
   p.pZtg = &d.aktZtgSatz;
   p.pAzv = &d.aktAzvSatz;
   p.ppBereitschaft = &d.PBEREITSCHAFT;
-  Trace("\nNeuer Abrechnungstag und Schichterkennung\nPnr: %s, Datum: %ld\n", r.szPnr.c_str(),
-        static_cast<long>(r.lDatum));
+  Trace("\nNeuer Abrechnungstag und Schichterkennung\nPnr: %s, Datum: %ld\n", at.pnr, static_cast<long>(at.date));
   Trace("Original Schicht: %s\n", d.aktZtgSatz.ZtgAzt.c_str());
   AbrTagSchichterkennung(&p);
   Trace("Erkannte Schicht: %s\n", d.aktZtgSatz.ZtgAzt.c_str());
@@ -294,7 +288,7 @@ bool RecogniseShift() {
     bool any = false;
     for (BchSatz& b : p.pBch)
       if (b.BchFcd == "**S") {
-        WriteNurSaldoBch(r.lDatum, &b);
+        WriteNurSaldoBch(at.date, &b);
         any = true;
       }
     if (!any) r.bNurSaldo = 0;
@@ -310,41 +304,40 @@ bool RecogniseShift() {
 
   if (p.bModellErsetzt == 1) {
     d.aktBsdSatz = BsdSatz{};
-    ReadModel();
-    LoadHourLimits(true);
+    ReadModel(at);
+    LoadHourLimits(at, true);
   }
 
-  if (!p.bSchichtOhneVersion &&
-      !MemoUpdateNek329ZtgAzt(r.szPnr.c_str(), r.lDatum, d.aktAzvSatz.AzvNum.c_str(), d.aktZtgSatz.ZtgBsd.c_str(),
-                             d.aktZtgSatz.ZtgVra.c_str())) {
+  if (!p.bSchichtOhneVersion && !MemoUpdateNek329ZtgAzt(at.pnr, at.date, d.aktAzvSatz.AzvNum.c_str(),
+                                                        d.aktZtgSatz.ZtgBsd.c_str(), d.aktZtgSatz.ZtgVra.c_str())) {
     char detail[160];
     std::snprintf(detail, sizeof detail, "SQLUpdateNek329ZtgAzt - AzvNum = '%s', ZtgBsd = '%s', ZtgVra = '%s'",
                   d.aktAzvSatz.AzvNum.c_str(), d.aktZtgSatz.ZtgBsd.c_str(), d.aktZtgSatz.ZtgVra.c_str());
-    Report("SQLUpdateNek329ZtgAzt", 1022, detail, kLogTypDb);
+    ReportDb(at, "SQLUpdateNek329ZtgAzt", 1022, detail);
   }
   return true;
 }
 
 // Steps from the day assignment to the hour limits. Bookings-only days skip
 // from the department straight to the standby.
-Pass PrepareDay() {
+Pass PrepareDay(const PersonDay& at) {
   RunState& r = Run();
   DayState& d = Day();
   LoopState& l = Loop();
-  const char* pnr = r.szPnr.c_str();
+  const char* pnr = at.pnr;
 
-  if (!MemoReadNek329Ztg(pnr, r.lDatum, &d.aktZtgSatz)) Report("SQLReadNek329Ztg", 1012, "SQLReadNek329Ztg", kLogTypDb);
+  if (!MemoReadNek329Ztg(pnr, at.date, &d.aktZtgSatz)) ReportDb(at, "SQLReadNek329Ztg", 1012, "SQLReadNek329Ztg");
   d.aktZtgSatz.ZtgKrt = "0";
 
   d.aktAbrSatz = AbrSatz{};
-  if (!MemoReadNek330Abr(d.aktZtgSatz.ZtgAkr.c_str(), r.lDatum, &d.aktAbrSatz)) {
-    Report("SQLReadNek330Abr", 1013, "SQLReadNek330Abr", kLogTypDb);
+  if (!MemoReadNek330Abr(d.aktZtgSatz.ZtgAkr.c_str(), at.date, &d.aktAbrSatz)) {
+    ReportDb(at, "SQLReadNek330Abr", 1013, "SQLReadNek330Abr");
     return Pass::NextDay;
   }
-  if (d.aktAbrSatz.AbrSts == 1 && l.lLbrSpb == 0 && CheckMonatsAbschluss(pnr, &d.aktZtgSatz, r.lDatum, r.lBis) == 0) {
-    Report("Zughöriger Abrechnungskreis ist gesperrt  und kann nicht berechnet werden.  [AbrAkrCls].", 1014, "",
-           kLogTypNone);
-    l.lGesperrtTag = r.lDatum;
+  if (d.aktAbrSatz.AbrSts == 1 && l.lLbrSpb == 0 && CheckMonatsAbschluss(pnr, &d.aktZtgSatz, at.date, r.lBis) == 0) {
+    ReportDb(at, "Zughöriger Abrechnungskreis ist gesperrt  und kann nicht berechnet werden.  [AbrAkrCls].", 1014, "",
+             kLogTypNone);
+    l.lGesperrtTag = at.date;
     l.bErweitert = 0;
     return Pass::NextDay;
   }
@@ -352,19 +345,19 @@ Pass PrepareDay() {
   MemoReadO1002AbtLst(d.aktZtgSatz.ZtgAbt.c_str(), l.szAbtLst);
   if (r.bDoBups) return Pass::Goes;
 
-  if (!MemoReadNek327Tag(pnr, r.lDatum, &d.aktTagSatz)) Report("SQLReadNek327Tag", 1015, "SQLReadNek327Tag", kLogTypDb);
+  if (!MemoReadNek327Tag(pnr, at.date, &d.aktTagSatz)) ReportDb(at, "SQLReadNek327Tag", 1015, "SQLReadNek327Tag");
 
   BsvSatz& bsv = d.aktBsvSatz;
-  const int32_t rc = MemoReadNek310Bsv(pnr, r.lDatum, &bsv);
+  const int32_t rc = MemoReadNek310Bsv(pnr, at.date, &bsv);
   if (rc == 1403) {
-    if (r.lDatum >= r.lRunVon && r.lDatum <= r.lRunBis) {
-      Report("NoBsv", 1016, "SQLReadNek310Bsv", kLogTypNone);
+    if (at.date >= r.lRunVon && at.date <= r.lRunBis) {
+      ReportDb(at, "NoBsv", 1016, "SQLReadNek310Bsv", kLogTypNone);
       r.bOpenerReload = 1;
     }
     return Pass::NextDay;
   }
   if (rc != 0) {
-    Report("SQLReadNek310Bsv", 1017, "SQLReadNek310Bsv", kLogTypDb);
+    ReportDb(at, "SQLReadNek310Bsv", 1017, "SQLReadNek310Bsv");
   } else {
     if (bsv.Akr.empty()) return Pass::NextDay;
     if (l.lBsvErstVon == 0) l.lBsvErstVon = bsv.Gvo;
@@ -374,74 +367,74 @@ Pass PrepareDay() {
 
   if (!bsv.Jam.empty()) {
     JazSatz& jaz = d.aktJazSatz;
-    MemoReadNek156Jaz(bsv.Jam.c_str(), r.lDatum, &jaz);
-    if (jaz.JazBeg / 10000 < r.lDatum / 10000) jaz.JazBeg = r.lDatum / 10000 * 10000 + 101;
+    MemoReadNek156Jaz(bsv.Jam.c_str(), at.date, &jaz);
+    if (jaz.JazBeg / 10000 < at.date / 10000) jaz.JazBeg = at.date / 10000 * 10000 + 101;
     if (jaz.JazEnd == 0) SQLGetDateAdd(jaz.JazBeg, 12, -1, &jaz.JazEnd);
     if (bsv.Gbi != 0 && jaz.JazEnd > bsv.Gbi) jaz.JazEnd = bsv.Gbi;
   }
 
   int32_t pv = 0, pb = 0;
-  if (GetAbrPeriode(bsv.Akr.c_str(), r.lDatum, &pv, &pb) == 0) {
-    Report("GetAbrPeriode", 1066, "GetAbrPeriode", kLogTypNone);
+  if (GetAbrPeriode(bsv.Akr.c_str(), at.date, &pv, &pb) == 0) {
+    ReportDb(at, "GetAbrPeriode", 1066, "GetAbrPeriode", kLogTypNone);
     return Pass::EndLoop;
   }
 
   l.szTagesTyp = d.aktZtgSatz.ZtgTtp;
-  ReadModel();
+  ReadModel(at);
   const BsdSatz& bsd = d.aktBsdSatz;
   if (bsd.BsdWoa == 1 && bsd.BsdZfm == 0 && !l.bGrenzeErmittelt) {
     l.bGrenzeErmittelt = 1;
     l.lGrenze = std::max(Intake().lMontagHeute, PeriodStart(bsv.Akr.c_str(), r.lHeute));
   }
-  if (WidenWeekly(bsv)) return Pass::NextDay;
+  if (WidenWeekly(at, bsv)) return Pass::NextDay;
   if (((bsd.BsdWoa == 1 && bsd.BsdZfm == 0) || bsd.BsdWoa == 5) && l.lPerAnfVon == 0 && l.lPerEndeVon == 0) {
     GetAbrPeriode(bsv.Akr.c_str(), r.lVon, &l.lPerAnfVon, &l.lPerEndeVon);
     GetAbrPeriode(bsv.Akr.c_str(), r.lBis, &l.lPerAnfBis, &l.lPerEndeBis);
   }
-  if (WidenMonthly(bsv)) return Pass::NextDay;
+  if (WidenMonthly(at, bsv)) return Pass::NextDay;
 
-  FillLogSatz("Info: Beginn Berechnung", pnr, r.lDatum, 0, "", kLogTypNone);
-  WriteLogF("Beginn Berechnung Pnr %s Datum %ld", pnr, static_cast<long>(r.lDatum));
-  LoadHourLimits(false);
+  FillLogSatz("Info: Beginn Berechnung", pnr, at.date, 0, "", kLogTypNone);
+  WriteLogF("Beginn Berechnung Pnr %s Datum %ld", pnr, static_cast<long>(at.date));
+  LoadHourLimits(at, false);
   return Pass::Goes;
 }
 
-void ReadRules() {
+void ReadRules(const PersonDay& at) {
   DayState& d = Day();
   LoopState& l = Loop();
   if (!MemoReadNek151Vr1(d.aktZtgSatz.ZtgVra.c_str(), l.szTagesTyp.c_str(), &d.aktVr1Satz))
-    Report("SQLReadNek151Vr1", 1023, "SQLReadNek151Vr1", kLogTypDb);
+    ReportDb(at, "SQLReadNek151Vr1", 1023, "SQLReadNek151Vr1");
   l.szAzpNum = d.aktAzvSatz.AzvAzp;
-  if (!MemoReadNek141Azp(l.szAzpNum.c_str(), &d.aktAzpSatz)) Report("SQLReadNek141Azp", 1024, "SQLReadNek141Azp", kLogTypDb);
+  if (!MemoReadNek141Azp(l.szAzpNum.c_str(), &d.aktAzpSatz)) ReportDb(at, "SQLReadNek141Azp", 1024, "SQLReadNek141Azp");
   if (d.aktAzpSatz.AzpZgs == 0 && d.aktAzvSatz.AzvSol == 0) {
     d.aktAzvSatz.AzvGlv = d.aktAzvSatz.AzvMav;
     d.aktAzvSatz.AzvGlb = d.aktAzvSatz.AzvMab;
   }
-  if (!d.aktAzvSatz.AzvPsm.empty()) ReadBreakModel();
+  if (!d.aktAzvSatz.AzvPsm.empty()) ReadBreakModel(at);
 }
 
 // One day; what the loop does next.
-Pass EvaluateDay() {
+Pass EvaluateDay(const PersonDay& at) {
   RunState& r = Run();
   DayState& d = Day();
-  const Pass prepared = PrepareDay();
+  const Pass prepared = PrepareDay(at);
   if (prepared != Pass::Goes) return prepared;
 
-  if (LoadBereitschaft(r.szPnr.c_str(), r.lDatum, &d.PBEREITSCHAFT) == 1) d.aktZtgSatz.ZtgKst = d.PBEREITSCHAFT->Kst;
-  if (!RecogniseShift()) return Pass::NextDay;
+  if (LoadBereitschaft(at.pnr, at.date, &d.PBEREITSCHAFT) == 1) d.aktZtgSatz.ZtgKst = d.PBEREITSCHAFT->Kst;
+  if (!RecogniseShift(at)) return Pass::NextDay;
 
   if (!r.bDoBups) {
-    ReadRules();
-    if (!r.bNurSaldo) DeletePreviousResults();
+    ReadRules(at);
+    if (!r.bNurSaldo) DeletePreviousResults(at);
   }
   CountEvaluatedDay();
-  const int32_t rc = InnerDayLoop();
+  const int32_t rc = InnerDayLoop(at);
   if (r.bDoBups) {
     ReleaseStandby();
     return Pass::NextDay;
   }
   if (rc != 0) return Pass::NextDay;
-  DayClose();
+  DayClose(at);
   return Pass::NextDay;
 }
 
@@ -459,13 +452,13 @@ void DayLoop() {
     const int32_t rc = SQLFetchNek133Bak(&day);
     if (rc == 1403) break;
     if (rc != 0) {
-      Report("SQLFetchNek133Bak", 1011, "SQLFetchNek133Bak", kLogTypDb);
+      ReportDb(CurrentPersonDay(), "SQLFetchNek133Bak", 1011, "SQLFetchNek133Bak");
       break;
     }
     r.lDatum = day;
     if (HasParmRow()) Intake().aktParmSatz.PrmAdt = day;
     if (r.lSperrTag != 0 && r.lDatum <= r.lSperrTag) continue;
-    if (EvaluateDay() == Pass::EndLoop) break;
+    if (EvaluateDay(CurrentPersonDay()) == Pass::EndLoop) break;
   }
   EndDayStats();
   ReleaseStandby();

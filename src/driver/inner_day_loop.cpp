@@ -13,7 +13,7 @@
 
 namespace qel {
 
-int32_t InnerDayLoop() {
+int32_t InnerDayLoop(const PersonDay& at) {
   DayState& d = Day();
   // The accounting day's frame and the department's list key, as the day
   // loop found them.
@@ -28,13 +28,13 @@ int32_t InnerDayLoop() {
   for (int pass = 0; pass < 2; ++pass) {
     StartPass(d);
     PairBookings(d);
-    if (!Run().bDoBups) EvaluateDayNotes(d);
-    if (WritePairsAndFrame(d) != 0) return 1;
+    if (!Run().bDoBups) EvaluateDayNotes(at, d);
+    if (WritePairsAndFrame(at, d) != 0) return 1;
     TypeIntervalsAndBreaks(d);
-    if (FillTargetTime(d) == 1) continue;
-    BreakAndNoteFill(d);
-    DayBalanceValues(d);
-    UpdateDayAndValuate(d);
+    if (FillTargetTime(at, d) == 1) continue;
+    BreakAndNoteFill(at, d);
+    DayBalanceValues(at, d);
+    UpdateDayAndValuate(at, d);
     break;
   }
   return 0;

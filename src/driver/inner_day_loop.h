@@ -3,11 +3,13 @@
 // most two passes over the day state the day loop prepared.
 #include <cstdint>
 
+#include "shared/run_state.h"
+
 namespace qel {
 
-// Evaluates Day() for Run().szPnr and Run().lDatum. 0: the day goes on to its
+// Evaluates Day() for the person and day. 0: the day goes on to its
 // close; non-zero: the day ends here without its close (booking-pairs-only
 // mode).
-int32_t InnerDayLoop();
+int32_t InnerDayLoop(const PersonDay& at);
 
 }  // namespace qel

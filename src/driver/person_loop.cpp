@@ -23,10 +23,9 @@ namespace qel {
 namespace {
 
 // The person's working range before the day loop, and the marks it sets.
-void FixWorkingRange() {
+void FixWorkingRange(const char* pnr) {
   RunState& r = Run();
   LoopState& l = Loop();
-  const char* pnr = r.szPnr.c_str();
 
   if (r.mode != RunMode::ParmFile) {
     r.lVon = r.lRunVon;
@@ -95,7 +94,7 @@ void PersonLoop() {
     const int32_t rc = SQLFetchNek300Pnr(pnr);
     if (rc == 1403) break;
     if (rc != 0) {
-      WriteErrorLog(0, "SQLFetchNek300Pnr", r.szPnr.c_str(), r.lDatum, 1010, "SQLFetchNek300Pnr", kLogTypDb);
+      ReportDb(CurrentPersonDay(), "SQLFetchNek300Pnr", 1010, "SQLFetchNek300Pnr");
       break;
     }
     r.szPnr = pnr;
@@ -105,12 +104,11 @@ void PersonLoop() {
     RaiseMemoryEvent(MemoryEvent::PersonStart);
     BeginPerson(pnr);
 
-    FixWorkingRange();
+    FixWorkingRange(r.szPnr.c_str());
 
-    if (!SQLOpenNek133Bak(r.lVon, r.lBis))
-      WriteErrorLog(0, "SQLOpenNek133Bak", r.szPnr.c_str(), r.lDatum, 1011, "SQLOpenNek133Bak", kLogTypDb);
+    if (!SQLOpenNek133Bak(r.lVon, r.lBis)) ReportDb(CurrentPersonDay(), "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
     DayLoop();
-    PersonPasses();
+    PersonPasses(CurrentPersonDay());
   }
   RaiseMemoryEvent(MemoryEvent::PersonEnd);
 }

@@ -174,10 +174,10 @@ void Reconcile(const char* pnr, const char* akr) {
 
 }  // namespace
 
-void PersonPasses() {
+void PersonPasses(const PersonDay& at) {
   RunState& r = Run();
   LoopState& l = Loop();
-  const char* pnr = r.szPnr.c_str();
+  const char* pnr = at.pnr;
 
   SQLCloseNek133Bak();
   WriteLogF("Beginn Jahresarbeitszeitvortrag: %s", pnr);
@@ -198,8 +198,7 @@ void PersonPasses() {
   if (r.bStandardZeitraum) {
     int32_t d = 0, spb = 0, n = 0;
     if (SQLReadNek320Lbr(pnr, &d, &spb) == 1 && SQLCountNek320Lbr(pnr, &n) == 1 && n > 0) {
-      if (!SQLDeleteNek320Lbr(pnr))
-        WriteErrorLog(0, "320Lbr_Tag_Del", pnr, r.lDatum, 1037, "SQLDeleteNek320Lbr", kLogTypDb);
+      if (!SQLDeleteNek320Lbr(pnr)) ReportDb(at, "320Lbr_Tag_Del", 1037, "SQLDeleteNek320Lbr");
     }
   }
 

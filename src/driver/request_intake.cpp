@@ -93,8 +93,7 @@ bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& vo
 // Deletes a request's rows and commits. Each failure is reported and the
 // pair tried again after a wait (with a new log-in when the connection is
 // gone); when the tries are used up the fatal report ends the process.
-void DeleteRequestRows(int32_t key, int32_t lfd) {
-  RunState& r = Run();
+void DeleteRequestRows(const PersonDay& at, int32_t key, int32_t lfd) {
   for (int32_t attempt = 1;; ++attempt) {
     const char* step = "SQLDeleteNek001Prm";
     int32_t rc = lfd > 0 ? SQLDeleteNek001Prm(key, lfd) : 0;
@@ -109,7 +108,7 @@ void DeleteRequestRows(int32_t key, int32_t lfd) {
         static_cast<long>(key), step, static_cast<long>(attempt), static_cast<long>(code), msg);
     char text[64];
     std::snprintf(text, sizeof text, "%s, ParmKey %ld", step, static_cast<long>(key));
-    WriteErrorLog(attempt > kLoeschVersuche ? 1 : 0, text, r.szPnr.c_str(), r.lDatum, 0, step, kLogTypDb);
+    WriteErrorLog(attempt > kLoeschVersuche ? 1 : 0, text, at.pnr, at.date, 0, step, kLogTypDb);
     // The report is kept, and no lock of the failed try is held while waiting.
     SQLCommit();
     platform::SleepMs(kLoeschWarteMs);
@@ -157,7 +156,7 @@ int32_t FreeParmArray(ParmArray* a) {
   return 1;
 }
 
-void LeseParmKeyDaten() {
+void ReadParmKeyRows() {
   RunState& r = Run();
   IntakeState& in = g_intake;
   int32_t status = 0;
@@ -236,7 +235,7 @@ void RunRequest(RequestSource source) {
           r.MndBiv = -1;
           char text[64];
           std::snprintf(text, sizeof text, "SQLChangeSchema, %s", r.szSchema.c_str());
-          WriteErrorLog(0, text, r.szPnr.c_str(), r.lDatum, 1009, "SQLChangeSchema", kLogTypDb);
+          ReportDb(CurrentPersonDay(), text, 1009, "SQLChangeSchema");
           continue;
         }
         r.szAktSchema = r.szSchema;
@@ -304,7 +303,7 @@ void RunRequest(RequestSource source) {
   if (source == RequestSource::List) {
     WriteLogF("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
         static_cast<long>(in.lParmLfd));
-    DeleteRequestRows(r.ParmKey, in.lParmLfd);
+    DeleteRequestRows(CurrentPersonDay(), r.ParmKey, in.lParmLfd);
     FreeParmArray(&in.parmArray);
   }
 }

@@ -41,7 +41,7 @@ bool ParseParmKey(std::string_view text, int32_t* key);
 
 // Reads the rows of Run().ParmKey into the list (a lost connection logs in
 // again and reads anew; a failed log-in ends the process).
-void LeseParmKeyDaten();
+void ReadParmKeyRows();
 
 // Works the run units of the request and its end: the work is committed,
 // then the list's rows up to the last one taken are deleted and that is

@@ -59,7 +59,7 @@ int32_t ErstellePipe(const char* name, int32_t wait) {
   return 1;
 }
 
-void SchliessePipe() { g_pipe.Close(); }
+void ClosePipe() { g_pipe.Close(); }
 
 void RunPipeServer() {
   RunState& r = Run();
@@ -101,7 +101,7 @@ void RunPipeServer() {
     }
     WriteLogF("ParmKey %s aus %s gelesen!", msg, name);
     r.ParmKey = key;
-    LeseParmKeyDaten();
+    ReadParmKeyRows();
     RunRequest(RequestSource::List);
     char answer[32];
     int an = std::snprintf(answer, sizeof answer, "%ld OK", static_cast<long>(r.ParmKey));
@@ -148,7 +148,7 @@ void RunQueuePoller() {
       continue;
     }
     WriteLogF("ParmKey %d gelesen! Schema: %s User:  %s!", r.ParmKey, r.szArgSchema.c_str(), r.szArgUser.c_str());
-    LeseParmKeyDaten();
+    ReadParmKeyRows();
     RunRequest(RequestSource::List);
   }
 }

@@ -9,7 +9,7 @@ namespace qel {
 
 // (Re)creates the run's pipe; with wait 1 it also waits for a client. 1 or 0.
 int32_t ErstellePipe(const char* name, int32_t wait);
-void SchliessePipe();
+void ClosePipe();
 
 void RunPipeServer();
 void RunQueuePoller();

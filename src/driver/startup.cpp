@@ -47,7 +47,7 @@ int32_t DecimalValue(const char* text) {
   return static_cast<int32_t>(v);
 }
 
-int32_t AusgabeModusAusUmgebung() {
+int32_t OutputModeFromEnvironment() {
   const char* v = std::getenv("QEL_AUSGABE");
   if (!v) return 3;
   int32_t m = DecimalValue(v);
@@ -56,7 +56,7 @@ int32_t AusgabeModusAusUmgebung() {
 
 // A half of a "PIPE:" or "USER:" argument names a socket and files: it must be
 // empty or a plain identifier that fits the run state.
-bool GueltigerArgumentTeil(std::string_view part) {
+bool IsValidArgumentPart(std::string_view part) {
   return part.empty() || (part.size() <= 20 && db::IsPlainIdentifier(part));
 }
 
@@ -81,7 +81,7 @@ int SetArgumentSchemaUser(const char* arg) {
   std::size_t hash = rest.find('#');
   if (hash == std::string_view::npos) return -1;
   std::string_view schema = rest.substr(0, hash), user = rest.substr(hash + 1);
-  if (!GueltigerArgumentTeil(schema) || !GueltigerArgumentTeil(user)) return -1;
+  if (!IsValidArgumentPart(schema) || !IsValidArgumentPart(user)) return -1;
   r.szArgSchema = schema;
   r.szArgUser = user;
   std::string su = std::string(schema) + std::string(user);
@@ -250,7 +250,7 @@ int StartUp(int argc, char** argv) {
   RunState& r = Run();
   db::SetOverlongHandler(ReportOverlongStatement);
 
-  const int32_t modus = AusgabeModusAusUmgebung();
+  const int32_t modus = OutputModeFromEnvironment();
   r.AusgabeModus = modus;
   GetProduktPfad(&r.szRoot);
   const std::string iniFile = platform::PosixPath(r.szRoot + "\\cgi-bin\\Qel.ini");
@@ -321,15 +321,15 @@ int QelMain(int argc, char** argv) {
     case RunMode::PipeServer:
       if (!ErstellePipe(r.szPipeName.c_str(), 1)) return -1;
       RunPipeServer();
-      SchliessePipe();
+      ClosePipe();
       break;
     case RunMode::QueuePoller:
       if (!ErstellePipe(r.szPipeName.c_str(), 0)) return -1;
       RunQueuePoller();
-      SchliessePipe();
+      ClosePipe();
       break;
     case RunMode::SingleKey:
-      LeseParmKeyDaten();
+      ReadParmKeyRows();
       RunRequest(RequestSource::List);
       break;
     case RunMode::ParmFile:

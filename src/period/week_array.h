@@ -7,7 +7,7 @@
 
 namespace qel {
 
-struct WochenEintrag {
+struct WeekEntry {
   int32_t Von = 0;
   int32_t Bis = 0;
   int32_t WochenBeginn = 0;
@@ -34,10 +34,10 @@ class CWochenArray {
   int32_t GetCapacity() const { return static_cast<int32_t>(m_Eintraege.size()); }
 
  private:
-  WochenEintrag* Grow(int32_t i);
-  WochenEintrag At(int32_t i) const;
+  WeekEntry* Grow(int32_t i);
+  WeekEntry At(int32_t i) const;
 
-  std::vector<WochenEintrag> m_Eintraege;
+  std::vector<WeekEntry> m_Eintraege;
 };
 
 }  // namespace qel

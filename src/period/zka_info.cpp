@@ -187,7 +187,7 @@ bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* k
     deal(zka, a, 'M');
     deal(zkn, n, 'N');
     s = GetSlot(i);
-    if (s && s->Anzahl() > 0 && timed) {
+    if (s && s->Count() > 0 && timed) {
       if (!framesRead) {
         LoadFrames(m_Pnr, von, bis);
         framesRead = true;
@@ -232,7 +232,7 @@ const DayFrame* CZkaInfo::Frame(int32_t date, const char* pnr) {
 
 void CZkaInfo::AddWork(ZkaZeitscheibe row, int32_t dtm) {
   row.Dtm = dtm;
-  row.Lfn = m_Work.Anzahl() + 1;
+  row.Lfn = m_Work.Count() + 1;
   m_Work.Zeilen.push_back(row);
 }
 

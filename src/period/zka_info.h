@@ -26,7 +26,7 @@ struct ZkaTag {
   int32_t Dtm = 0;  // 0: no day
   std::vector<ZkaZeitscheibe> Zeilen;
   int32_t Unplaced = 0;  // minutes of untimed rows that found no free time
-  int32_t Anzahl() const { return static_cast<int32_t>(Zeilen.size()); }
+  int32_t Count() const { return static_cast<int32_t>(Zeilen.size()); }
 };
 
 class CZkaInfo {

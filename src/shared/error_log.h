@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 
 namespace qel {
@@ -30,6 +31,11 @@ int32_t FillLogSatz(const char* func, const char* pnr, int32_t date, int32_t err
 // process with exit code 1.
 void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date, int32_t errNr, const char* func,
                    int32_t kind);
+
+// A report that lets the run go on, for the person and day it concerns.
+inline void ReportDb(const PersonDay& at, const char* text, int32_t errNr, const char* func, int32_t kind = kLogTypDb) {
+  WriteErrorLog(0, text, at.pnr, at.date, errNr, func, kind);
+}
 
 // One line of the run log, when the run log is on.
 void WriteLog(const char* text);

@@ -74,6 +74,16 @@ struct RunState {
 
 RunState& Run();
 
+// The person and day a helper works on. The loops that set the run's current
+// person and day, and the routines that read them there, hand it down; pnr is
+// borrowed from the caller and lives as long as the call.
+struct PersonDay {
+  const char* pnr;
+  int32_t date;
+};
+
+inline PersonDay CurrentPersonDay() { return {Run().szPnr.c_str(), Run().lDatum}; }
+
 // A fresh state, as at process start (closes a parameter file left open).
 void ResetRunState();
 

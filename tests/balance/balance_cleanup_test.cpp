@@ -184,7 +184,7 @@ TEST(SalMonatPasstTest, MonthsOfQuarterHalfYearAndYearRules) {
   for (const Case& c : cases) {
     std::string m;
     for (int month = 1; month <= 12; ++month)
-      if (SalMonatPasst(c.ztr, c.beg, month)) m += std::to_string(month) + " ";
+      if (SalMonthMatches(c.ztr, c.beg, month)) m += std::to_string(month) + " ";
     EXPECT_EQ(m, c.months) << c.ztr << " " << c.beg;
   }
 }

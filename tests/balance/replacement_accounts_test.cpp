@@ -39,7 +39,7 @@ class ReplacementTest : public test::PostingTest {
   }
   // Rules and cost assignments are read once per schema and person-day: a
   // test that changes them starts the copies afresh.
-  void Buche(const char* zkt, int32_t minuten, int32_t date = kTag) {
+  void Post(const char* zkt, int32_t minuten, int32_t date = kTag) {
     ResetErsZktRegeln();
     ZkbSatz z;
     z.Pnr = "P1";
@@ -49,13 +49,13 @@ class ReplacementTest : public test::PostingTest {
     WriteErsatzZkt(&z);
     Commit();
   }
-  Strings Ersatz(int ztr = 1) {
+  Strings ReplacementRows(int ztr = 1) {
     return Rows("select ZkbZkt, ZkbKst, ZkbKtr, ZkbKrt, ZkbStd, ZkbTge, ZkbSto from Nek331Zkb where ZkbZtr = " +
                 std::to_string(ztr) + " order by ZkbZkt");
   }
 };
 
-struct TagCase {
+struct DayCase {
   const char* what;
   const char* ezk;
   const char* wrt;
@@ -65,7 +65,7 @@ struct TagCase {
 };
 
 TEST_F(ReplacementTest, DayRulesConvertTheValueWithinTheirWindow) {
-  const std::vector<TagCase> cases = {
+  const std::vector<DayCase> cases = {
       {"hours", "ER1", "7.5", {}, {}, {}, 60, {"ER1|KZ|TZ|0|450|0|0"}},
       {"hours as an exact decimal", "ER1", "8.2", {}, {}, {}, 60, {"ER1|KZ|TZ|0|492|0|0"}},
       {"minutes", "ER1", "450", Param("2"), {}, {}, 60, {"ER1|KZ|TZ|0|450|0|0"}},
@@ -78,12 +78,12 @@ TEST_F(ReplacementTest, DayRulesConvertTheValueWithinTheirWindow) {
       {"below the upper bound", "ER1", "1", {}, {}, Param("600"), 599, {"ER1|KZ|TZ|0|60|0|0"}},
       {"value 0 without window", "ER1", "0", {}, {}, {}, 60, {}},
   };
-  for (const TagCase& c : cases) {
+  for (const DayCase& c : cases) {
     tdb->Exec("MANDANT1", "delete from Nek130Ezk");
     tdb->Exec("MANDANT1", "delete from Nek331Zkb");
     Regel("SRC", c.ezk, c.wrt, c.aew, c.sgr, c.skl);
-    Buche("SRC", c.minuten);
-    EXPECT_EQ(Ersatz(), c.rows) << c.what;
+    Post("SRC", c.minuten);
+    EXPECT_EQ(ReplacementRows(), c.rows) << c.what;
   }
   // Only the rules of the posted account and of day kinds are applied.
   tdb->Exec("MANDANT1", "delete from Nek130Ezk");
@@ -92,15 +92,15 @@ TEST_F(ReplacementTest, DayRulesConvertTheValueWithinTheirWindow) {
   Regel("SRC", "ERT", "1", {}, {}, {}, Param("-1"));
   Regel("SRC", "ERS", "1", {}, {}, {}, Param("1"));
   Regel("OTH", "ERS", "1");
-  Buche("SRC", 30);
-  EXPECT_EQ(Ersatz(), (Strings{"ER1|KZ|TZ|0|60|0|0", "ERT|KZ|TZ|0|0|1|0"}));
+  Post("SRC", 30);
+  EXPECT_EQ(ReplacementRows(), (Strings{"ER1|KZ|TZ|0|60|0|0", "ERT|KZ|TZ|0|0|1|0"}));
 }
 
 TEST_F(ReplacementTest, ASecondPostingAddsAndABalanceAccountMovesItsSlot) {
   Regel("SRC", "ERS", "0.5");
-  Buche("SRC", 30);
-  Buche("SRC", 30);
-  EXPECT_EQ(Ersatz(), (Strings{"ERS|KZ|TZ|0|60|0|0"}));
+  Post("SRC", 30);
+  Post("SRC", 30);
+  EXPECT_EQ(ReplacementRows(), (Strings{"ERS|KZ|TZ|0|60|0|0"}));
   EXPECT_EQ(Qel(), "0|60|0");
   EXPECT_EQ(Reports("WriteErsatzZkt: INSERT Nek331Zkb", 1003), 0);
 }
@@ -109,26 +109,26 @@ TEST_F(ReplacementTest, FailuresAreReportedAndBookNothing) {
   Regel("SRC", "ERS", "1");
   Regel("SRC", "NIX", "1");  // replacement account not in the master
   // A day without assignment.
-  Buche("SRC", 30, 20240307);
+  Post("SRC", 30, 20240307);
   EXPECT_EQ(Reports("WriteErsatzZkt: SELECT Nek329Ztg", 1041), 1);
   // The person has no cost assignment on the day.
   tdb->Exec("MANDANT1", "delete from Nek311Zuo");
-  Buche("SRC", 30);
+  Post("SRC", 30);
   EXPECT_EQ(Reports("WriteErsatzZkt: SELECT Nek130Zkt", 1039), 1);
   EXPECT_EQ(Reports("WriteErsatzZkt: SELECT Nek311Zuo", 1040), 1);
-  EXPECT_EQ(Ersatz(), Strings{});
+  EXPECT_EQ(ReplacementRows(), Strings{});
   EXPECT_EQ(Qel(), "0|0|0");
 }
 
 TEST_F(ReplacementTest, OlderColumnLevelsOfTheRulesReadAsZero) {
   Regel("SRC", "ER1", "90", Param("2"), Param("480"));
   tdb->DropColumns("MANDANT1", "Nek130Ezk", {"EzkSgr", "EzkSkl"});
-  Buche("SRC", 30);  // no window at this level: the value in minutes
-  EXPECT_EQ(Ersatz(), (Strings{"ER1|KZ|TZ|0|90|0|0"}));
+  Post("SRC", 30);  // no window at this level: the value in minutes
+  EXPECT_EQ(ReplacementRows(), (Strings{"ER1|KZ|TZ|0|90|0|0"}));
   tdb->Exec("MANDANT1", "delete from Nek331Zkb");
   tdb->DropColumns("MANDANT1", "Nek130Ezk", {"EzkAew"});
-  Buche("SRC", 30);  // hours
-  EXPECT_EQ(Ersatz(), (Strings{"ER1|KZ|TZ|0|5400|0|0"}));
+  Post("SRC", 30);  // hours
+  EXPECT_EQ(ReplacementRows(), (Strings{"ER1|KZ|TZ|0|5400|0|0"}));
 }
 
 TEST_F(ReplacementTest, PeriodRulesBookWhereTheSourceHasNoPeriodPosting) {
@@ -142,8 +142,8 @@ TEST_F(ReplacementTest, PeriodRulesBookWhereTheSourceHasNoPeriodPosting) {
             {Stamp(20240301)});
   ErsatzZkt("P1", 20240301, "AK1");
   Commit();
-  EXPECT_EQ(Ersatz(3), (Strings{"ER1|KZ|TZ|0|450|0|0", "ERS|KZ|TZ|0|450|0|0", "ERT|KZ|TZ|0|0|1|0",
-                                "SR4|K1|T1|0|10|-|-"}));
+  EXPECT_EQ(ReplacementRows(3),
+            (Strings{"ER1|KZ|TZ|0|450|0|0", "ERS|KZ|TZ|0|450|0|0", "ERT|KZ|TZ|0|0|1|0", "SR4|K1|T1|0|10|-|-"}));
   // Run again: the rows exist, each insert fails as a duplicate and is reported.
   ErsatzZkt("P1", 20240301, "AK1");
   EXPECT_EQ(Reports("ErsatzZkt: INSERT Nek331Zkb", 1003), 3);
@@ -169,12 +169,12 @@ TEST_F(ReplacementTest, TheRuleCursorOfOneAccountAtEachColumnLevel) {
 }
 
 TEST(EzkWert, DecimalTextsAsMillionths) {
-  EXPECT_EQ(EzkWertAusText("8.2"), 8200000);
-  EXPECT_EQ(EzkWertAusText("8.20"), 8200000);
-  EXPECT_EQ(EzkWertAusText("-1.5"), -1500000);
-  EXPECT_EQ(EzkWertAusText("450"), 450000000);
-  EXPECT_EQ(EzkWertAusText("1.0e-05"), 10);
-  EXPECT_EQ(EzkWertAusText(""), 0);
+  EXPECT_EQ(EzkValueFromText("8.2"), 8200000);
+  EXPECT_EQ(EzkValueFromText("8.20"), 8200000);
+  EXPECT_EQ(EzkValueFromText("-1.5"), -1500000);
+  EXPECT_EQ(EzkValueFromText("450"), 450000000);
+  EXPECT_EQ(EzkValueFromText("1.0e-05"), 10);
+  EXPECT_EQ(EzkValueFromText(""), 0);
 }
 
 class IndividualBalanceTest : public ReplacementTest {
@@ -194,10 +194,10 @@ class IndividualBalanceTest : public ReplacementTest {
 };
 
 TEST_F(IndividualBalanceTest, TheMonthsThirdRowCredits59AndOncePerDay) {
-  Buche("SRC", 30);  // the month's third row of 20111
+  Post("SRC", 30);  // the month's third row of 20111
   EXPECT_EQ(Qel(), "0|0|59");
   EXPECT_EQ(Vhs(), (Strings{Stamp(kTag) + "|K1|0|0|59"}));
-  Buche("SRC", 30);  // the row is added to; no second credit for the day
+  Post("SRC", 30);  // the row is added to; no second credit for the day
   EXPECT_EQ(Qel(), "0|0|59");
   EXPECT_EQ(Rows("select ZkbStd from Nek331Zkb where ZkbZkt = '20111' and ZkbDtm = '" + Stamp(kTag) + "'"),
             (Strings{"120"}));
@@ -210,20 +210,20 @@ TEST_F(IndividualBalanceTest, TheMonthsThirdRowCredits59AndOncePerDay) {
             {Stamp(20240306)});
   qel::Run().lDatum = 20240306;
   Day().aktZtgSatz.ZtgVon = 20240306;
-  Buche("SRC", 30, 20240306);
+  Post("SRC", 30, 20240306);
   EXPECT_EQ(Rows("select QelSa3 from Nek320Qel where QelDtm = '" + Stamp(20240306) + "'"), (Strings{"58"}));
 }
 
 TEST_F(IndividualBalanceTest, NoCreditWithoutAReplacementRowOrForAnotherCustomer) {
   tdb->Exec("MANDANT1", "delete from Nek311Zuo");
-  Buche("SRC", 30);
+  Post("SRC", 30);
   EXPECT_EQ(Qel(), "0|0|0");
   tdb->Exec("NEKBASIS", "update Nek112Mnd set MndSto = '05814'");
   ResetIndividualSal();
   tdb->Exec("MANDANT1", "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
                         "('P1', ?1, 'KZ', 'TZ', '9')",
             {Stamp(20240101)});
-  Buche("SRC", 30);
+  Post("SRC", 30);
   EXPECT_EQ(Qel(), "0|0|0");
   EXPECT_EQ(Vhs(), Strings{});
 }

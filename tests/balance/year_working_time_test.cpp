@@ -80,7 +80,7 @@ TEST_F(JazTest, TargetProRatedToTheEmploymentPeriods) {
     for (const auto& [von, bis, jam, prz] : c.bsv) Employment(von, bis, "X", "SAL", jam, prz);
     Flush();
     s->ResetStats();
-    JazZiel z = ProRatedTarget("P1", 20240101, 20241231);
+    JazTarget z = ProRatedTarget("P1", 20240101, 20241231);
     EXPECT_EQ(z.target, c.target) << c.what;
     EXPECT_EQ(z.any, c.any) << c.what;
     EXPECT_EQ(z.first, c.first) << c.what;

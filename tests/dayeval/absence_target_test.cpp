@@ -7,7 +7,7 @@
 namespace qel {
 namespace {
 
-AzvSatz Schicht() {
+AzvSatz Shift() {
   AzvSatz a;
   a.AzvSol = 480;
   a.AzvSo2 = 420;
@@ -18,14 +18,14 @@ AzvSatz Schicht() {
   return a;
 }
 
-struct SollCase {
+struct TargetCase {
   const char* what;
   int32_t typ, zwt, unb, inf, vhm;
   int32_t min, vhs, credit, fcdVhs;
 };
 
 TEST(CalcFcdSoll, ValueTypesFillTheirPartFromTheShift) {
-  const std::vector<SollCase> cases = {
+  const std::vector<TargetCase> cases = {
       {"whole day, target", 1, 1, 0, 0, 0, 480, 0, 480, 0},
       {"unpaid: filled, not credited", 1, 1, 1, 0, 0, 480, 0, 0, 0},
       {"information only: not credited", 1, 1, 0, 1, 0, 480, 0, 0, 0},
@@ -43,8 +43,8 @@ TEST(CalcFcdSoll, ValueTypesFillTheirPartFromTheShift) {
       {"type 22: only the flag", 1, 22, 0, 0, 0, 0, 0, 0, 1},
       {"types 5 to 12: only the part's flags", 2, 7, 0, 0, 0, 0, 0, 0, 0},
   };
-  const AzvSatz azv = Schicht();
-  for (const SollCase& c : cases) {
+  const AzvSatz azv = Shift();
+  for (const TargetCase& c : cases) {
     FcdSollTeile t;
     FcdSatz f;
     f.FcdTyp = c.typ;
@@ -66,7 +66,7 @@ TEST(CalcFcdSoll, ValueTypesFillTheirPartFromTheShift) {
 }
 
 TEST(CalcFcdSoll, PartsAddUpAndCodesAreKeptForTheFill) {
-  const AzvSatz azv = Schicht();
+  const AzvSatz azv = Shift();
   AzpSatz azp;
   FcdSollTeile t;
   FcdSatz ganz;

@@ -13,9 +13,9 @@
 namespace qel {
 namespace {
 
-using test::Buchung;
+using test::Posting;
 using test::kTag;
-using test::BuchungsListe;
+using test::PostingList;
 using Strings = std::vector<std::string>;
 
 class AccountPostingTest : public test::PostingTest {};
@@ -44,7 +44,7 @@ TEST_F(AccountPostingTest, AddKontoCollectsTheAccountAndForAPlainDayPostingItsLi
     Day().bNullBuchung = c.nullBuchung;
     Day().aktJazSatz.JazMod = c.jazMod;
     AddKonto(c.konto, c.minuten, c.modus);
-    EXPECT_EQ(PostingTest::Liste(Day().vZaZuKonten), c.expected) << c.what;
+    EXPECT_EQ(PostingTest::ListRows(Day().vZaZuKonten), c.expected) << c.what;
   }
   // The template carries the day's cost assignment, or the given cost object.
   Day().bNullBuchung = 0;
@@ -62,7 +62,7 @@ TEST_F(AccountPostingTest, ADayWithoutCostUnitOrTypeIsReportedOnceAndPostsNothin
   AddKonto("GLZ", 30, 1);
   AddKonto("UST", 30, 1);
   EXPECT_EQ(Day().vZaZuKonten, nullptr);
-  ZaZuKontenListe* l = BuchungsListe({Buchung("GLZ", 999, 30)});
+  ZaZuKontenListe* l = PostingList({Posting("GLZ", 999, 30)});
   AddEditZkb2("P1", kTag, l);
   ZaZuFreeKonten(l);
   Commit();
@@ -72,11 +72,11 @@ TEST_F(AccountPostingTest, ADayWithoutCostUnitOrTypeIsReportedOnceAndPostsNothin
 
 TEST_F(AccountPostingTest, addEditSysZktPostsEveryAccountOfTheBalanceNumberAndClearsTheOneShot) {
   addEditSysZkt(-20, 1, 0);
-  EXPECT_EQ(PostingTest::Liste(Day().vZaZuKonten), (Strings{"GLZ:0:-20", "GLZ2:0:-20"}));
+  EXPECT_EQ(PostingTest::ListRows(Day().vZaZuKonten), (Strings{"GLZ:0:-20", "GLZ2:0:-20"}));
   Day().vZaZuKonten = ZaZuFreeKonten(Day().vZaZuKonten);
   Day().bDirektBuchung = 1;
   addEditSysZkt(45, 2, 0);
-  EXPECT_EQ(PostingTest::Liste(Day().vZaZuKonten), (Strings{"UST:999:45"}));
+  EXPECT_EQ(PostingTest::ListRows(Day().vZaZuKonten), (Strings{"UST:999:45"}));
   EXPECT_EQ(Day().bDirektBuchung, 0);
   addEditSysZkt(5, 6, 1);  // no account has the number
   EXPECT_EQ(Day().vZaZuKonten->count(), 1);
@@ -93,7 +93,7 @@ struct PassCase {
   const char* qel;  // QelSa1|QelSa2|QelSa3
 };
 
-ZaZuKonto MitKst(ZaZuKonto k, const char* kst) {
+ZaZuKonto WithKst(ZaZuKonto k, const char* kst) {
   k.Kst = kst;
   return k;
 }
@@ -107,39 +107,39 @@ TEST_F(AccountPostingTest, AddEditZkb2WritesRowsSlicesAndBalancesByCode) {
       "order by ZknLfn";
   const std::vector<PassCase> cases = {
       {"plain day posting: its links are entries of their own, not expanded again",
-       {Buchung("X", 999, 30), Buchung("Z1", 998, 30), Buchung("Z2", 998, 30)},
+       {Posting("X", 999, 30), Posting("Z1", 998, 30), Posting("Z2", 998, 30)},
        {"X|K1|30|30", "Z1|K1|30|30", "Z2|K1|30|30"}, {}, {}, "0|0|30"},
       {"code 0: the links are written once, a linked balance account moves its slot",
-       {Buchung("X", 0, 30)},
+       {Posting("X", 0, 30)},
        {"X|K1|30|30", "Z1|K1|30|30", "Z2|K1|30|30"}, {}, {}, "0|0|30"},
       {"negative minutes: absolute on a plain account, signed on a balance account",
-       {Buchung("Z2", 0, -30), Buchung("GLZ", 999, -30)},
+       {Posting("Z2", 0, -30), Posting("GLZ", 999, -30)},
        {"GLZ|K1|-30|-30", "Z2|K1|30|-30"}, {}, {}, "-30|0|0"},
       {"posting with its own cost object",
-       {MitKst(Buchung("GLZ", 999, 15), "K9")}, {"GLZ|K9|15|15"}, {}, {}, "15|0|0"},
+       {WithKst(Posting("GLZ", 999, 15), "K9")}, {"GLZ|K9|15|15"}, {}, {}, "15|0|0"},
       {"rule accounts, overtime and surcharge account of one rule interval: one supplement row",
-       {Buchung("Z2", 1, 20, 1020, 25, 1), Buchung("VHS", 2, 40, 1020, 50, 1), Buchung("UST", 101, 90, 1020, 100, 1),
-        Buchung("ZUS", 102, 45, 1020, 50, 1)},
+       {Posting("Z2", 1, 20, 1020, 25, 1), Posting("VHS", 2, 40, 1020, 50, 1), Posting("UST", 101, 90, 1020, 100, 1),
+        Posting("ZUS", 102, 45, 1020, 50, 1)},
        {"UST|K1|90|90", "VHS|K1|40|40", "Z2|K1|20|20", "ZUS|K1|45|45"},
        {"4|K1|UST|10|ZUS|5|50|Z2|25|VHS|50|||45|45|1020|1110"}, {}, "0|90|0"},
       {"a lone rule account without overtime flag: a normal-time row, no supplement row",
-       {Buchung("Z2", 1, 20, 600, 30)}, {"Z2|K1|20|20"}, {}, {"1|SNR|0|30|Z2|30|||20|600"}, "0|0|0"},
+       {Posting("Z2", 1, 20, 600, 30)}, {"Z2|K1|20|20"}, {}, {"1|SNR|0|30|Z2|30|||20|600"}, "0|0|0"},
       {"overtime account without priority: a row only for the surcharge account",
-       {Buchung("UNP", 101, 60, 700), Buchung("ZUS", 102, 30, 700, 50)},
+       {Posting("UNP", 101, 60, 700), Posting("ZUS", 102, 30, 700, 50)},
        {"UNP|K1|60|60", "ZUS|K1|30|30"}, {"2|K1||0|ZUS|5|50||0||0|||30|30|700|790"}, {}, "0|0|0"},
       {"overtime account alone without priority: no row",
-       {Buchung("UNP", 101, 60, 700)}, {"UNP|K1|60|60"}, {}, {}, "0|0|0"},
+       {Posting("UNP", 101, 60, 700)}, {"UNP|K1|60|60"}, {}, {}, "0|0|0"},
       {"hour-limit accounts: 301 with the directly following 302; the linked account fills a free field",
-       {Buchung("U2", 301, 60), Buchung("UNP", 302, 30)},
+       {Posting("U2", 301, 60), Posting("UNP", 302, 30)},
        {"U2|K1|60|60", "UNP|K1|30|30", "Z1|K1|60|60"}, {"2|K1|U2|20|Z1|0|100||0||0|||30|30|0|0"}, {},
        "0|0|60"},
       {"a group ends where the code order breaks",
-       {Buchung("UST", 101, 30, 800), Buchung("Z2", 1, 10, 800, 100, 1)},
+       {Posting("UST", 101, 30, 800), Posting("Z2", 1, 10, 800, 100, 1)},
        {"UST|K1|30|30", "Z2|K1|10|10"}, {"1|K1|UST|10||100|100||0||0|||30|30|800|890"}, {}, "0|30|0"},
       {"code 0 on SNR: a normal-time row with the percent as priority",
-       {Buchung("SNR", 0, 480, 0, 100)}, {"SNR|K1|480|480"}, {}, {"1|SNR|100|100||0|||480|0"}, "0|0|0"},
+       {Posting("SNR", 0, 480, 0, 100)}, {"SNR|K1|480|480"}, {}, {"1|SNR|100|100||0|||480|0"}, "0|0|0"},
       {"codes that move no balance: 0, 1 to 4, 301, 302",
-       {Buchung("GLZ", 0, 10), Buchung("UST", 1, 10, 900, 100, 1), Buchung("UST", 301, 7)},
+       {Posting("GLZ", 0, 10), Posting("UST", 1, 10, 900, 100, 1), Posting("UST", 301, 7)},
        {"GLZ|K1|10|10", "UST|K1|17|17"}, {"3|K1|UST|10||100|100||0||0|||7|7|0|0"}, {}, "0|0|0"},
   };
   for (const PassCase& c : cases) {
@@ -168,7 +168,7 @@ TEST_F(AccountPostingTest, PostedMinutesEqualWrittenMinutesLinkedAccountsInclude
   AddKonto("X", 25, 1);
   AddKonto("U2", 40, 0);
   addEditSysZkt(15, 1, 1);
-  ZaZuAddKonto(&Day().vZaZuKonten, Buchung("U2", 1, 10, 600));
+  ZaZuAddKonto(&Day().vZaZuKonten, Posting("U2", 1, 10, 600));
   int32_t gesammelt = 0, nachgetragen = 0;
   for (const ZaZuKonto& k : Day().vZaZuKonten->entries) {
     gesammelt += k.Inhalt;
@@ -216,8 +216,8 @@ TEST_F(AccountPostingTest, BalanceOnlyDayWritesNothingAndRedirectsTheBalanceChan
   qel::Run().bNurSaldo = 1;
   tdb->Exec("MANDANT1", "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt) "
                         "values ('AK1', 'GLZ', 0, 'Z2', 1)");
-  ZaZuKontenListe* l = BuchungsListe({Buchung("GLZ", 999, 60), Buchung("UST", 101, 30, 600, 100, 1),
-                              Buchung("Z2", 1, 10, 600, 50, 1), Buchung("X", 0, 20), Buchung("SNR", 0, 5)});
+  ZaZuKontenListe* l = PostingList({Posting("GLZ", 999, 60), Posting("UST", 101, 30, 600, 100, 1),
+                              Posting("Z2", 1, 10, 600, 50, 1), Posting("X", 0, 20), Posting("SNR", 0, 5)});
   AddEditZkb2("P1", kTag, l);
   ZaZuFreeKonten(l);
   Commit();
@@ -232,7 +232,7 @@ TEST_F(AccountPostingTest, BalanceOnlyDayWritesNothingAndRedirectsTheBalanceChan
   EXPECT_EQ(ErsZkt().vErsZktKonten, nullptr);
   qel::Run().bNurSaldo = 0;
   qel::Run().lDatum = 20240306;
-  ZaZuKontenListe* next = BuchungsListe({Buchung("UNP", 0, 5)});
+  ZaZuKontenListe* next = PostingList({Posting("UNP", 0, 5)});
   tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt) "
                         "values ('P1', ?1, 'AK1', 'K1', 'T1', '0')",
             {test::Stamp(20240306)});
@@ -251,8 +251,8 @@ TEST_F(AccountPostingTest, PostingTheSameDayAgainAfterItsResetGivesTheSameRows) 
   auto post = [&] {
     AddKonto("X", 30, 0);
     AddKonto("GLZ", 45, 1);
-    ZaZuKonto r1 = Buchung("Z2", 1, 20, 1020, 25, 1), ot = Buchung("UST", 101, 90, 1020, 100, 1),
-              nt = Buchung("VHS", 1, 60, 480, 100, 0);
+    ZaZuKonto r1 = Posting("Z2", 1, 20, 1020, 25, 1), ot = Posting("UST", 101, 90, 1020, 100, 1),
+              nt = Posting("VHS", 1, 60, 480, 100, 0);
     ZaZuAddKonto(&Day().vZaZuKonten, r1);
     ZaZuAddKonto(&Day().vZaZuKonten, ot);
     ZaZuAddKonto(&Day().vZaZuKonten, nt);
@@ -289,8 +289,8 @@ TEST_F(AccountPostingTest, PostingTheSameDayAgainAfterItsResetGivesTheSameRows) 
 }
 
 TEST_F(AccountPostingTest, ASecondListOfTheSameDayNumbersItsRowsOnInsteadOfLosingThem) {
-  ZaZuKontenListe* a = BuchungsListe({Buchung("SNR", 0, 300), Buchung("UST", 101, 30, 700)});
-  ZaZuKontenListe* b = BuchungsListe({Buchung("SNR", 0, 60), Buchung("UST", 101, 15, 900)});
+  ZaZuKontenListe* a = PostingList({Posting("SNR", 0, 300), Posting("UST", 101, 30, 700)});
+  ZaZuKontenListe* b = PostingList({Posting("SNR", 0, 60), Posting("UST", 101, 15, 900)});
   AddEditZkb2("P1", kTag, a);
   AddEditZkb2("P1", kTag, b);
   ZaZuFreeKonten(a);
@@ -321,7 +321,7 @@ TEST_F(AccountPostingTest, NegativeMinutesOfTheFirstBalance2AccountArePostedOnNe
 }
 
 TEST_F(AccountPostingTest, AnUnreadablePriorityIsReportedAndLeavesTheFieldEmpty) {
-  ZaZuKontenListe* l = BuchungsListe({Buchung("NIX", 101, 10, 100), Buchung("ZUS", 102, 5, 100)});
+  ZaZuKontenListe* l = PostingList({Posting("NIX", 101, 10, 100), Posting("ZUS", 102, 5, 100)});
   AddEditZkb2("P1", kTag, l);
   ZaZuFreeKonten(l);
   Commit();
@@ -329,7 +329,7 @@ TEST_F(AccountPostingTest, AnUnreadablePriorityIsReportedAndLeavesTheFieldEmpty)
   EXPECT_EQ(Rows("select ZkaLfn, ZkaZkm, ZkaMap, ZkaZus, ZkaZup from Nek331Zka"), (Strings{"2||0|ZUS|5"}));
 }
 
-struct LaufCase {
+struct RunCase {
   const char* what;
   int32_t zui, uzi, anz;
   std::vector<std::pair<char, int32_t>> intervalle;  // letter and length, back to back
@@ -346,7 +346,7 @@ TEST_F(AccountPostingTest, MeldungspaarKontenCreditsBreakAccountsOfOvertimeRuns)
   regeln[1].PseZkt = "UNP";
   regeln[2].PseAfu = 0;  // grants nothing
   regeln[2].PseZkt = "ZUS";
-  const std::vector<LaufCase> cases = {
+  const std::vector<RunCase> cases = {
       {"one run ending the day", 1, 0, 3, {{'N', 480}, {'M', 60}}, {"Z2:0:15"}},
       {"a break inside overtime keeps the run", 1, 0, 3, {{'M', 90}, {'P', 30}, {'M', 40}, {'N', 10}},
        {"Z2:0:15", "UNP:0:30"}},
@@ -358,7 +358,7 @@ TEST_F(AccountPostingTest, MeldungspaarKontenCreditsBreakAccountsOfOvertimeRuns)
       {"more rules counted than read", 1, 0, 9, {{'M', 150}}, {"Z2:0:15", "UNP:0:30"}},
       {"neither switch", 0, 0, 3, {{'M', 150}}, {}},
   };
-  for (const LaufCase& c : cases) {
+  for (const RunCase& c : cases) {
     Day().vZaZuKonten = ZaZuFreeKonten(Day().vZaZuKonten);
     ZaZuMeldungsListe* l = nullptr;
     int32_t t = 360;
@@ -372,7 +372,7 @@ TEST_F(AccountPostingTest, MeldungspaarKontenCreditsBreakAccountsOfOvertimeRuns)
     psm.PsmAnz = c.anz;
     MeldungspaarKonten(psm, regeln.data(), static_cast<int32_t>(regeln.size()), l);
     ZaZuFreeMeldungen(l);
-    EXPECT_EQ(PostingTest::Liste(Day().vZaZuKonten), c.expected) << c.what;
+    EXPECT_EQ(PostingTest::ListRows(Day().vZaZuKonten), c.expected) << c.what;
   }
 }
 
@@ -391,9 +391,9 @@ TEST_F(AccountPostingTest, ATypicalDayCostsOnlyItsWrites) {
   AddKonto("IST", 480, 0);
   AddKonto("BZA", 0, 1);
   addEditSysZkt(30, 1, 1);
-  ZaZuAddKonto(&Day().vZaZuKonten, Buchung("SNR", 0, 450));
-  ZaZuAddKonto(&Day().vZaZuKonten, Buchung("Z2", 1, 15, 1020, 25, 1));
-  ZaZuAddKonto(&Day().vZaZuKonten, Buchung("UST", 101, 30, 1020, 100, 1));
+  ZaZuAddKonto(&Day().vZaZuKonten, Posting("SNR", 0, 450));
+  ZaZuAddKonto(&Day().vZaZuKonten, Posting("Z2", 1, 15, 1020, 25, 1));
+  ZaZuAddKonto(&Day().vZaZuKonten, Posting("UST", 101, 30, 1020, 100, 1));
   EXPECT_EQ(db::Db().stats().Statements(), 0u);
   AddEditZkb2("P1", kTag, Day().vZaZuKonten);
   // 7 day rows (ANW IST GLZ GLZ2 SNR Z2 UST), 1 supplement row, 1 normal-time

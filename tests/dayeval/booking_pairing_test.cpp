@@ -16,7 +16,7 @@ constexpr int32_t kMo = 20240304;
 class BookingPairingTest : public DayTest {
  protected:
   // "Uhr-End fkt/ffk avo abi" per pair, then "Kzv Kom Geh Fhl | KommtGeht-frame open-end".
-  std::string Paired(const std::vector<Buchung>& b) {
+  std::string Paired(const std::vector<Booking>& b) {
     Prepare(kMo, b);
     DayState& d = Day();
     StartInnerDayLoop(d);
@@ -39,7 +39,7 @@ TEST_F(BookingPairingTest, BookingSequences) {
   MasterRows(kMo);
   struct Case {
     const char* name;
-    std::vector<Buchung> b;
+    std::vector<Booking> b;
     const char* pairs;
   } cases[] = {
       {"no booking", {}, "0000 | 00 0"},

@@ -11,12 +11,12 @@
 namespace qel {
 namespace {
 
-struct DauerCase {
+struct DurationCase {
   int32_t von, bis, prozent, mitProzent, modus, expected;
 };
 
 TEST(BerechneDauer, WeightsSignsAndRounding) {
-  const std::vector<DauerCase> cases = {
+  const std::vector<DurationCase> cases = {
       {0, 90, 50, 1, 1, 45},    // clock to weighted
       {0, 45, 50, 1, 0, 90},    // weighted back to clock
       {0, 45, 0, 1, 0, 45},     // percentage 0 counts as 100 going back
@@ -35,7 +35,7 @@ TEST(BerechneDauer, WeightsSignsAndRounding) {
       {1, 0, 40, 1, 0, -3},     // -2.5 going back
       {29, 0, 10, 1, 1, -3},    // -2.9
   };
-  for (const DauerCase& c : cases)
+  for (const DurationCase& c : cases)
     EXPECT_EQ(BerechneDauer(c.von, c.bis, c.prozent, c.mitProzent, c.modus), c.expected)
         << c.von << ".." << c.bis << " " << c.prozent << "% with " << c.mitProzent << " mode " << c.modus;
 }

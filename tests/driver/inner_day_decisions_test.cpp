@@ -93,7 +93,7 @@ TEST_F(InnerDayDecisionsTest, AMinimumDurationNeverShortensTheFill) {
   AddBupBer("1200", "1200", "M5", "BEZ GLZ", "K1", 100);
   // The code ends the day at the frame's end, 20:00: 8 hours, though the
   // minimum asks for only 6 more.
-  EXPECT_EQ(FillTargetTime(d), 1);
+  EXPECT_EQ(FillTargetTime({"P1", kMo}, d), 1);
   EXPECT_EQ(qel::Run().lSollFuellBis, 1200);
 }
 
@@ -116,7 +116,7 @@ TEST_F(InnerDayDecisionsTest, ABalanceOnlyDayStoresNothingOfItsOwn) {
   db::Db().Commit();
   const Strings before = AllResults();
   qel::Run().bNurSaldo = 1;
-  EXPECT_EQ(InnerDayLoop(), 0);
+  EXPECT_EQ(InnerDayLoop({"P1", kMo}), 0);
   EXPECT_EQ(db::Db().Commit(), 0);
   // No pair, no generated booking, no cancellation, no day record, no accounts.
   EXPECT_EQ(AllResults(), before);

@@ -42,7 +42,7 @@ TEST_F(InnerDayLoopTest, OrdinaryDayOnAFixedShiftWithABreak) {
   MasterRows(kMo);
   Prepare(kMo, {{"0730", 21}, {"1630", 30}});
   s->ResetStats();
-  EXPECT_EQ(InnerDayLoop(), 0);
+  EXPECT_EQ(InnerDayLoop({"P1", kMo}), 0);
   const db::Stats st = s->stats();
   EXPECT_EQ(db::Db().Commit(), 0);
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 07:30:00|21|2024-03-04 16:30:00|30|450|990|0|0"}));
@@ -174,7 +174,7 @@ TEST_F(InnerDayLoopTest, OvertimeWithANightSupplement) {
   over.Bs1Std = 900;
   over.Bs1Zkm = "MEH";
   Day().vNek150Bs1 = {normal, over};
-  EXPECT_EQ(InnerDayLoop(), 0);
+  EXPECT_EQ(InnerDayLoop({"P1", kMo}), 0);
   EXPECT_EQ(db::Db().Commit(), 0);
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 13:00:00|21|2024-03-04 23:30:00|30|780|1410|0|0"}));
   // Come after the start of the core time.

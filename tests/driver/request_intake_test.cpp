@@ -77,7 +77,7 @@ class RequestIntakeTest : public test::DbTest {
   }
   void RunKey(int key) {
     qel::Run().ParmKey = key;
-    LeseParmKeyDaten();
+    ReadParmKeyRows();
     RunRequest(RequestSource::List);
   }
   int Count(const std::string& sql) { return std::stoi(tdb->Scalar("NEKBASIS", sql)); }
@@ -152,7 +152,7 @@ TEST_F(RequestIntakeTest, RequestDeletesOnlyWhatItRead) {
   RunKey(3);
   Row(3, 2, "MANDANT1", "00000001", test::Stamp(20240201), std::nullopt);
   qel::Run().ParmKey = 4;
-  LeseParmKeyDaten();
+  ReadParmKeyRows();
   RunRequest(RequestSource::List);
   EXPECT_EQ(Count("select count(*) from Nek001Prm where PrmNum = 3"), 1);
 }
@@ -220,7 +220,7 @@ TEST_F(RequestIntakeTest, KilledBetweenResultsAndDeleteKeepsItsRows) {
     platform::SetExitHook([](int code) { _exit(code); });
     if (SQLConnect(tdb->user().c_str(), tdb->password().c_str(), tdb->service().c_str(), "MANDANT1") != 0) _exit(3);
     qel::Run().ParmKey = 24;
-    LeseParmKeyDaten();
+    ReadParmKeyRows();
     RunRequest(RequestSource::List);
     _exit(0);
   }

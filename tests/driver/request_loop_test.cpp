@@ -62,7 +62,7 @@ class RequestLoopTest : public test::DbTest {
   }
   void TearDown() override {
     unsetenv("QEL_PIPE_DIR");
-    SchliessePipe();
+    ClosePipe();
     DbTest::TearDown();
   }
 
@@ -209,7 +209,7 @@ TEST_F(RequestLoopTest, RowsThatCannotBeDeletedEndTheRunFatallyAndStay) {
     throw code;
   });
   qel::Run().ParmKey = 9;
-  LeseParmKeyDaten();
+  ReadParmKeyRows();
   EXPECT_ANY_THROW(RunRequest(RequestSource::List));
   EXPECT_EQ(exitCode, 1);
   EXPECT_EQ(Rows(), 1);
@@ -226,7 +226,7 @@ TEST_F(RequestLoopTest, LostConnectionWhileAKeysRowsAreReadLogsInAgain) {
   Row(21, 2, "ALLE", test::Stamp(20240102));
   KillSessions();
   qel::Run().ParmKey = 21;
-  LeseParmKeyDaten();
+  ReadParmKeyRows();
   EXPECT_EQ(Intake().parmArray.count, 2);
   {
     std::lock_guard<std::mutex> l(g_mu);
@@ -281,7 +281,7 @@ TEST_F(RequestLoopTest, ConnectionLostInTheLastUnitKeepsTheRequestsRowsAndEndsTh
     throw code;
   });
   qel::Run().ParmKey = 41;
-  LeseParmKeyDaten();
+  ReadParmKeyRows();
   ASSERT_EQ(Intake().parmArray.count, 2);
   EXPECT_ANY_THROW(RunRequest(RequestSource::List));
   EXPECT_EQ(g_units, 2);

@@ -94,8 +94,8 @@ TEST_F(ZkaInfoTest, SplitLaysUntimedRowsIntoTheFreeFrame) {
     EXPECT_EQ(Text(*s), c.slot);
     EXPECT_EQ(s->Unplaced, c.unplaced);
     EXPECT_EQ(s->Dtm, kTag);
-    for (int32_t i = 0; i < s->Anzahl(); ++i) EXPECT_EQ(s->Zeilen[static_cast<std::size_t>(i)].Lfn > 0, true);
-    if (s->Anzahl() && s->Zeilen.back().Timed) {
+    for (int32_t i = 0; i < s->Count(); ++i) EXPECT_EQ(s->Zeilen[static_cast<std::size_t>(i)].Lfn > 0, true);
+    if (s->Count() && s->Zeilen.back().Timed) {
       EXPECT_EQ(s->Zeilen.back().Zpz, "NZ");
     }
   }
@@ -163,7 +163,7 @@ TEST_F(ZkaInfoTest, LoadPeriodeOneSlotPerDayWithRows) {
   EXPECT_EQ(info.GetSlot(2)->Dtm, 20240308);
   // Slot 3 had a day in the earlier load; now it has none, so walks stop there.
   EXPECT_EQ(info.GetSlot(3)->Dtm, 0);
-  EXPECT_EQ(info.GetSlot(3)->Anzahl(), 0);
+  EXPECT_EQ(info.GetSlot(3)->Count(), 0);
 }
 
 TEST_F(ZkaInfoTest, LoadTageHasASlotForEveryDayOfTheperiod) {
@@ -184,7 +184,7 @@ TEST_F(ZkaInfoTest, LoadTageHasASlotForEveryDayOfTheperiod) {
   EXPECT_EQ(Text(*s), "0-0 M MAR 30, 0-0 N NRM 45");
   EXPECT_EQ(s->Zeilen[1].Zu1, "ZU1");
   EXPECT_EQ(s->Zeilen[1].Pr1, 50);
-  EXPECT_EQ(info.GetSlot(5)->Anzahl(), 0);  // a day without rows keeps its slot
+  EXPECT_EQ(info.GetSlot(5)->Count(), 0);  // a day without rows keeps its slot
 }
 
 TEST(ZkaInfoParse, ParseHHMM) {

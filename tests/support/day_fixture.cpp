@@ -66,7 +66,7 @@ void DayTest::Code(const std::string& columns, const std::string& values) {
   tdb->Exec("MANDANT1", "insert into Nek131Fcd (" + columns + ") values (" + values + ")");
 }
 
-void DayTest::MasterRows(int32_t day, const Notizen& n) {
+void DayTest::MasterRows(int32_t day, const Notes& n) {
   auto opt = [](const char* v) { return v ? Param(v) : Param(); };
   tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt, ZtgAzt) "
                         "values ('P1', ?1, 'AK1', 'K1', 'T1', '0', 'F1')",
@@ -82,7 +82,7 @@ void DayTest::MasterRows(int32_t day, const Notizen& n) {
             {Stamp(day)});
 }
 
-void DayTest::Prepare(int32_t day, const std::vector<Buchung>& b) {
+void DayTest::Prepare(int32_t day, const std::vector<Booking>& b) {
   RunState& r = qel::Run();
   ClearDayState();
   r.lDatum = day;
@@ -107,7 +107,7 @@ void DayTest::Prepare(int32_t day, const std::vector<Buchung>& b) {
   std::snprintf(l.szAbrVonUhr, sizeof l.szAbrVonUhr, "0300");
   l.lAbrBisTage = 1;
   std::snprintf(l.szAbrBisUhr, sizeof l.szAbrBisUhr, "0300");
-  for (const Buchung& x : b) {
+  for (const Booking& x : b) {
     BchSatz& bch = d.vNek321Bch.emplace_back();
     bch.BchPnr = "P1";
     bch.BchVon = AddDays(day, x.dayOffset);
@@ -122,9 +122,9 @@ void DayTest::Prepare(int32_t day, const std::vector<Buchung>& b) {
   ASSERT_EQ(SQLUpdateNek320Qel0("P1", day, 1), 0);
 }
 
-int32_t DayTest::Evaluate(int32_t day, const std::vector<Buchung>& b) {
+int32_t DayTest::Evaluate(int32_t day, const std::vector<Booking>& b) {
   Prepare(day, b);
-  const int32_t rc = InnerDayLoop();
+  const int32_t rc = InnerDayLoop({"P1", day});
   EXPECT_EQ(db::Db().Commit(), 0);
   return rc;
 }

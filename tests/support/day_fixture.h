@@ -11,14 +11,14 @@
 namespace qel::test {
 
 // One booking of the accounting day; dayOffset 1 for the next day.
-struct Buchung {
+struct Booking {
   const char* uhr;
   int32_t fkt;
   const char* fcd = "";
   int32_t dayOffset = 0;
 };
 
-struct Notizen {
+struct Notes {
   const char* qel = nullptr;  // whole day, with its minutes
   int32_t tgs = 0;
   const char* htv = nullptr;  // first half
@@ -33,12 +33,12 @@ class DayTest : public DbTest {
 
   // The day's master rows (day assignment, day record with its notes, day
   // balance row), created once per day.
-  void MasterRows(int32_t day, const Notizen& n = {});
+  void MasterRows(int32_t day, const Notes& n = {});
   // The day state as the day loop hands it over, the stored results of the
   // day removed and its balance row reset.
-  void Prepare(int32_t day, const std::vector<Buchung>& b);
+  void Prepare(int32_t day, const std::vector<Booking>& b);
   // Prepare and the inner day loop; the day's work committed.
-  int32_t Evaluate(int32_t day, const std::vector<Buchung>& b);
+  int32_t Evaluate(int32_t day, const std::vector<Booking>& b);
 
   // Result rows of a day, one text per row.
   std::vector<std::string> Pairs(int32_t day);

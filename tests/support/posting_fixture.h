@@ -84,7 +84,7 @@ class PostingTest : public DbTest {
                                  {fkt}));
   }
   // The day's list as "Konto:Nummer:Inhalt".
-  static std::vector<std::string> Liste(const ZaZuKontenListe* l) {
+  static std::vector<std::string> ListRows(const ZaZuKontenListe* l) {
     std::vector<std::string> out;
     if (l)
       for (const ZaZuKonto& k : l->entries)
@@ -95,7 +95,7 @@ class PostingTest : public DbTest {
   void Commit() { ASSERT_EQ(db::Db().Commit(), 0); }
 };
 
-inline ZaZuKonto Buchung(const char* konto, int32_t nummer, int32_t inhalt, int32_t von = 0, int32_t proz = 100,
+inline ZaZuKonto Posting(const char* konto, int32_t nummer, int32_t inhalt, int32_t von = 0, int32_t proz = 100,
                          int32_t marb = 0) {
   ZaZuKonto k;
   k.Konto = konto;
@@ -109,7 +109,7 @@ inline ZaZuKonto Buchung(const char* konto, int32_t nummer, int32_t inhalt, int3
   return k;
 }
 
-inline ZaZuKontenListe* BuchungsListe(const std::vector<ZaZuKonto>& ks) {
+inline ZaZuKontenListe* PostingList(const std::vector<ZaZuKonto>& ks) {
   ZaZuKontenListe* l = nullptr;
   for (const ZaZuKonto& k : ks) ZaZuAddKonto(&l, k);
   return l;

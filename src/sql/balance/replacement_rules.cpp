@@ -19,17 +19,17 @@ using db::Sql;
 db::Cursor curEzkTag, curEzkPer;
 int levelTag = 2, levelPer = 1;  // the level the open cursor was read at
 
-struct Roh {
+struct RawRule {
   Fixed<5> zkt, ezk;
   Fixed<40> wrt;
   int32_t aew = 0, sgr = 0, skl = 0;
 };
-Roh rohTag, rohPer;
+RawRule rohTag, rohPer;
 
-void Uebernehmen(const Roh& r, EzkSatz* rec) {
+void CopyRule(const RawRule& r, EzkSatz* rec) {
   rec->EzkZkt = r.zkt;
   rec->EzkEzk = r.ezk;
-  rec->EzkWrt = EzkWertAusText(r.wrt);
+  rec->EzkWrt = EzkValueFromText(r.wrt);
   rec->EzkAew = r.aew;
   rec->EzkSgr = r.sgr;
   rec->EzkSkl = r.skl;
@@ -37,7 +37,7 @@ void Uebernehmen(const Roh& r, EzkSatz* rec) {
 
 }  // namespace
 
-int64_t EzkWertAusText(const char* text) {
+int64_t EzkValueFromText(const char* text) {
   if (!text || !*text) return 0;
   if (std::strpbrk(text, "eE")) return std::llround(std::strtod(text, nullptr) * kEzkWrtEins);
   const char* p = text;
@@ -53,7 +53,7 @@ int64_t EzkWertAusText(const char* text) {
 }
 
 int32_t SQLOpenNek130EzkTag(const char* akr, const char* zkt) {
-  rohTag = Roh{};
+  rohTag = RawRule{};
   return db::WithFallback("Nek130Ezk.tag", 2, [&](int level) {
     levelTag = level;
     std::string cols = "EzkEzk, cast(EzkWrt as varchar(40))";
@@ -70,7 +70,7 @@ int32_t SQLOpenNek130EzkTag(const char* akr, const char* zkt) {
 
 int32_t SQLFetchNek130EzkTag(EzkSatz* rec) {
   *rec = EzkSatz{};
-  rohTag = Roh{};
+  rohTag = RawRule{};
   int32_t rc;
   if (levelTag >= 2)
     rc = curEzkTag.fetch({db::To(rohTag.ezk), db::To(rohTag.wrt), db::To(rohTag.aew), db::To(rohTag.sgr),
@@ -79,7 +79,7 @@ int32_t SQLFetchNek130EzkTag(EzkSatz* rec) {
     rc = curEzkTag.fetch({db::To(rohTag.ezk), db::To(rohTag.wrt), db::To(rohTag.aew)});
   else
     rc = curEzkTag.fetch({db::To(rohTag.ezk), db::To(rohTag.wrt)});
-  if (rc == db::kOk) Uebernehmen(rohTag, rec);
+  if (rc == db::kOk) CopyRule(rohTag, rec);
   return rc;
 }
 
@@ -87,7 +87,7 @@ void SQLCloseNek130EzkTag() { curEzkTag.close(); }
 
 int32_t SQLReadNek130EzkTagAlle(std::vector<EzkSatz>* rows) {
   db::Cursor cur;
-  Roh r;
+  RawRule r;
   Fixed<5> akr, zkt;
   int level = 2;
   int32_t rc = db::WithFallback("Nek130Ezk.tag", 2, [&](int lv) {
@@ -105,7 +105,7 @@ int32_t SQLReadNek130EzkTagAlle(std::vector<EzkSatz>* rows) {
   std::vector<EzkSatz> out;
   try {
     for (;;) {
-      r = Roh{};
+      r = RawRule{};
       akr.clear();
       zkt.clear();
       if (level >= 2)
@@ -117,7 +117,7 @@ int32_t SQLReadNek130EzkTagAlle(std::vector<EzkSatz>* rows) {
         rc = cur.fetch({db::To(akr), db::To(zkt), db::To(r.ezk), db::To(r.wrt)});
       if (rc != db::kOk) break;
       EzkSatz e;
-      Uebernehmen(r, &e);
+      CopyRule(r, &e);
       e.EzkAkr = akr;
       e.EzkZkt = zkt;
       out.push_back(e);
@@ -132,7 +132,7 @@ int32_t SQLReadNek130EzkTagAlle(std::vector<EzkSatz>* rows) {
 }
 
 int32_t SQLOpenNek130EzkPer(const char* akr) {
-  rohPer = Roh{};
+  rohPer = RawRule{};
   return db::WithFallback("Nek130Ezk.per", 1, [&](int level) {
     levelPer = level;
     std::string cols = "EzkZkt, EzkEzk, cast(EzkWrt as varchar(40))";
@@ -146,13 +146,13 @@ int32_t SQLOpenNek130EzkPer(const char* akr) {
 
 int32_t SQLFetchNek130EzkPer(EzkSatz* rec) {
   *rec = EzkSatz{};
-  rohPer = Roh{};
+  rohPer = RawRule{};
   int32_t rc;
   if (levelPer >= 1)
     rc = curEzkPer.fetch({db::To(rohPer.zkt), db::To(rohPer.ezk), db::To(rohPer.wrt), db::To(rohPer.aew)});
   else
     rc = curEzkPer.fetch({db::To(rohPer.zkt), db::To(rohPer.ezk), db::To(rohPer.wrt)});
-  if (rc == db::kOk) Uebernehmen(rohPer, rec);
+  if (rc == db::kOk) CopyRule(rohPer, rec);
   return rc;
 }
 

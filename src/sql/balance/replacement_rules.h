@@ -24,7 +24,7 @@ struct EzkSatz {
 };
 
 // A decimal text as millionths (digits beyond the sixth decimal are cut).
-int64_t EzkWertAusText(const char* text);
+int64_t EzkValueFromText(const char* text);
 
 // Day rules (EzkVtp 0, below 0 or NULL) of a circle and source account.
 // Column levels: with EzkAew, EzkSgr and EzkSkl; with EzkAew; with neither.
