@@ -34,8 +34,6 @@
 namespace qel {
 namespace {
 
-bool IsRead(int32_t rc) { return rc == db::kOk || rc == db::kNullWithoutIndicator; }
-
 // What one person's periods of a call share: each person has its own, so
 // that one person's periods never chain on from another's.
 struct PersonState {
@@ -63,7 +61,7 @@ bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, i
   BsvSatz bsv;
   int32_t rc = MemoReadNek310Bsv(pnr, D, &bsv);
   if (rc == db::kNoData) rc = MemoReadNek310BsvVonBis(pnr, a.Datvon, a.DatBis, &bsv);
-  if (!IsRead(rc)) {
+  if (!db::IsRead(rc)) {
     ReportDb({pnr, D}, "310BsvSel", 1017, "SQLReadNek310Bsv");
     return false;
   }
@@ -71,7 +69,7 @@ bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, i
   MemoReadNek150BsdWoa(bsv.Abr.c_str(), &p.zfm, &p.woa);
   AbrKreisSatz circle;
   rc = MemoReadO1001AbrKreis(bsv.Akr.c_str(), &circle);
-  if (!IsRead(rc)) ReportDb({pnr, a.Datvon}, "01001AbrKreisSel", 1059, "SQLO1001AbrKreisRead");
+  if (!db::IsRead(rc)) ReportDb({pnr, a.Datvon}, "01001AbrKreisSel", 1059, "SQLO1001AbrKreisRead");
   p.circle = circle;
   p.settingsRead = true;
 
@@ -316,14 +314,14 @@ int32_t WochMonSumBerechnung(const char* pnrVon, const char* pnrBis, int32_t Dat
     a.D = D;
     int32_t monday = 0;
     rc = MemoGetLastMonday(D, &monday);
-    if (!IsRead(rc)) ReportDb({run.szPnr.c_str(), D}, "133BakSel", 1058, "SQLGetLastMonday");
+    if (!db::IsRead(rc)) ReportDb({run.szPnr.c_str(), D}, "133BakSel", 1058, "SQLGetLastMonday");
 
     if (MemoCurOpen_Pnr(pnrVon, pnrBis) != db::kOk) continue;
     for (;;) {
       char pnr[9] = {};
       rc = MemoCurFetch_Pnr(pnr);
       if (rc == db::kNoData) break;
-      if (!IsRead(rc)) {
+      if (!db::IsRead(rc)) {
         ReportDb({run.szPnr.c_str(), Datvon}, "300PnrSel", 1010, "SQLCurFetch_Pnr");
         break;
       }

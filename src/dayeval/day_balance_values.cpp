@@ -33,37 +33,37 @@ int32_t YearTarget(const PersonDay& at, int32_t t) {
   return t;
 }
 
-}  // namespace
+// The state one run of the day's values works on.
+struct ValuesRun {
+  const PersonDay& at;
+  DayState& d;
+  AzvSatz& azv;
+  const AzpSatz& azp;
+  const PsmSatz& psm;
+  QelSatz& q;
+  FcdSollTeile& t;
+  const bool bookings;
+  const bool keepsVhs;
+  int32_t A = 0;  // the counted presence
+  int32_t X = 0;  // what is left above the target
 
-void DayBalanceValues(const PersonDay& at, DayState& d) {
-  AzvSatz& azv = d.aktAzvSatz;
-  const AzpSatz& azp = d.aktAzpSatz;
-  const PsmSatz& psm = d.aktPsmSatz;
-  QelSatz& q = d.aktQelSatz;
-  FcdSollTeile& t = d.AbwTeile;
-  const bool bookings = !d.vNek321Bch.empty();
-  auto zwt = [&t](int p, int32_t z) { return t.Zwt[p] == z; };
-  auto anyPart = [&t](int32_t z) { return t.Zwt[0] == z || t.Zwt[1] == z || t.Zwt[2] == z; };
-  auto half = [&t](int32_t z) { return t.Zwt[1] == z || t.Zwt[2] == z; };
-  const bool keepsVhs = d.lVhsTeil1 == 1 || d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1;
+  ValuesRun(const PersonDay& at_, DayState& d_)
+      : at(at_),
+        d(d_),
+        azv(d_.aktAzvSatz),
+        azp(d_.aktAzpSatz),
+        psm(d_.aktPsmSatz),
+        q(d_.aktQelSatz),
+        t(d_.AbwTeile),
+        bookings(!d_.vNek321Bch.empty()),
+        keepsVhs(d_.lVhsTeil1 == 1 || d_.lVhsTeil2 == 1 || d_.lVhsTeil3 == 1) {}
 
-  EvaluateStandbyOnSums(d.PBEREITSCHAFT);
+  bool zwt(int p, int32_t z) const { return t.Zwt[p] == z; }
+  bool anyPart(int32_t z) const { return t.Zwt[0] == z || t.Zwt[1] == z || t.Zwt[2] == z; }
+  bool half(int32_t z) const { return t.Zwt[1] == z || t.Zwt[2] == z; }
 
-  // The second run replaces the first run's postings: the list as it stood
-  // before the first run, with only the paid breaks of the first run.
-  const ZaZuKontenListe* start = d.vZaZuKonten;
-  const bool hadList = start != nullptr;
-  const ZaZuKontenListe before = hadList ? *start : ZaZuKontenListe{};
-
-  int32_t A = 0;
-  int32_t paidBreaks = 0;
-  for (int run = 1; run <= 2; ++run) {
-    if (run == 2) {
-      d.vZaZuKonten = ZaZuFreeKonten(d.vZaZuKonten);
-      if (hadList) d.vZaZuKonten = new ZaZuKontenListe(before);
-      AddKonto(psm.PsmZkt, paidBreaks, 1);
-    }
-
+  // The day's target, and the shift's and the year model's targets posted.
+  void Targets() {
     d.lSollTag = azv.AzvSol + (zwt(0, 17) ? t.Teil[0].Vhs : 0);
     Trace("AzvSol: %ld\n", static_cast<long>(azv.AzvSol));
     Trace("savedAzvSol: %ld\n", static_cast<long>(d.savedAzvSol));
@@ -76,9 +76,10 @@ void DayBalanceValues(const PersonDay& at, DayState& d) {
       const int32_t y = YearTarget(at, T0);
       if (y > 0) AddKonto("JHS", y, 1);
     }
+  }
 
-    if (run == 1) d.lPauseTag = bookings ? getPseSum() : 0;
-
+  // How much of the day the flexi window and the work frame can take.
+  void Frames() {
     int32_t sumMin = 0, paidMin = 0;
     for (const FcdSollTeil& p : t.Teil) {
       sumMin += p.Min;
@@ -87,22 +88,25 @@ void DayBalanceValues(const PersonDay& at, DayState& d) {
     if (zwt(0, 21)) {
       d.lGleitRahmen = std::max(azv.AzvGlb - azv.AzvGlv - d.lPauseTag, sumMin);
       d.lMehrRahmen = std::max(std::max(azv.AzvMab - azv.AzvMav - d.lPauseTag, sumMin) - d.lGleitRahmen, 0);
-    } else {
-      if (azv.AzvGlt != 3) {
-        d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - (d.lSollTag - paidMin) - d.lPauseTag;
-      } else if (zwt(0, 14)) {
-        d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - d.lSollTag - d.lPauseTag;
-      } else {
-        AzvSatz lowered = azv;
-        lowered.AzvSol -= sumMin;
-        d.lGleitRahmen = ArbeitszeitImFenster(d.vBupBer, lowered);
-      }
-      d.lGleitRahmen = std::max(d.lGleitRahmen, 0);
-      d.lMehrRahmen = azv.AzvGlt == 3 ? ZeitAusserhalbKern(d.vBupBer, azv)
-                                      : azv.AzvMab - azv.AzvMav - d.lGleitRahmen - d.lSollTag - d.lPauseTag;
-      d.lMehrRahmen = std::max(d.lMehrRahmen, 0);
+      return;
     }
+    if (azv.AzvGlt != 3) {
+      d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - (d.lSollTag - paidMin) - d.lPauseTag;
+    } else if (zwt(0, 14)) {
+      d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - d.lSollTag - d.lPauseTag;
+    } else {
+      AzvSatz lowered = azv;
+      lowered.AzvSol -= sumMin;
+      d.lGleitRahmen = ArbeitszeitImFenster(d.vBupBer, lowered);
+    }
+    d.lGleitRahmen = std::max(d.lGleitRahmen, 0);
+    d.lMehrRahmen = azv.AzvGlt == 3 ? ZeitAusserhalbKern(d.vBupBer, azv)
+                                    : azv.AzvMab - azv.AzvMav - d.lGleitRahmen - d.lSollTag - d.lPauseTag;
+    d.lMehrRahmen = std::max(d.lMehrRahmen, 0);
+  }
 
+  // The counted presence A and the presence values of the day.
+  void Presence() {
     q.QelVab = getBupSum("ARB VOR");
     q.QelNae = getBupSum("ARB NACH");
     q.QelVtk = q.QelNtk = 0;
@@ -133,32 +137,37 @@ void DayBalanceValues(const PersonDay& at, DayState& d) {
       q.QelMax = (anyPart(14) || anyPart(22)) ? A - q.QelBez - q.QelMtk : A - getBupSum("NOT_ANW") - q.QelMtk;
     }
     if (bookings && azp.AzpMax > 0) A = std::min(A, azp.AzpMax);
+  }
 
-    if (azp.AzpVhm == 1 && (azv.AzvVhs > 0 || d.savedAzvVhs > 0)) {
-      int32_t v = 0;
-      if (d.lVhsTeil1 == 1) {
-        v = t.Teil[0].Vhs;
-        if (zwt(0, 15)) A -= azv.AzvVhs;
-      } else if (d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1) {
-        const int32_t share = t.Teil[1].Vhs + t.Teil[2].Vhs;
-        v = share + std::min(A, std::max(azv.AzvVhs - share, 0));
-        A -= azv.AzvVhs;
-        azv.AzvVhs -= share;
-      } else if (d.savedAzvVhs > 0) {
-        v = std::min(A - (t.Teil[0].Bez == 1 ? t.Teil[0].Min : 0), d.savedAzvVhs);
-        A -= v;
-      } else {
-        v = std::min(A, azv.AzvVhs);
-        A -= v;
-      }
-      addEditSysZkt(v, 3, 1);
+  // The shift's Vhs minutes on balance 3 when the rule keeps them whole.
+  void VhsWhole() {
+    if (azp.AzpVhm != 1 || (azv.AzvVhs <= 0 && d.savedAzvVhs <= 0)) return;
+    int32_t v = 0;
+    if (d.lVhsTeil1 == 1) {
+      v = t.Teil[0].Vhs;
+      if (zwt(0, 15)) A -= azv.AzvVhs;
+    } else if (d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1) {
+      const int32_t share = t.Teil[1].Vhs + t.Teil[2].Vhs;
+      v = share + std::min(A, std::max(azv.AzvVhs - share, 0));
+      A -= azv.AzvVhs;
+      azv.AzvVhs -= share;
+    } else if (d.savedAzvVhs > 0) {
+      v = std::min(A - (t.Teil[0].Bez == 1 ? t.Teil[0].Min : 0), d.savedAzvVhs);
+      A -= v;
+    } else {
+      v = std::min(A, azv.AzvVhs);
+      A -= v;
     }
+    addEditSysZkt(v, 3, 1);
+  }
 
+  // What is left above the target, and the Vhs minutes taken from it.
+  void AboveTarget() {
     if (zwt(0, 2) && d.lSollTag <= d.savedAzvSol && A > d.lSollTag) d.lSollTag = std::min(A, d.savedAzvSol);
     if (zwt(0, 17) && A > d.lSollTag) d.lSollTag = std::min(A, d.savedAzvSol);
 
     const bool ustOnly = !anyPart(14) && azp.AzpZgs == 1440 && d.aktVr1Satz.Vr1Fhl.empty();
-    int32_t X = A - d.lSollTag;
+    X = A - d.lSollTag;
     if (ustOnly) {
       const int32_t U = getBupSum("UST VOR") + getBupSum("UST NACH");
       X = A - U - d.lSollTag;
@@ -176,7 +185,10 @@ void DayBalanceValues(const PersonDay& at, DayState& d) {
       if (!(half(16) || half(18) || zwt(0, 17))) X -= v;
       addEditSysZkt(v, 3, 1);
     }
+  }
 
+  // The flexi credit or debit on balance 1.
+  void Flexi() {
     int32_t G = std::min(X, d.lGleitRahmen) - d.lAbzugSaldo1;
     if (G < 0) {
       for (const FcdSollTeil& p : t.Teil)
@@ -200,68 +212,109 @@ void DayBalanceValues(const PersonDay& at, DayState& d) {
         if (t.Zwt[p] == 14 || t.Zwt[p] == 22) t.Teil[p].Min -= q.QelZgs - q.QelZsd;
       if (zwt(0, 21)) t.Teil[0].Min -= G;
     }
+  }
 
-    if (X > 0 || d.lAbzugSaldo2 != 0) {
-      int32_t M = d.lMehrRahmen;
-      if (X <= d.lMehrRahmen || (d.lMehrRahmen == 0 && azp.AzpZgs >= 1) || (azp.AzpZgs == 0 && X >= 1)) M = X;
-      Trace("QelMax: %ld   tmpMabZeit: %ld\n", static_cast<long>(q.QelMax), static_cast<long>(M));
-      const int32_t counted = M + q.QelZgs - q.QelZsd;
-      if (counted > 0 && counted < azp.AzpMin) {
-        q.QelMax -= M;
-        M = 0;
-      }
-      q.QelMab = RundeZeit(-1, M, azp.AzpMtk, 0, azp.AzpMtk <= 0 ? 1 : 0);
-      q.QelMtk = std::abs(q.QelMab - M);
-      d.lMabGerundet = q.QelMab;
+  // The overtime of the day, stepped by the rule.
+  void Overtime() {
+    if (X <= 0 && d.lAbzugSaldo2 == 0) return;
+    int32_t M = d.lMehrRahmen;
+    if (X <= d.lMehrRahmen || (d.lMehrRahmen == 0 && azp.AzpZgs >= 1) || (azp.AzpZgs == 0 && X >= 1)) M = X;
+    Trace("QelMax: %ld   tmpMabZeit: %ld\n", static_cast<long>(q.QelMax), static_cast<long>(M));
+    const int32_t counted = M + q.QelZgs - q.QelZsd;
+    if (counted > 0 && counted < azp.AzpMin) {
+      q.QelMax -= M;
+      M = 0;
     }
+    q.QelMab = RundeZeit(-1, M, azp.AzpMtk, 0, azp.AzpMtk <= 0 ? 1 : 0);
+    q.QelMtk = std::abs(q.QelMab - M);
+    d.lMabGerundet = q.QelMab;
+  }
 
+  // The target and the breaks of the day; the paid breaks posted on the
+  // first run. True when the paid breaks make a second run.
+  bool Breaks(int run, int32_t* paidBreaks) {
     q.QelSol = d.savedAzvSol != 0 ? d.savedAzvSol : azv.AzvSol;
-    const int32_t pse2 = getBupSum("PSE");
-    q.QelPse = (!bookings && pse2 < 1) ? 0 : (d.lFuellPause != 0 ? d.lFuellPause : pse2);
+    const int32_t pse = getBupSum("PSE");
+    q.QelPse = (!bookings && pse < 1) ? 0 : (d.lFuellPause != 0 ? d.lFuellPause : pse);
     if (psm.PsmGkz == 1) q.QelPse += getBupSum("BREAK");
 
     if (psm.PsmAnw > q.QelMax || psm.PsmZkt.empty()) {
       q.QelPbz = 0;
-      break;
+      return false;
     }
     q.QelPbz = std::min(q.QelPse, psm.PsmBez);
     if (run == 1) {
-      paidBreaks = q.QelPbz;
+      *paidBreaks = q.QelPbz;
       AddKonto(psm.PsmZkt, q.QelPbz, 1);
     }
-    if (psm.PsmZsb != 1 || run != 1) break;
+    return psm.PsmZsb == 1 && run == 1;
+  }
+
+  // The missing time and the day's named sums.
+  void MissingTimeAndSums() {
+    int32_t m = 0;
+    if (A - d.lAbzugSaldo1 - d.lAbzugSaldo2 < d.lSollTag) m = d.lSollTag - A;
+    m -= getBupSum("NOT_FHL");
+    for (const FcdSollTeil& p : t.Teil)
+      if (p.Bez == 0 && p.Inf == 0) m -= p.Min;
+    m = std::max(m, 0);
+    if (!d.aktVr1Satz.Vr1Fhl.empty()) {
+      q.QelFhz = 0;
+      AddKonto(d.aktVr1Satz.Vr1Fhl, -m, 1);
+    } else {
+      q.QelFhz = m;
+    }
+    q.QelUnb = getBupSum("UNB");
+
+    AddKonto("PAU", q.QelPse, 0);
+    AddKonto("FEH", m, 0);
+    AddKonto("BZA", q.QelBez, 1);
+    if (d.aktFcdSatz.FcdBza != 0) AddKonto("SNR", q.QelBez, 0);
+    if (!(zwt(0, 15) || zwt(0, 17) || zwt(0, 19) || half(16) || half(19)))
+      q.QelBez += t.Teil[0].Vhs + t.Teil[1].Vhs + t.Teil[2].Vhs;
+    AddKonto("UNB", q.QelUnb, 0);
+    for (const char* key : {"ARB VOR", "ARB NACH"}) {
+      const int32_t v = getBupSum(key);
+      if (v == 0) continue;
+      AddKonto("IST", v, 0);
+      AddKonto("UNB", v, 0);
+    }
+    AddKonto("NVZ", q.QelSoi, 0);
+  }
+};
+
+}  // namespace
+
+void DayBalanceValues(const PersonDay& at, DayState& d) {
+  ValuesRun v(at, d);
+  EvaluateStandbyOnSums(d.PBEREITSCHAFT);
+
+  // The second run replaces the first run's postings: the list as it stood
+  // before the first run, with only the paid breaks of the first run.
+  const ZaZuKontenListe* start = d.vZaZuKonten;
+  const bool hadList = start != nullptr;
+  const ZaZuKontenListe before = hadList ? *start : ZaZuKontenListe{};
+
+  int32_t paidBreaks = 0;
+  for (int run = 1; run <= 2; ++run) {
+    if (run == 2) {
+      d.vZaZuKonten = ZaZuFreeKonten(d.vZaZuKonten);
+      if (hadList) d.vZaZuKonten = new ZaZuKontenListe(before);
+      AddKonto(v.psm.PsmZkt, paidBreaks, 1);
+    }
+    v.Targets();
+    if (run == 1) d.lPauseTag = v.bookings ? getPseSum() : 0;
+    v.Frames();
+    v.Presence();
+    v.VhsWhole();
+    v.AboveTarget();
+    v.Flexi();
+    v.Overtime();
+    if (!v.Breaks(run, &paidBreaks)) break;
     BreaksBecomePaidSums();
   }
 
-  int32_t m = 0;
-  if (A - d.lAbzugSaldo1 - d.lAbzugSaldo2 < d.lSollTag) m = d.lSollTag - A;
-  m -= getBupSum("NOT_FHL");
-  for (const FcdSollTeil& p : t.Teil)
-    if (p.Bez == 0 && p.Inf == 0) m -= p.Min;
-  m = std::max(m, 0);
-  if (!d.aktVr1Satz.Vr1Fhl.empty()) {
-    q.QelFhz = 0;
-    AddKonto(d.aktVr1Satz.Vr1Fhl, -m, 1);
-  } else {
-    q.QelFhz = m;
-  }
-  q.QelUnb = getBupSum("UNB");
-
-  AddKonto("PAU", q.QelPse, 0);
-  AddKonto("FEH", m, 0);
-  AddKonto("BZA", q.QelBez, 1);
-  if (d.aktFcdSatz.FcdBza != 0) AddKonto("SNR", q.QelBez, 0);
-  if (!(zwt(0, 15) || zwt(0, 17) || zwt(0, 19) || half(16) || half(19)))
-    q.QelBez += t.Teil[0].Vhs + t.Teil[1].Vhs + t.Teil[2].Vhs;
-  AddKonto("UNB", q.QelUnb, 0);
-  for (const char* key : {"ARB VOR", "ARB NACH"}) {
-    const int32_t v = getBupSum(key);
-    if (v == 0) continue;
-    AddKonto("IST", v, 0);
-    AddKonto("UNB", v, 0);
-  }
-  AddKonto("NVZ", q.QelSoi, 0);
-
+  v.MissingTimeAndSums();
   d.lRestStunden = 0;
   if (d.aktBsvSatz.Agv == 5) GetRestStunden(at.pnr, at.date, &d.aktBsvSatz, &d.lRestStunden);
 }
