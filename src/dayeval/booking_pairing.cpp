@@ -58,21 +58,89 @@ void StartPass(DayState& d) {
   d.szAktKst = "";
 }
 
-void PairBookings(DayState& d) {
-  const std::vector<BchSatz>& b = d.vNek321Bch;
-  const int32_t n = static_cast<int32_t>(b.size());
-  const AzvSatz& azv = d.aktAzvSatz;
-  TagSatz& tag = d.aktTagSatz;
+namespace {
+
+// The state the pairing of one day's bookings works on.
+struct PairingRun {
+  DayState& d;
+  const std::vector<BchSatz>& b;
+  const int32_t n;
+  const AzvSatz& azv;
+  TagSatz& tag;
   int32_t KommtGeht = -1;
   int32_t lastPairing = -1;
 
-  auto startAt = [&](int32_t i) {
+  explicit PairingRun(DayState& d_)
+      : d(d_),
+        b(d_.vNek321Bch),
+        n(static_cast<int32_t>(d_.vNek321Bch.size())),
+        azv(d_.aktAzvSatz),
+        tag(d_.aktTagSatz) {}
+
+  void StartAt(int32_t i) {
     NewBup();
     FillBup(0, i, 0, "", 0, 0, d.szAktKst, d.vNek328Bup.back());
-  };
-  auto closeAt = [&](int32_t i, int32_t f) { FillBup(1, i, 0, "", f, 1, nullptr, d.vNek328Bup.back()); };
+  }
+  void CloseAt(int32_t i, int32_t f) { FillBup(1, i, 0, "", f, 1, nullptr, d.vNek328Bup.back()); }
 
-  if (n >= 2) {
+  void Come(int32_t i) {
+    const BchSatz& bch = b[i];
+    if (i == 0 && azv.AzvKev != azv.AzvKeb && Minutes(bch) > azv.AzvKev) tag.TagKzv = 1;
+    if (KommtGeht == 1) {
+      const int32_t prev = i == 0 ? 23 : b[i - 1].BchFkt;
+      if (!IsLeave(prev)) tag.TagFhl = 1;
+      BupSatz& open = d.vNek328Bup.back();
+      if (open.BupFkt == 21) {
+        const Fixed<4> uhr = open.BupUhr;
+        FillBup(1, i, open.BupVon, uhr, 31, 1, nullptr, open);
+      } else if (IsLeave(open.BupFkt)) {
+        CloseAt(i, 31);
+      }
+    }
+    if (d.szAktKst.empty()) d.szAktKst = d.aktZtgSatz.ZtgKst;
+    StartAt(i);
+    KommtGeht = 1;
+  }
+
+  void Leave(int32_t i, int32_t f) {
+    const BchSatz& bch = b[i];
+    if (KommtGeht == 1) CloseAt(i, 0);
+    StartAt(i);
+    KommtGeht = 1;
+    if (i > 0 && b[i - 1].BchFkt == f && b[i - 1].BchFcd == bch.BchFcd) tag.TagFhl = 1;
+  }
+
+  void Change(int32_t i) {
+    Trace("\nKommtGeht: %d\n", KommtGeht);
+    if (KommtGeht == 1) CloseAt(i, 30);
+    NewBup();
+    FillBup(0, i, 0, "", 21, 1, d.szAktKst, d.vNek328Bup.back());
+    KommtGeht = 1;
+  }
+
+  // A go, or a break start (22).
+  void Go(int32_t i, int32_t f) {
+    const BchSatz& bch = b[i];
+    if (f == 22) {
+      if (i < n - 1)
+        AddBupBer(bch.BchUhr, b[i + 1].BchUhr, "", "PSE", d.aktZtgSatz.ZtgKst, 100);
+      else
+        tag.TagFhl = 1;
+    }
+    if (i == n - 1 && azv.AzvKev != azv.AzvKeb && Minutes(bch) < azv.AzvKeb) tag.TagKzv = 1;
+    if (KommtGeht != 1) {
+      const int32_t prev = i == 0 ? f : b[i - 1].BchFkt;
+      if (!IsLeave(prev)) tag.TagFhl = 1;
+      NewBup();
+      FillBup(0, i, 0, "", 29, 1, nullptr, d.vNek328Bup.back());
+      tag.TagKom = 1;
+    }
+    FillBup(1, i, 0, "", 0, 0, nullptr, d.vNek328Bup.back());
+    if (f == 30) d.szAktKst = "";
+    KommtGeht = 0;
+  }
+
+  void PairAll() {
     int32_t guard = 0;
     for (int32_t i = 0; i < n; ++i) {
       if (LoopGuard(guard, "bch")) break;
@@ -83,116 +151,104 @@ void PairBookings(DayState& d) {
       d.bKommtGehtBuchung = 1;
       d.szAktKst = bch.BchKst;
       switch (f) {
-        case 21: {
-          if (i == 0 && azv.AzvKev != azv.AzvKeb && Minutes(bch) > azv.AzvKev) tag.TagKzv = 1;
-          if (KommtGeht == 1) {
-            const int32_t prev = i == 0 ? 23 : b[i - 1].BchFkt;
-            if (!IsLeave(prev)) tag.TagFhl = 1;
-            BupSatz& open = d.vNek328Bup.back();
-            if (open.BupFkt == 21) {
-              const Fixed<4> uhr = open.BupUhr;
-              FillBup(1, i, open.BupVon, uhr, 31, 1, nullptr, open);
-            } else if (IsLeave(open.BupFkt)) {
-              closeAt(i, 31);
-            }
-          }
-          if (d.szAktKst.empty()) d.szAktKst = d.aktZtgSatz.ZtgKst;
-          startAt(i);
-          KommtGeht = 1;
+        case 21:
+          Come(i);
           break;
-        }
         case 23:
         case 24:
-          if (KommtGeht == 1) closeAt(i, 0);
-          startAt(i);
-          KommtGeht = 1;
-          if (i > 0 && b[i - 1].BchFkt == f && b[i - 1].BchFcd == bch.BchFcd) tag.TagFhl = 1;
+          Leave(i, f);
           break;
         case 25:
-          Trace("\nKommtGeht: %d\n", KommtGeht);
-          if (KommtGeht == 1) closeAt(i, 30);
-          NewBup();
-          FillBup(0, i, 0, "", 21, 1, d.szAktKst, d.vNek328Bup.back());
-          KommtGeht = 1;
+          Change(i);
           break;
-        default: {  // 22 and 30
-          if (f == 22) {
-            if (i < n - 1)
-              AddBupBer(bch.BchUhr, b[i + 1].BchUhr, "", "PSE", d.aktZtgSatz.ZtgKst, 100);
-            else
-              tag.TagFhl = 1;
-          }
-          if (i == n - 1 && azv.AzvKev != azv.AzvKeb && Minutes(bch) < azv.AzvKeb) tag.TagKzv = 1;
-          if (KommtGeht != 1) {
-            const int32_t prev = i == 0 ? f : b[i - 1].BchFkt;
-            if (!IsLeave(prev)) tag.TagFhl = 1;
-            NewBup();
-            FillBup(0, i, 0, "", 29, 1, nullptr, d.vNek328Bup.back());
-            tag.TagKom = 1;
-          }
-          FillBup(1, i, 0, "", 0, 0, nullptr, d.vNek328Bup.back());
-          if (f == 30) d.szAktKst = "";
-          KommtGeht = 0;
+        default:  // 22 and 30
+          Go(i, f);
           break;
-        }
       }
     }
+  }
 
+  // Past midnight the core time of the day after counts: a day that covers
+  // it has kept the core time.
+  void CoreTimeAcrossMidnight() {
     if (tag.TagKzv == 1 && Minutes(b[n - 1]) > 1440) {
       const int32_t first = Minutes(b[0]) - 1440;
       const int32_t last = Minutes(b[n - 1]) - 1440;
       if (first <= azv.AzvKev && last >= azv.AzvKeb) tag.TagKzv = 0;
     }
-    SchichtFensterVerschieben();
-  } else if (n == 1 && IsPairing(b[0].BchFkt)) {
-    lastPairing = 0;
   }
 
   // The day ends inside a pair, or has its one booking: the end is made up.
   // Only a booking that took part in the pairing can give the pair its end.
-  if ((n == 1 || KommtGeht == 1) && d.bKommtGehtBuchung == 1 && lastPairing >= 0) {
+  void MadeUpEnd() {
+    if (!((n == 1 || KommtGeht == 1) && d.bKommtGehtBuchung == 1 && lastPairing >= 0)) return;
     const int32_t l = lastPairing;
-    const BchSatz& last = b[l];
-    const int32_t f = last.BchFkt;
+    const int32_t f = b[l].BchFkt;
     if (KommtGeht != 1) NewBup();
     BupSatz& pair = d.vNek328Bup.back();
-    if (f == 21 || IsLeave(f) || f == 25) {
-      if (IsLeave(f) && tag.TagFhl == 0 && tag.TagGeh == 0)
-        d.bLetzteBuchungOffen = 1;
-      else
-        tag.TagFhl = 1;
-      if (KommtGeht != 1) {
-        FillBup(0, l, 0, "", f, 1, d.szAktKst, pair);
-        tag.TagGeh = 1;
-      }
-      const int32_t bis = Run().lSollFuellBis;
-      if (bis == 0) {
-        FillBup(1, l, 0, last.BchUhr, 29, 1, d.szAktKst, pair);
-        if (KommtGeht == 1) tag.TagGeh = 1;
-      } else {
-        int32_t datum = last.BchVon;
-        if (Minutes(last) < 1440 && bis >= 1440) SQLGetNextDay(last.BchVon, &datum);
-        char t[kHHMMTextSize];
-        FillBup(1, l, datum, MinToHHMM(bis, t), 29, 1, d.szAktKst, pair);
-      }
-    } else {  // 22 or 30, a lone booking
+    if (f == 21 || IsLeave(f) || f == 25)
+      EndOpenPair(l, pair);
+    else  // 22 or 30, a lone booking
+      EndLoneGo(l, pair);
+  }
+
+  void EndOpenPair(int32_t l, BupSatz& pair) {
+    const BchSatz& last = b[l];
+    const int32_t f = last.BchFkt;
+    if (IsLeave(f) && tag.TagFhl == 0 && tag.TagGeh == 0)
+      d.bLetzteBuchungOffen = 1;
+    else
       tag.TagFhl = 1;
-      if (KommtGeht != 1) {
-        FillBup(0, l, 0, "", 29, 1, d.szAktKst, pair);
-        tag.TagKom = 1;
-      }
-      FillBup(1, l, 0, "", KommtGeht == 1 ? 29 : f, 0, d.szAktKst, pair);
+    if (KommtGeht != 1) {
+      FillBup(0, l, 0, "", f, 1, d.szAktKst, pair);
+      tag.TagGeh = 1;
+    }
+    const int32_t bis = Run().lSollFuellBis;
+    if (bis == 0) {
+      FillBup(1, l, 0, last.BchUhr, 29, 1, d.szAktKst, pair);
       if (KommtGeht == 1) tag.TagGeh = 1;
+    } else {
+      int32_t datum = last.BchVon;
+      if (Minutes(last) < 1440 && bis >= 1440) SQLGetNextDay(last.BchVon, &datum);
+      char t[kHHMMTextSize];
+      FillBup(1, l, datum, MinToHHMM(bis, t), 29, 1, d.szAktKst, pair);
     }
   }
 
-  // Rounding leaves no gap or overlap between a leave pair and the pair after it.
-  std::vector<BupSatz>& p = d.vNek328Bup;
+  void EndLoneGo(int32_t l, BupSatz& pair) {
+    const int32_t f = b[l].BchFkt;
+    tag.TagFhl = 1;
+    if (KommtGeht != 1) {
+      FillBup(0, l, 0, "", 29, 1, d.szAktKst, pair);
+      tag.TagKom = 1;
+    }
+    FillBup(1, l, 0, "", KommtGeht == 1 ? 29 : f, 0, d.szAktKst, pair);
+    if (KommtGeht == 1) tag.TagGeh = 1;
+  }
+};
+
+// Rounding leaves no gap or overlap between a leave pair and the pair after it.
+void JoinLeavePairs(std::vector<BupSatz>& p) {
   for (std::size_t j = 0; j + 1 < p.size(); ++j) {
     if (!IsLeave(p[j].BupFkt)) continue;
     if (HHMMToMin(p[j].BupEnd) == HHMMToMin(p[j + 1].BupUhr) && p[j].BupTbi != p[j + 1].BupTvo)
       p[j].BupTbi = p[j + 1].BupTvo;
   }
+}
+
+}  // namespace
+
+void PairBookings(DayState& d) {
+  PairingRun run(d);
+  if (run.n >= 2) {
+    run.PairAll();
+    run.CoreTimeAcrossMidnight();
+    SchichtFensterVerschieben();
+  } else if (run.n == 1 && IsPairing(run.b[0].BchFkt)) {
+    run.lastPairing = 0;
+  }
+  run.MadeUpEnd();
+  JoinLeavePairs(d.vNek328Bup);
 }
 
 }  // namespace qel
