@@ -37,25 +37,21 @@ int64_t ReadNumber(const char*& p) {
   return n;
 }
 
-// Estimate of the formatted length (the capacity the text gets), walking the
-// arguments as printf will.
-int64_t EstimateFormat(const char* p, va_list args) {
+// The walk over a format and its arguments that EstimateFormat makes.
+struct FormatWalk {
+  const char* p;
+  va_list* args;
   int64_t total = 0;
-  while (*p != '\0') {
-    if (*p != '%' || *++p == '%') {
-      ++total;
-      ++p;
-      continue;
-    }
-    if (*p == '\0') break;  // a lone '%' at the end
 
+  // Flags and width of a conversion; the argument when it is '*'.
+  int64_t ReadFlagsAndWidth() {
     int64_t width = 0;
     bool widthFromArg = false;
     for (;; ++p) {
       if (*p == '#') {
         total += 2;  // "0x"
       } else if (*p == '*') {
-        width = va_arg(args, int);
+        width = va_arg(*args, int);
         widthFromArg = true;
       } else if (*p != '-' && *p != '+' && *p != '0' && *p != ' ' && *p != '\'') {
         break;
@@ -63,21 +59,28 @@ int64_t EstimateFormat(const char* p, va_list args) {
     }
     if (!widthFromArg) width = ReadNumber(p);
     if (width < 0) width = -width;  // '-' flag from the argument
+    return width;
+  }
 
+  // -1 when none is given.
+  int64_t ReadPrecision() {
     int64_t precision = -1;
     if (*p == '.') {
       ++p;
       if (*p == '*') {
-        precision = va_arg(args, int);  // negative: as if none was given
+        precision = va_arg(*args, int);  // negative: as if none was given
         ++p;
       } else {
         precision = ReadNumber(p);
       }
     }
+    return precision;
+  }
 
-    // Size prefixes. The walk must take the arguments as the formatter below takes them,
-    // or a later text argument would be read from the wrong place: so 'F' is the
-    // conversion it is here, and each argument is taken at its real size.
+  // Size prefixes. The walk must take the arguments as the formatter below takes them,
+  // or a later text argument would be read from the wrong place: so 'F' is the
+  // conversion it is here, and each argument is taken at its real size.
+  int ReadSizePrefix() {
     int longs = 0;
     if (std::strncmp(p, "I64", 3) == 0) {
       longs = 2;
@@ -88,24 +91,41 @@ int64_t EstimateFormat(const char* p, va_list args) {
       if (*p == 'q' || *p == 'j') longs = 2;
       if (*p == 'L') longs = 3;  // long double
     }
+    return longs;
+  }
 
+  int64_t TakeText(int longs) {
+    if (*p == 'S' || longs > 0) {
+      const wchar_t* w = va_arg(*args, const wchar_t*);
+      // A wide character can take several bytes in the output.
+      return w == nullptr ? 6 : std::max<int64_t>(1, std::wcslen(w) * MB_LEN_MAX);
+    }
+    const char* s = va_arg(*args, const char*);
+    return s == nullptr ? 6 : std::max(1, SafeLength(s));
+  }
+
+  void TakeInteger(int longs) {
+    if (longs >= 2)
+      (void)va_arg(*args, long long);
+    else if (longs == 1)
+      (void)va_arg(*args, long);
+    else
+      (void)va_arg(*args, int);
+  }
+
+  // Takes the conversion's argument; the length of a character or a text
+  // (0 for the others, whose length goes to total here or is not estimated).
+  int64_t TakeArgument(int longs, int64_t width, int64_t precision) {
     int64_t item = 0;
     switch (*p) {
       case 'c':
       case 'C':
-        (void)va_arg(args, int);
+        (void)va_arg(*args, int);
         item = 2;
         break;
       case 's':
       case 'S':
-        if (*p == 'S' || longs > 0) {
-          const wchar_t* w = va_arg(args, const wchar_t*);
-          // A wide character can take several bytes in the output.
-          item = w == nullptr ? 6 : std::max<int64_t>(1, std::wcslen(w) * MB_LEN_MAX);
-        } else {
-          const char* s = va_arg(args, const char*);
-          item = s == nullptr ? 6 : std::max(1, SafeLength(s));
-        }
+        item = TakeText(longs);
         break;
       case 'd':
       case 'i':
@@ -113,20 +133,15 @@ int64_t EstimateFormat(const char* p, va_list args) {
       case 'u':
       case 'x':
       case 'X':
-        if (longs >= 2)
-          (void)va_arg(args, long long);
-        else if (longs == 1)
-          (void)va_arg(args, long);
-        else
-          (void)va_arg(args, int);
+        TakeInteger(longs);
         total += std::max<int64_t>(32, width + std::max<int64_t>(precision, 0));
         break;
       case 'p':
-        (void)va_arg(args, void*);
+        (void)va_arg(*args, void*);
         total += std::max<int64_t>(32, width + std::max<int64_t>(precision, 0));
         break;
       case 'n':
-        (void)va_arg(args, void*);
+        (void)va_arg(*args, void*);
         break;
       case 'e':
       case 'E':
@@ -138,22 +153,50 @@ int64_t EstimateFormat(const char* p, va_list args) {
       case 'A':
         // Not estimated; the argument is still taken so the ones after it are read right.
         if (longs == 3)
-          (void)va_arg(args, long double);
+          (void)va_arg(*args, long double);
         else
-          (void)va_arg(args, double);
+          (void)va_arg(*args, double);
         break;
-      case '\0':
-        return total;
       default:
         break;
     }
-    if (item != 0) {
-      if (precision >= 0) item = std::min(item, precision);
-      item = std::max(item, width);
-      total += item;
-    }
-    ++p;
+    return item;
   }
+
+  int64_t Total() {
+    while (*p != '\0') {
+      if (*p != '%' || *++p == '%') {
+        ++total;
+        ++p;
+        continue;
+      }
+      if (*p == '\0') break;  // a lone '%' at the end
+
+      const int64_t width = ReadFlagsAndWidth();
+      const int64_t precision = ReadPrecision();
+      const int longs = ReadSizePrefix();
+      if (*p == '\0') return total;
+      int64_t item = TakeArgument(longs, width, precision);
+      if (item != 0) {
+        if (precision >= 0) item = std::min(item, precision);
+        item = std::max(item, width);
+        total += item;
+      }
+      ++p;
+    }
+    return total;
+  }
+};
+
+// Estimate of the formatted length (the capacity the text gets), walking the
+// arguments as printf will.
+int64_t EstimateFormat(const char* p, va_list args) {
+  // The steps share the arguments through a pointer, and a parameter's
+  // address is not a va_list* on every platform: so a list of its own.
+  va_list walk;
+  va_copy(walk, args);
+  const int64_t total = FormatWalk{p, &walk}.Total();
+  va_end(walk);
   return total;
 }
 
