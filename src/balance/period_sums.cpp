@@ -167,25 +167,8 @@ void PrintProgress(const char* pnr, int32_t D) {
   std::fflush(stdout);
 }
 
-void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDate, int32_t perEndDate) {
-  BalanceState& st = Balance();
-  RunState& run = Run();
-  st.perBeginDate = perBeginDate;
-  p.prevEnd = perEndDate;
-  Trace("Periodensummierung: Pnr %s %ld - %ld\n", pnr, static_cast<long>(perBeginDate),
-        static_cast<long>(perEndDate));
-
-  const int32_t deleted = SQLDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
-  // Until the period's postings are summed, only the partial-week correction writes postings.
-  bool emptied = deleted == db::kOk || deleted == db::kNoData;
-  SQLCommit();
-  int32_t weekdayOfEnd = 0;
-  MemoReadNek133BakWtg(perEndDate, &weekdayOfEnd);
-  st.wochSumme = QelSatz();
-  st.perSumme = QelSatz();
-
-  // The days are read first: the partial-week correction sums a week of its
-  // own while the period's days are added.
+// The day rows of the period, in date order.
+std::vector<DayRow> ReadPeriodDays(const char* pnr, int32_t perBeginDate, int32_t perEndDate) {
   std::vector<DayRow> days;
   if (perBeginDate <= perEndDate && SQLCurOpen_Qel(pnr, perBeginDate, perEndDate, 1) == db::kOk) {
     for (;;) {
@@ -201,72 +184,125 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
     }
     SQLCurClose_Qel();
   }
-  for (const DayRow& t : days) {
-    if (st.Wchbeginn == 0) st.Wchbeginn = t.date;
-    AddQelSatz(t.qel, st.perSumme, "PER", pnr);
-    if (t.weekday == 7 || t.date == perEndDate) {
-      if (p.zfm == 1 && a.Datvon <= perEndDate && a.DatBis <= perEndDate && t.date == perEndDate && weekdayOfEnd != 7 &&
-          perEndDate >= run.lAbgleichBis) {
-        KorrTeilWochePrdEndSum(pnr, st.Wchbeginn, perEndDate);
-        emptied = false;
+  return days;
+}
+
+// The state the sums of one person's period work on.
+struct PeriodRun {
+  CallState& a;
+  const char* pnr;
+  PersonState& p;
+  const int32_t perBeginDate;
+  const int32_t perEndDate;
+  BalanceState& st;
+  RunState& run;
+  // Until the period's postings are summed, only the partial-week correction writes postings.
+  bool emptied = false;
+  int32_t weekdayOfEnd = 0;
+  int32_t T = 0;  // the period's target less the monthly target, on account7
+  std::string account7;
+
+  PeriodRun(CallState& a_, const char* pnr_, PersonState& p_, int32_t perBeginDate_, int32_t perEndDate_)
+      : a(a_),
+        pnr(pnr_),
+        p(p_),
+        perBeginDate(perBeginDate_),
+        perEndDate(perEndDate_),
+        st(Balance()),
+        run(Run()) {}
+
+  // The period's postings removed and its sums cleared.
+  void Start() {
+    st.perBeginDate = perBeginDate;
+    p.prevEnd = perEndDate;
+    Trace("Periodensummierung: Pnr %s %ld - %ld\n", pnr, static_cast<long>(perBeginDate),
+          static_cast<long>(perEndDate));
+
+    const int32_t deleted = SQLDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
+    emptied = deleted == db::kOk || deleted == db::kNoData;
+    SQLCommit();
+    MemoReadNek133BakWtg(perEndDate, &weekdayOfEnd);
+    st.wochSumme = QelSatz();
+    st.perSumme = QelSatz();
+  }
+
+  // The days added to the period's sums, the partial week at its end corrected.
+  void AddDays(const std::vector<DayRow>& days) {
+    for (const DayRow& t : days) {
+      if (st.Wchbeginn == 0) st.Wchbeginn = t.date;
+      AddQelSatz(t.qel, st.perSumme, "PER", pnr);
+      if (t.weekday == 7 || t.date == perEndDate) {
+        if (p.zfm == 1 && a.Datvon <= perEndDate && a.DatBis <= perEndDate && t.date == perEndDate &&
+            weekdayOfEnd != 7 && perEndDate >= run.lAbgleichBis) {
+          KorrTeilWochePrdEndSum(pnr, st.Wchbeginn, perEndDate);
+          emptied = false;
+        }
+        st.wochSumme = QelSatz();
+        st.Wchbeginn = 0;
       }
-      st.wochSumme = QelSatz();
-      st.Wchbeginn = 0;
     }
   }
 
-  if (!st.perSumme.QelPnr.empty()) {
-    int32_t T = 0;
-    std::string account7;
+  void MonthlyTargetDifference() {
     if (p.bsv.Mon > 0) account7 = Slot7Account();
     if (!account7.empty()) {
       int32_t target = 0;
       if (SQLGetSollStd(&target, pnr, perBeginDate, perEndDate) != db::kOk) target = 0;
       T = target - p.bsv.Mon;
     }
+  }
+
+  void StoreSums() {
     st.perSumme.QelSa7 += T;
     WriteQelSumme("PER");
     ZkbSummieren(perBeginDate, perEndDate, 3, pnr, emptied);
     if (T != 0) SQLNek331ZkbAddPrd(pnr, perBeginDate, account7.c_str(), T);
+  }
 
+  // The week the period begins in: its type-4 postings dropped, or the
+  // period corrected when it begins inside the week.
+  void FirstWeek() {
     int32_t weekEnd = 0, weekdayOfStart = 0;
     const bool weekRead = MemoGetWeekEnd(perBeginDate, &weekEnd, &weekdayOfStart) == db::kOk;
     if (p.zfm != 1)
       SQLDeleteNek331ZkbRange(pnr, perBeginDate, perBeginDate, 4);
     else if (weekRead && weekdayOfStart != 1 && a.DatBis > weekEnd)
       KorrPeriodenSum(pnr, perBeginDate, p.woa, a.BerVon, a.BerBis);
+  }
 
+  void TakeOverType4Postings() {
     UpdateZtr4M(pnr, perBeginDate, p.bsv.Sal.c_str());
-    if (SQLOpenNek331Zkb4Pb(pnr, perBeginDate, perBeginDate) == db::kOk) {
-      for (;;) {
-        ZkaWchMonSatz z;
-        int32_t rc = SQLFetchNek331Zkb4Pb(&z);
-        if (rc == db::kNoData) break;
-        if (rc != db::kOk) {
-          ReportDb({pnr, perBeginDate}, "SQLFetchNek331Zkb4", 1056, "SQLFetchNek331Zkb4Pb");
-          break;
-        }
-        if (SQLNek331ZkbAddMab(&z, perBeginDate, 3) != db::kOk)
-          ReportDb({pnr, perBeginDate}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
+    if (SQLOpenNek331Zkb4Pb(pnr, perBeginDate, perBeginDate) != db::kOk) return;
+    for (;;) {
+      ZkaWchMonSatz z;
+      int32_t rc = SQLFetchNek331Zkb4Pb(&z);
+      if (rc == db::kNoData) break;
+      if (rc != db::kOk) {
+        ReportDb({pnr, perBeginDate}, "SQLFetchNek331Zkb4", 1056, "SQLFetchNek331Zkb4Pb");
+        break;
       }
-      SQLCloseNek331Zkb4Pb();
+      if (SQLNek331ZkbAddMab(&z, perBeginDate, 3) != db::kOk)
+        ReportDb({pnr, perBeginDate}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
     }
+    SQLCloseNek331Zkb4Pb();
+  }
 
-    if (!p.noCarry) {
-      int32_t balances[7] = {};
-      if (SQLReadNek320QelSaldo(pnr, perEndDate, 1, balances) == db::kOk) {
-        balances[6] += T;
-        BsvSatz next;
-        if (MemoReadNek310BsvVonBis(pnr, perEndDate, perEndDate, &next) != db::kOk) {
-          // The person has left: nothing is carried on.
-          for (int32_t& v : balances) v = 0;
-          SQLUpdateNek320QelVortrag(pnr, perEndDate, 1, balances);
-        }
-        if (SQLUpdateNek320QelVortrag(pnr, perEndDate, 3, balances) == db::kNoData)
-          SQLInsertNek320QelVortrag(pnr, perEndDate, 3, balances);
-      }
+  void CarryForward() {
+    if (p.noCarry) return;
+    int32_t balances[7] = {};
+    if (SQLReadNek320QelSaldo(pnr, perEndDate, 1, balances) != db::kOk) return;
+    balances[6] += T;
+    BsvSatz next;
+    if (MemoReadNek310BsvVonBis(pnr, perEndDate, perEndDate, &next) != db::kOk) {
+      // The person has left: nothing is carried on.
+      for (int32_t& v : balances) v = 0;
+      SQLUpdateNek320QelVortrag(pnr, perEndDate, 1, balances);
     }
+    if (SQLUpdateNek320QelVortrag(pnr, perEndDate, 3, balances) == db::kNoData)
+      SQLInsertNek320QelVortrag(pnr, perEndDate, 3, balances);
+  }
 
+  void CapAndCleanUp() {
     if (p.bsv.Mma > 0) KappeKontoSnrM8(pnr, perBeginDate, p.bsv.Mma);
 
     run.UKonten.clear();
@@ -277,6 +313,23 @@ void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDa
     Zeitkontenkorrektur(pnr, perBeginDate, 3);
     ErsatzZkt(pnr, perBeginDate, p.bsv.Akr.c_str());
     SlotsLoeschen(st.A);
+  }
+};
+
+void SumPeriod(CallState& a, const char* pnr, PersonState& p, int32_t perBeginDate, int32_t perEndDate) {
+  PeriodRun r(a, pnr, p, perBeginDate, perEndDate);
+  r.Start();
+  // The days are read first: the partial-week correction sums a week of its
+  // own while the period's days are added.
+  r.AddDays(ReadPeriodDays(pnr, perBeginDate, perEndDate));
+
+  if (!r.st.perSumme.QelPnr.empty()) {
+    r.MonthlyTargetDifference();
+    r.StoreSums();
+    r.FirstWeek();
+    r.TakeOverType4Postings();
+    r.CarryForward();
+    r.CapAndCleanUp();
   }
 
   SQLCommit();
