@@ -116,6 +116,126 @@ void DeleteRequestRows(const PersonDay& at, int32_t key, int32_t lfd) {
   }
 }
 
+// Yesterday, today and this week's Monday, read afresh for each unit.
+void ReadToday() {
+  RunState& r = Run();
+  IntakeState& in = g_intake;
+  if (!SQLReadDates(&r.lGestern, &r.lHeute))
+    WriteErrorLog(1, "SQLReadDates", r.szPnr.c_str(), r.lDatum, 1007, "SQLReadDates", kLogTypDb);
+  if (!SQLReadDays(r.lHeute, &in.lHeuteWtg, &in.lHeuteTag))
+    WriteErrorLog(1, "SQLReadDays", r.szPnr.c_str(), r.lDatum, 1008, "SQLReadDays", kLogTypDb);
+  SQLReadNek133BakLastWtg(r.lHeute, 1, &in.lMontagHeute);
+}
+
+// False when the unit's schema cannot be switched to.
+bool SwitchSchema() {
+  RunState& r = Run();
+  if (r.szSchema == r.szAktSchema) return true;
+  r.aktMndSatz = MndSatz{};
+  if (SQLChangeSchema(r.szSchema.c_str()) != 0) {
+    r.szPnr = r.szPnrVon;
+    r.lDatum = r.lVon;
+    r.MndBiv = -1;
+    char text[64];
+    std::snprintf(text, sizeof text, "SQLChangeSchema, %s", r.szSchema.c_str());
+    ReportDb(CurrentPersonDay(), text, 1009, "SQLChangeSchema");
+    return false;
+  }
+  r.szAktSchema = r.szSchema;
+  // Each client has its own minimum distance: read it anew after a switch.
+  r.MndBiv = -1;
+  return true;
+}
+
+// The unit's persons, days and schema taken over; false when the unit is
+// passed over.
+bool TakeUnit(RequestSource source, const Fixed<20>& schema, const Fixed<8>& von, const Fixed<8>& bis, int32_t dv,
+              int32_t db) {
+  RunState& r = Run();
+  if (source == RequestSource::Range) {
+    r.szPnrVon = von;
+    r.szPnrBis = bis;
+    r.lVon = dv;
+    r.lBis = db;
+    return true;
+  }
+  if (dv == 19000101) dv = 0;
+  if (db == 19000101) db = 0;
+  r.szSchema = UpperText(schema.c_str());
+  r.szPnrVon = von;
+  r.szPnrBis = bis.empty() ? von : bis;
+  r.lVon = dv;
+  r.lBis = db == 0 ? dv : db;
+
+  if (!SwitchSchema()) return false;
+  if (r.aktMndSatz.MndSto.empty()) SQLReadNek112Mnd(r.szAktSchema.c_str(), &r.aktMndSatz);
+  // The row belongs to the unit's person in the unit's own schema.
+  if (source == RequestSource::List && r.bNurSaldo) ClearNurSaldo(g_intake.aktParmSatz.PrmPnr.c_str());
+  return true;
+}
+
+// The unit's days: yesterday and today when none are given, and never
+// beyond the calendar.
+void ClampDays() {
+  RunState& r = Run();
+  if (r.lVon == 0 || r.lBis == 0) {
+    r.bStandardZeitraum = 1;
+    r.lVon = r.lGestern;
+    r.lBis = r.lHeute;
+  } else {
+    r.bStandardZeitraum = 0;
+  }
+  int32_t calFirst = 0, calLast = 0;
+  if (SQLReadNek133BakRange(&calFirst, &calLast) == 0) {
+    if (r.lVon < calFirst) r.lVon = calFirst;
+    if (r.lBis > calLast) r.lBis = calLast;
+  }
+  r.lRunVon = r.lVon;
+  r.lRunBis = r.lBis;
+}
+
+// Once a day a standard run drops the log rows older than a month.
+void PurgeLog() {
+  RunState& r = Run();
+  IntakeState& in = g_intake;
+  if (!r.bStandardZeitraum) return;
+  int64_t day = static_cast<int64_t>(platform::Now()) / 86400;
+  if (day <= in.lLetzteLogBereinigung) return;
+  int32_t monthAgo = 0;
+  SQLGetDateAdd(r.lHeute, -1, 0, &monthAgo);
+  SQLDeleteNek001Log(monthAgo);
+  SQLCommit();
+  in.lLetzteLogBereinigung = day;
+}
+
+// The request's results committed, then the rows of a listed request deleted.
+void EndRequest(RequestSource source, uint64_t lostBefore) {
+  RunState& r = Run();
+  IntakeState& in = g_intake;
+  // The results first: the client schema and the queue may be files of their
+  // own, committed one by one, and a request must never lose its rows before
+  // its results are safe. Its rows then stay for a re-run.
+  if (!SQLCommit()) WriteErrorLog(1, "SQLCommit", r.szPnr.c_str(), r.lDatum, 0, "SQLCommit", kLogTypDb);
+  // Days worked while the connection was gone wrote nothing, and their
+  // reports did not reach the error table either: such a request is not
+  // done. Its rows stay for a new run, and the process ends as it does when
+  // a unit finds the server gone.
+  if (source == RequestSource::List && db::HasDb() && db::Db().lostStatements() != lostBefore) {
+    WriteLogF("Verbindung zur Datenbank waehrend ParmKey %ld verloren: die Zeilen bleiben fuer einen neuen Lauf!",
+              static_cast<long>(r.ParmKey));
+    if (!db::Db().Connected()) DBReconnect();
+    char text[64];
+    std::snprintf(text, sizeof text, "DB-Verbindung verloren, ParmKey %ld", static_cast<long>(r.ParmKey));
+    WriteErrorLog(1, text, r.szPnr.c_str(), r.lDatum, 0, "dbconnect", kLogTypDb);
+  }
+  if (source == RequestSource::List) {
+    WriteLogF("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
+        static_cast<long>(in.lParmLfd));
+    DeleteRequestRows(CurrentPersonDay(), r.ParmKey, in.lParmLfd);
+    FreeParmArray(&in.parmArray);
+  }
+}
+
 }  // namespace
 
 bool ParseParmKey(std::string_view text, int32_t* key) {
@@ -211,101 +331,17 @@ void RunRequest(RequestSource source) {
     Fixed<8> von = r.szPnrVon, bis = r.szPnrBis;
     int32_t dv = r.lVon, db = r.lBis;
     if (!NextUnit(source, first, schema, von, bis, dv, db)) break;
-
-    if (!SQLReadDates(&r.lGestern, &r.lHeute))
-      WriteErrorLog(1, "SQLReadDates", r.szPnr.c_str(), r.lDatum, 1007, "SQLReadDates", kLogTypDb);
-    if (!SQLReadDays(r.lHeute, &in.lHeuteWtg, &in.lHeuteTag))
-      WriteErrorLog(1, "SQLReadDays", r.szPnr.c_str(), r.lDatum, 1008, "SQLReadDays", kLogTypDb);
-    SQLReadNek133BakLastWtg(r.lHeute, 1, &in.lMontagHeute);
-
-    if (source != RequestSource::Range) {
-      if (dv == 19000101) dv = 0;
-      if (db == 19000101) db = 0;
-      r.szSchema = UpperText(schema.c_str());
-      r.szPnrVon = von;
-      r.szPnrBis = bis.empty() ? von : bis;
-      r.lVon = dv;
-      r.lBis = db == 0 ? dv : db;
-
-      if (!(r.szSchema == r.szAktSchema)) {
-        r.aktMndSatz = MndSatz{};
-        if (SQLChangeSchema(r.szSchema.c_str()) != 0) {
-          r.szPnr = r.szPnrVon;
-          r.lDatum = r.lVon;
-          r.MndBiv = -1;
-          char text[64];
-          std::snprintf(text, sizeof text, "SQLChangeSchema, %s", r.szSchema.c_str());
-          ReportDb(CurrentPersonDay(), text, 1009, "SQLChangeSchema");
-          continue;
-        }
-        r.szAktSchema = r.szSchema;
-        // Each client has its own minimum distance: read it anew after a switch.
-        r.MndBiv = -1;
-      }
-      if (r.aktMndSatz.MndSto.empty()) SQLReadNek112Mnd(r.szAktSchema.c_str(), &r.aktMndSatz);
-      // The row belongs to the unit's person in the unit's own schema.
-      if (source == RequestSource::List && r.bNurSaldo) ClearNurSaldo(in.aktParmSatz.PrmPnr.c_str());
-    } else {
-      r.szPnrVon = von;
-      r.szPnrBis = bis;
-      r.lVon = dv;
-      r.lBis = db;
-    }
+    ReadToday();
+    if (!TakeUnit(source, schema, von, bis, dv, db)) continue;
     if (r.MndBiv == -1) SQLReadNek112MndBiv(r.szSchema.c_str(), &r.MndBiv);
-
-    if (r.lVon == 0 || r.lBis == 0) {
-      r.bStandardZeitraum = 1;
-      r.lVon = r.lGestern;
-      r.lBis = r.lHeute;
-    } else {
-      r.bStandardZeitraum = 0;
-    }
-    int32_t calFirst = 0, calLast = 0;
-    if (SQLReadNek133BakRange(&calFirst, &calLast) == 0) {
-      if (r.lVon < calFirst) r.lVon = calFirst;
-      if (r.lBis > calLast) r.lBis = calLast;
-    }
-    r.lRunVon = r.lVon;
-    r.lRunBis = r.lBis;
-
-    if (r.bStandardZeitraum) {
-      int64_t day = static_cast<int64_t>(platform::Now()) / 86400;
-      if (day > in.lLetzteLogBereinigung) {
-        int32_t monthAgo = 0;
-        SQLGetDateAdd(r.lHeute, -1, 0, &monthAgo);
-        SQLDeleteNek001Log(monthAgo);
-        SQLCommit();
-        in.lLetzteLogBereinigung = day;
-      }
-    }
+    ClampDays();
+    PurgeLog();
 
     SQLOpenNek300Pnr(r.szPnrVon.c_str(), r.szPnrBis.c_str());
     PersonLoop();
     SQLCloseNek300Pnr();
   }
-
-  // The results first: the client schema and the queue may be files of their
-  // own, committed one by one, and a request must never lose its rows before
-  // its results are safe. Its rows then stay for a re-run.
-  if (!SQLCommit()) WriteErrorLog(1, "SQLCommit", r.szPnr.c_str(), r.lDatum, 0, "SQLCommit", kLogTypDb);
-  // Days worked while the connection was gone wrote nothing, and their
-  // reports did not reach the error table either: such a request is not
-  // done. Its rows stay for a new run, and the process ends as it does when
-  // a unit finds the server gone.
-  if (source == RequestSource::List && db::HasDb() && db::Db().lostStatements() != lostBefore) {
-    WriteLogF("Verbindung zur Datenbank waehrend ParmKey %ld verloren: die Zeilen bleiben fuer einen neuen Lauf!",
-              static_cast<long>(r.ParmKey));
-    if (!db::Db().Connected()) DBReconnect();
-    char text[64];
-    std::snprintf(text, sizeof text, "DB-Verbindung verloren, ParmKey %ld", static_cast<long>(r.ParmKey));
-    WriteErrorLog(1, text, r.szPnr.c_str(), r.lDatum, 0, "dbconnect", kLogTypDb);
-  }
-  if (source == RequestSource::List) {
-    WriteLogF("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
-        static_cast<long>(in.lParmLfd));
-    DeleteRequestRows(CurrentPersonDay(), r.ParmKey, in.lParmLfd);
-    FreeParmArray(&in.parmArray);
-  }
+  EndRequest(source, lostBefore);
 }
 
 namespace {
