@@ -52,12 +52,10 @@ struct CallState {
   std::map<std::string, PersonState> persons;
 };
 
-// The period of the person for the date D; false when the person is skipped
-// or the circle gives no period.
-bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, int32_t* von, int32_t* bis) {
+// The person's employment, model and circle for the date D; false when the
+// person has no employment then.
+bool ReadSettings(const CallState& a, const char* pnr, PersonState& p) {
   const int32_t D = a.D;
-  Run().bTagFehler = 0;
-
   BsvSatz bsv;
   int32_t rc = MemoReadNek310Bsv(pnr, D, &bsv);
   if (rc == db::kNoData) rc = MemoReadNek310BsvVonBis(pnr, a.Datvon, a.DatBis, &bsv);
@@ -72,64 +70,87 @@ bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, i
   if (!db::IsRead(rc)) ReportDb({pnr, a.Datvon}, "01001AbrKreisSel", 1059, "SQLO1001AbrKreisRead");
   p.circle = circle;
   p.settingsRead = true;
+  return true;
+}
 
-  int32_t s = 0, e = 0;
-  const char* akr = bsv.Akr.c_str();
-  switch (circle.Azr) {
-    case kAkrTabelle: {
-      int32_t f = 0, t = 0;
-      SQLReadNek330AbrAkt(akr, D, &f, &t);
-      if (f == 0 || t == 0) {
-        s = D / 100 * 100 + 1;
-        SQLGetDateAdd(AddDays(s, -1), 1, 0, &e);
-        int32_t nf = 0, nt = 0;
-        if (SQLReadNek330AbrNext(akr, D, &nf, &nt) == db::kOk && nf > s && nf <= e) e = AddDays(nf, -1);
-      } else if (t < D) {
-        s = AddDays(t, 1);
-        e = a.DatBis;
-        p.noCarry = true;
-      } else {
-        s = f;
-        e = t;
-        // The row of the first of the month in which the period ends, but
-        // never the period's own row: that one holds the carry into it.
-        const int32_t oldRow = t / 100 * 100 + 1;
-        if (oldRow != s) SQLDeleteNek320Qel(pnr, oldRow, 3);
-      }
-      int32_t stray = 0;
-      if (SQLReadNek320QelZtr3Dtm(pnr, s, e, &stray) == db::kOk) SQLDeleteNek320Qel(pnr, stray, 3);
-      break;
-    }
-    case kAkrFesterTag: {
-      // F: the fixed day of D's month (its last day when the month is shorter).
-      int32_t monthStart = 0, F = 0;
-      if (!FixedDayPeriod(circle.Tag, D / 100 * 100 + 1, &monthStart, &F)) return false;
-      if (p.prevEnd != 0) {
-        s = AddDays(p.prevEnd, 1);
-        e = F;
-      } else if (F < a.Datvon) {
-        if (!FixedDayPeriod(circle.Tag, AddDays(F, 1), &s, &e)) return false;
-      } else {
-        if (!FixedDayPeriod(circle.Tag, F, &s, &e)) return false;
-      }
-      break;
-    }
+// A circle of listed periods: the one that holds D, the rest of the range
+// after the last one, or D's month up to the next one.
+void ListedPeriod(const CallState& a, const char* pnr, PersonState& p, int32_t& s, int32_t& e) {
+  const int32_t D = a.D;
+  const char* akr = p.bsv.Akr.c_str();
+  int32_t f = 0, t = 0;
+  SQLReadNek330AbrAkt(akr, D, &f, &t);
+  if (f == 0 || t == 0) {
+    s = D / 100 * 100 + 1;
+    SQLGetDateAdd(AddDays(s, -1), 1, 0, &e);
+    int32_t nf = 0, nt = 0;
+    if (SQLReadNek330AbrNext(akr, D, &nf, &nt) == db::kOk && nf > s && nf <= e) e = AddDays(nf, -1);
+  } else if (t < D) {
+    s = AddDays(t, 1);
+    e = a.DatBis;
+    p.noCarry = true;
+  } else {
+    s = f;
+    e = t;
+    // The row of the first of the month in which the period ends, but
+    // never the period's own row: that one holds the carry into it.
+    const int32_t oldRow = t / 100 * 100 + 1;
+    if (oldRow != s) SQLDeleteNek320Qel(pnr, oldRow, 3);
+  }
+  int32_t stray = 0;
+  if (SQLReadNek320QelZtr3Dtm(pnr, s, e, &stray) == db::kOk) SQLDeleteNek320Qel(pnr, stray, 3);
+}
+
+bool PeriodOfFixedDay(const CallState& a, const PersonState& p, int32_t& s, int32_t& e) {
+  const int32_t fixedDay = p.circle.Tag;
+  // F: the fixed day of D's month (its last day when the month is shorter).
+  int32_t monthStart = 0, F = 0;
+  if (!FixedDayPeriod(fixedDay, a.D / 100 * 100 + 1, &monthStart, &F)) return false;
+  if (p.prevEnd != 0) {
+    s = AddDays(p.prevEnd, 1);
+    e = F;
+  } else if (F < a.Datvon) {
+    if (!FixedDayPeriod(fixedDay, AddDays(F, 1), &s, &e)) return false;
+  } else {
+    if (!FixedDayPeriod(fixedDay, F, &s, &e)) return false;
+  }
+  return true;
+}
+
+// The period of the person's circle for D; false when the circle gives none.
+bool CirclePeriod(const CallState& a, const char* pnr, PersonState& p, int32_t monday, int32_t& s, int32_t& e) {
+  const int32_t D = a.D;
+  switch (p.circle.Azr) {
+    case kAkrTabelle:
+      ListedPeriod(a, pnr, p, s, e);
+      return true;
+    case kAkrFesterTag:
+      return PeriodOfFixedDay(a, p, s, e);
     case kAkrMonat:
       s = D / 100 * 100 + 1;
-      if (SQLGetMonthEnd(s, &e) != db::kOk) return false;
-      break;
+      return SQLGetMonthEnd(s, &e) == db::kOk;
     case kAkrWoche:
       // The whole week, Monday to Sunday, as the circle's periods run.
       if (monday == 0) return false;
       s = monday;
       e = AddDays(monday, 6);
-      break;
+      return true;
     default:
-      Trace("WochMonSumBerechnung: Abrechnungskreis %s ohne Perioden (AkrAzr %ld)\n", akr,
-            static_cast<long>(circle.Azr));
+      Trace("WochMonSumBerechnung: Abrechnungskreis %s ohne Perioden (AkrAzr %ld)\n", p.bsv.Akr.c_str(),
+            static_cast<long>(p.circle.Azr));
       return false;
   }
+}
 
+// The period of the person for the date D; false when the person is skipped
+// or the circle gives no period.
+bool FindPeriod(CallState& a, const char* pnr, PersonState& p, int32_t monday, int32_t* von, int32_t* bis) {
+  Run().bTagFehler = 0;
+  if (!ReadSettings(a, pnr, p)) return false;
+  int32_t s = 0, e = 0;
+  if (!CirclePeriod(a, pnr, p, monday, s, e)) return false;
+
+  const BsvSatz& bsv = p.bsv;
   if (bsv.Gbi != 0 && e > bsv.Gbi) {
     int32_t lastDay = e;
     if (SQLExistsNek329ZtgWM(pnr, &lastDay) != db::kOk) e = bsv.Gbi;
