@@ -1,6 +1,7 @@
 #include "db/session.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -155,6 +156,7 @@ void SetBeforeCommitHook(WorkHook hook) {
 Session::Session() = default;
 Session::~Session() {
   cache_.clear();
+  if (lockFd_ >= 0) ::close(lockFd_);
   if (g_db == this) g_db = nullptr;
 }
 
@@ -174,6 +176,10 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
   cache_.clear();
   sql_.reset();
   DropTxn();
+  // A new connection holds no person lock (the server dropped the old one's).
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+  lockHeld_ = false;
   backend_ = Backend::None;
   schema_.clear();
   Service svc;
@@ -259,9 +265,11 @@ std::vector<const char*> Session::Brackets(bool writes) const {
   // A transaction starts with the first write: reads before it run on their
   // own, so each sees what others have committed (a long-lived read
   // transaction would keep SQLite's snapshot, and a poller would never see a
-  // new key).
-  if (!inTxn_ && writes) {
-    b.push_back("begin");
+  // new key). A day's work begins with its first statement instead; on
+  // SQLite it takes the write lock at once, so no other process writes
+  // between what the day reads and what it writes.
+  if (!inTxn_ && (writes || beginOnRead_)) {
+    b.push_back(backend_ == Backend::Sqlite && beginOnRead_ ? "begin immediate" : "begin");
   } else if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
     // Only work done so far needs protecting: a failed statement before the
     // first write just ends the empty transaction.
@@ -291,7 +299,7 @@ int32_t Session::Before(bool writes, std::vector<const char*>* deferred) {
 
 int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, const std::string& message) {
   for (std::size_t i = 0; i < done; ++i) {
-    if (std::strcmp(b[i], "begin") == 0) {
+    if (std::strncmp(b[i], "begin", 5) == 0) {
       inTxn_ = true;
       dirty_ = spValid_ = spExists_ = false;
     } else if (std::strcmp(b[i], "savepoint qel_sp") == 0) {
@@ -306,8 +314,8 @@ int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, 
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
-  if (std::strcmp(b[done], "begin") == 0) {
-    SetLast(kOtherError, "cannot start a transaction");
+  if (std::strncmp(b[done], "begin", 5) == 0) {
+    SetLast(kOtherError, backend_ == Backend::Sqlite ? sqlite3_errmsg(SqliteHandle(*sql_)) : "cannot start a transaction");
     return kOtherError;
   }
   // The open work cannot be protected; the statement did not run.
@@ -475,6 +483,7 @@ int32_t Session::Commit() {
     return kNotConnected;
   }
   RunBeforeCommitHooks();
+  beginOnRead_ = false;
   if (!inTxn_) return kOk;
   stats_.commit++;
   bool ok = RunPlain("commit");
@@ -498,6 +507,7 @@ void Session::DropTxn() {
 int32_t Session::Rollback() {
   // Counted also without open work: a write held back in memory is dropped too.
   ++workDropped_;
+  beginOnRead_ = false;
   bool ok = true;
   if (sql_ && inTxn_) {
     ok = RunPlain("rollback");
