@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,6 +162,29 @@ std::string Dump(test::TestDb& db) {
   return out;
 }
 
+// The lines only one of two dumps holds, each under its table.
+std::string LineDiff(const std::string& a, const std::string& b) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l, table;
+    while (std::getline(in, l)) {
+      if (StartsWith(l, "== ")) table = l.substr(3);
+      else out.push_back(table + ": " + l);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> x = lines(a), y = lines(b);
+  std::vector<std::string> gone, added;
+  std::set_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(gone));
+  std::set_difference(y.begin(), y.end(), x.begin(), x.end(), std::back_inserter(added));
+  std::string out;
+  for (const std::string& l : gone) out += "  - " + l + "\n";
+  for (const std::string& l : added) out += "  + " + l + "\n";
+  return out;
+}
+
 class AcceptanceCase : public ::testing::TestWithParam<std::string> {
  protected:
   fs::path dir() const { return kCases / GetParam(); }
@@ -295,7 +319,8 @@ TEST_P(AcceptanceCase, ChecksHoldAndARerunChangesNothing) {
   const int again = Verify(*db, checks, "re-run");
   EXPECT_EQ(again, 0) << GetParam() << ": checks after a re-evaluation";
   const std::string after = Dump(*db);
-  EXPECT_EQ(before, after) << GetParam() << ": the result tables changed on a re-evaluation";
+  EXPECT_TRUE(before == after) << GetParam() << ": the result tables changed on a re-evaluation\n"
+                               << LineDiff(before, after);
 }
 
 std::vector<std::string> CaseNames() {
