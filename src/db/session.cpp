@@ -5,6 +5,8 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,21 @@ void RunBeforeCommitHooks() {
 constexpr const char* kClientAlias = "QELCLIENT";
 // Longer than another process holds a write: a day's work and its commit.
 constexpr int kSqliteBusyTimeoutMs = 30000;
+
+// The switch to WAL mode needs the file to itself for a moment, which the
+// busy wait does not cover: a fresh installation's first runs, started
+// together, retry it as long as they would wait for a write.
+bool SetWalMode(sqlite_api::sqlite3* h, const char* alias) {
+  const std::string text = std::string("pragma ") + alias + ".journal_mode = wal";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSqliteBusyTimeoutMs);
+  for (;;) {
+    const int rc = sqlite3_exec(h, text.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) return false;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
 
 bool FileExists(const std::string& path) {
   struct stat st {};
@@ -205,7 +222,10 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       RegisterSqliteFunctions(reinterpret_cast<::sqlite3*>(h));
       *s << "attach database :f as NEKBASIS", soci::use(shared);
       *s << "pragma foreign_keys = on";
-      *s << "pragma NEKBASIS.journal_mode = wal";
+      if (!SetWalMode(h, "NEKBASIS")) {
+        SetLast(-12541, std::string(sqlite3_errmsg(h)) + " while executing pragma NEKBASIS.journal_mode = wal");
+        return lastStatus_;
+      }
       // In WAL mode NORMAL syncs at checkpoints only: a committed day survives
       // a crash of the process; a power loss may take the last commits back.
       *s << "pragma NEKBASIS.synchronous = normal";
@@ -429,8 +449,8 @@ int32_t Session::SetSchema(std::string_view schema) {
         SetLast(kOtherError, sqlite3_errmsg(h));
         return kOtherError;
       }
-      std::string wal = std::string("pragma ") + kClientAlias + ".journal_mode = wal";
-      RunPlain(wal.c_str());
+      SetWalMode(h, kClientAlias);
+      stats_.overhead++;
       std::string sync = std::string("pragma ") + kClientAlias + ".synchronous = normal";
       RunPlain(sync.c_str());
       RunPlain((std::string("pragma ") + kClientAlias + ".cache_size = -65536").c_str());
