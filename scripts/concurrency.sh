@@ -51,6 +51,8 @@ reference() {  # BACKEND STATE SECOND_TO
 }
 
 for b in $backends; do
+  # A server of its own that flushes its WAL: slower commits, as on a site,
+  # leave two runs the time to meet (the tests' server without fsync hardly does).
   [ "$b" != pg ] || [ -n "${E2E_PG:-}" ] || e2e_pg_start "$base/pg"
   for state in fresh evaluated; do
     for second in $persons 20; do
