@@ -63,6 +63,8 @@ std::string DemoWeeks(int32_t today);
 bool Build(const fs::path& file, const fs::path& ddl, const fs::path& data, int year, int32_t today = 0) {
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return Fail("cannot create " + file.string());
+  // Created in WAL mode: runs started at once need not switch the file.
+  sqlite3_exec(db, "pragma journal_mode = wal", nullptr, nullptr, nullptr);
   bool ok = RunDir(db, ddl) && Exec(db, ReadText(data), data.string());
   if (ok && today != 0) ok = Exec(db, DemoWeeks(today), "demo weeks");
   if (ok && year > 0) {

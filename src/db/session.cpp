@@ -1,9 +1,12 @@
 #include "db/session.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +35,21 @@ void RunBeforeCommitHooks() {
 constexpr const char* kClientAlias = "QELCLIENT";
 // Longer than another process holds a write: a day's work and its commit.
 constexpr int kSqliteBusyTimeoutMs = 30000;
+
+// The switch to WAL mode needs the file to itself for a moment, which the
+// busy wait does not cover: a fresh installation's first runs, started
+// together, retry it as long as they would wait for a write.
+bool SetWalMode(sqlite_api::sqlite3* h, const char* alias) {
+  const std::string text = std::string("pragma ") + alias + ".journal_mode = wal";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSqliteBusyTimeoutMs);
+  for (;;) {
+    const int rc = sqlite3_exec(h, text.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) return false;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
 
 bool FileExists(const std::string& path) {
   struct stat st {};
@@ -155,6 +173,7 @@ void SetBeforeCommitHook(WorkHook hook) {
 Session::Session() = default;
 Session::~Session() {
   cache_.clear();
+  if (lockFd_ >= 0) ::close(lockFd_);
   if (g_db == this) g_db = nullptr;
 }
 
@@ -174,6 +193,10 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
   cache_.clear();
   sql_.reset();
   DropTxn();
+  // A new connection holds no person lock (the server dropped the old one's).
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+  lockHeld_ = false;
   backend_ = Backend::None;
   schema_.clear();
   Service svc;
@@ -199,7 +222,10 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       RegisterSqliteFunctions(reinterpret_cast<::sqlite3*>(h));
       *s << "attach database :f as NEKBASIS", soci::use(shared);
       *s << "pragma foreign_keys = on";
-      *s << "pragma NEKBASIS.journal_mode = wal";
+      if (!SetWalMode(h, "NEKBASIS")) {
+        SetLast(-12541, std::string(sqlite3_errmsg(h)) + " while executing pragma NEKBASIS.journal_mode = wal");
+        return lastStatus_;
+      }
       // In WAL mode NORMAL syncs at checkpoints only: a committed day survives
       // a crash of the process; a power loss may take the last commits back.
       *s << "pragma NEKBASIS.synchronous = normal";
@@ -259,9 +285,11 @@ std::vector<const char*> Session::Brackets(bool writes) const {
   // A transaction starts with the first write: reads before it run on their
   // own, so each sees what others have committed (a long-lived read
   // transaction would keep SQLite's snapshot, and a poller would never see a
-  // new key).
-  if (!inTxn_ && writes) {
-    b.push_back("begin");
+  // new key). A day's work begins with its first statement instead; on
+  // SQLite it takes the write lock at once, so no other process writes
+  // between what the day reads and what it writes.
+  if (!inTxn_ && (writes || beginOnRead_)) {
+    b.push_back(backend_ == Backend::Sqlite && beginOnRead_ ? "begin immediate" : "begin");
   } else if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
     // Only work done so far needs protecting: a failed statement before the
     // first write just ends the empty transaction.
@@ -291,7 +319,7 @@ int32_t Session::Before(bool writes, std::vector<const char*>* deferred) {
 
 int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, const std::string& message) {
   for (std::size_t i = 0; i < done; ++i) {
-    if (std::strcmp(b[i], "begin") == 0) {
+    if (std::strncmp(b[i], "begin", 5) == 0) {
       inTxn_ = true;
       dirty_ = spValid_ = spExists_ = false;
     } else if (std::strcmp(b[i], "savepoint qel_sp") == 0) {
@@ -306,8 +334,8 @@ int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, 
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
-  if (std::strcmp(b[done], "begin") == 0) {
-    SetLast(kOtherError, "cannot start a transaction");
+  if (std::strncmp(b[done], "begin", 5) == 0) {
+    SetLast(kOtherError, backend_ == Backend::Sqlite ? sqlite3_errmsg(SqliteHandle(*sql_)) : "cannot start a transaction");
     return kOtherError;
   }
   // The open work cannot be protected; the statement did not run.
@@ -421,8 +449,8 @@ int32_t Session::SetSchema(std::string_view schema) {
         SetLast(kOtherError, sqlite3_errmsg(h));
         return kOtherError;
       }
-      std::string wal = std::string("pragma ") + kClientAlias + ".journal_mode = wal";
-      RunPlain(wal.c_str());
+      SetWalMode(h, kClientAlias);
+      stats_.overhead++;
       std::string sync = std::string("pragma ") + kClientAlias + ".synchronous = normal";
       RunPlain(sync.c_str());
       RunPlain((std::string("pragma ") + kClientAlias + ".cache_size = -65536").c_str());
@@ -475,6 +503,7 @@ int32_t Session::Commit() {
     return kNotConnected;
   }
   RunBeforeCommitHooks();
+  beginOnRead_ = false;
   if (!inTxn_) return kOk;
   stats_.commit++;
   bool ok = RunPlain("commit");
@@ -498,6 +527,7 @@ void Session::DropTxn() {
 int32_t Session::Rollback() {
   // Counted also without open work: a write held back in memory is dropped too.
   ++workDropped_;
+  beginOnRead_ = false;
   bool ok = true;
   if (sql_ && inTxn_) {
     ok = RunPlain("rollback");

@@ -1,9 +1,10 @@
 #pragma once
 // The one database session of the process, over SOCI, with the behaviour the
 // engine's routines expect of their database: implicit transactions (opened by
-// the first write), a failed
-// statement that fails alone, statements prepared once, cursors read at open,
-// the shared schema reachable as NEKBASIS and one current client schema.
+// the first write, or by a day's first statement), a failed statement that
+// fails alone, statements prepared once, cursors read at open, the shared
+// schema reachable as NEKBASIS and one current client schema, and the lock
+// that lets one process at a time evaluate a person.
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -68,6 +69,22 @@ class Session {
   int32_t Commit();
   int32_t Rollback();
 
+  // A day's work: the transaction begins with the next statement, a read
+  // included (SQLite: "begin immediate", so what the day reads is what it
+  // writes on), and lasts to the next commit.
+  void BeginDayWork() { beginOnRead_ = true; }
+
+  // The lock of a person of a client schema that every process of the
+  // installation takes before it evaluates the person: a PostgreSQL session
+  // advisory lock, on SQLite a byte-range lock of "qel-persons.lock" in the
+  // database directory, both keyed by schema and person. Taking one releases
+  // the one held, so a process never holds two and never deadlocks. A
+  // locked person is waited for, after the open work was committed (a
+  // waiting process must hold nothing another one needs); *waitedMs tells
+  // how long. Returns kOk, or the failure's status (nothing is then held).
+  int32_t LockPerson(std::string_view schema, std::string_view pnr, int64_t* waitedMs);
+  void UnlockPerson();
+
   // Status and message of the last statement run through the layer.
   int32_t lastStatus() const { return lastStatus_; }
   const std::string& lastMessage() const { return lastMessage_; }
@@ -112,12 +129,19 @@ class Session {
   std::vector<const char*> Brackets(bool writes) const;
   void ResetTxn() { inTxn_ = dirty_ = spValid_ = spExists_ = false; }
   void DropTxn();
+  bool TryPersonLock(int64_t key, bool* taken);
+  bool WaitPersonLock(int64_t key);
+  void ReleasePersonLock();
 
   std::unique_ptr<soci::session> sql_;
   Backend backend_ = Backend::None;
   Service service_;
   std::string schema_;
   bool inTxn_ = false;
+  bool beginOnRead_ = false;
+  bool lockHeld_ = false;
+  int64_t lockKey_ = 0;
+  int lockFd_ = -1;  // SQLite: the installation's lock file
   uint64_t workDropped_ = 0;
   bool dirty_ = false;    // writes since the transaction began
   bool spValid_ = false;  // a savepoint marks the current state

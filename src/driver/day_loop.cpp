@@ -39,6 +39,7 @@
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "shared/row_days_memory.h"
+#include "shared/sql_hlp.h"
 
 namespace qel {
 namespace {
@@ -458,6 +459,7 @@ void DayLoop() {
     r.lDatum = day;
     if (HasParmRow()) Intake().aktParmSatz.PrmAdt = day;
     if (r.lSperrTag != 0 && r.lDatum <= r.lSperrTag) continue;
+    SQLBeginDay();
     if (EvaluateDay(CurrentPersonDay()) == Pass::EndLoop) break;
   }
   EndDayStats();

@@ -18,6 +18,7 @@
 #include "shared/memories.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 
 namespace qel {
 namespace {
@@ -99,6 +100,8 @@ void PersonLoop() {
     }
     r.szPnr = pnr;
     WriteLogF("Beginn Verarbeitung Person %s", pnr);
+    // One process at a time evaluates a person, from its committed rows on.
+    SQLLockPerson(pnr);
     // The person's rows are read afresh for each evaluation, also when a
     // request evaluates the same person again.
     RaiseMemoryEvent(MemoryEvent::PersonStart);
@@ -111,6 +114,7 @@ void PersonLoop() {
     PersonPasses(CurrentPersonDay());
   }
   RaiseMemoryEvent(MemoryEvent::PersonEnd);
+  SQLUnlockPerson();
 }
 
 namespace {

@@ -47,6 +47,26 @@ int32_t SQLChangeSchema(const char* schema) {
 
 int32_t SQLDisconnect() { return 0; }
 
+void SQLBeginDay() {
+  if (db::HasDb()) db::Db().BeginDayWork();
+}
+
+void SQLLockPerson(const char* pnr) {
+  if (!db::HasDb()) return;
+  db::Session& s = db::Db();
+  int64_t waited = 0;
+  if (s.LockPerson(s.schema(), pnr ? pnr : "", &waited) != db::kOk) {
+    WriteLogF("Person %s: Sperre nicht erhalten (%s), Auswertung ohne Sperre", pnr, s.lastMessage().c_str());
+    return;
+  }
+  if (waited > 1000)
+    WriteLogF("Person %s: %ld ms auf einen anderen Lauf gewartet, der sie auswertete", pnr, static_cast<long>(waited));
+}
+
+void SQLUnlockPerson() {
+  if (db::HasDb()) db::Db().UnlockPerson();
+}
+
 int32_t SQLCommit() {
   if (!db::HasDb()) return 0;
   return db::Db().Commit() == db::kOk ? 1 : 0;

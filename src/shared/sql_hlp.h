@@ -14,6 +14,15 @@ namespace qel {
 int32_t SQLConnect(const char* user, const char* password, const char* service, const char* schema);
 int32_t SQLChangeSchema(const char* schema);
 int32_t SQLDisconnect();  // the session stays open: always 0
+// The day's work begins: its reads and writes are one transaction up to
+// its commit.
+void SQLBeginDay();
+// Takes the lock that lets one process at a time evaluate the person of the
+// current schema (releasing the previous person's); a wait of more than a
+// second is written to the run log, a lock that cannot be taken too (the
+// person is evaluated all the same).
+void SQLLockPerson(const char* pnr);
+void SQLUnlockPerson();
 int32_t SQLCommit();      // 1 on success, 0 on failure
 
 // Status of the last statement; when it is not 0 also its message (at most

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,11 +43,6 @@ std::string Trim(std::string s) {
 
 bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Statements of a file: split at a semicolon that ends a line; "--" lines dropped.
 std::vector<std::string> Statements(const std::string& text) {
   std::vector<std::string> out;
@@ -66,21 +62,12 @@ std::vector<std::string> Statements(const std::string& text) {
   return out;
 }
 
-// A statement on the shared schema names its tables "NEKBASIS.X"; it runs on
-// that schema's connection with the prefix taken off, so one text serves both
-// backends (SQLite keeps the schema in a file of its own).
-std::vector<test::Row> Query(test::TestDb& db, std::string sql) {
-  const std::string upper = Upper(sql);
-  if (upper.find("NEKBASIS.") == std::string::npos) return db.Query(kSchema, sql);
-  std::string out;
-  for (std::size_t i = 0; i < sql.size();) {
-    if (upper.compare(i, 9, "NEKBASIS.") == 0) {
-      i += 9;
-      continue;
-    }
-    out += sql[i++];
-  }
-  return db.Query("NEKBASIS", out);
+// Every statement runs on the client schema's connection, which reaches the
+// shared tables as "NEKBASIS.X" on both backends (SQLite attaches the file).
+std::vector<test::Row> Query(test::TestDb& db, const std::string& sql) { return db.Query(kSchema, sql); }
+
+void AttachShared(test::TestDb& db) {
+  if (!db.isPg()) db.Exec(kSchema, "attach database '" + db.dir() + "/NEKBASIS.db' as NEKBASIS");
 }
 
 std::string RowText(const test::Row& row) {
@@ -172,6 +159,29 @@ std::string Dump(test::TestDb& db) {
     out += std::string("== ") + t + "\n";
     for (const std::string& l : lines) out += l + "\n";
   }
+  return out;
+}
+
+// The lines only one of two dumps holds, each under its table.
+std::string LineDiff(const std::string& a, const std::string& b) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l, table;
+    while (std::getline(in, l)) {
+      if (StartsWith(l, "== ")) table = l.substr(3);
+      else out.push_back(table + ": " + l);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> x = lines(a), y = lines(b);
+  std::vector<std::string> gone, added;
+  std::set_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(gone));
+  std::set_difference(y.begin(), y.end(), x.begin(), x.end(), std::back_inserter(added));
+  std::string out;
+  for (const std::string& l : gone) out += "  - " + l + "\n";
+  for (const std::string& l : added) out += "  + " + l + "\n";
   return out;
 }
 
@@ -281,6 +291,7 @@ TEST_P(AcceptanceCase, ChecksHoldAndARerunChangesNothing) {
   auto db = test::TestDb::Create({kSchema}, why);
   if (!db) GTEST_SKIP() << why;
   db->AddCalendar(20240101, 20281231);
+  AttachShared(*db);
   for (const fs::path& f : {fs::path(QEL_SOURCE_DIR) / "tests" / "acceptance" / "common.sql", dir() / "rows.sql"})
     for (const std::string& s : Statements(ReadText(f))) Query(*db, s);
   e2e::Harness h;
@@ -298,7 +309,7 @@ TEST_P(AcceptanceCase, ChecksHoldAndARerunChangesNothing) {
   if (failed) {
     // What the run reported, for deciding a mismatch.
     for (const test::Row& r :
-         db->Query("NEKBASIS", "select LogPnr, LogDtm, LogTErr, LogFkt, LogMsg, LogSErr, LogSTxt from Nek001Log "
+         Query(*db, "select LogPnr, LogDtm, LogTErr, LogFkt, LogMsg, LogSErr, LogSTxt from NEKBASIS.Nek001Log "
                                "where coalesce(LogTErr, 0) <> 0 or coalesce(LogSErr, 0) <> 0"))
       std::printf("  reported: %s\n", RowText(r).c_str());
   }
@@ -308,7 +319,8 @@ TEST_P(AcceptanceCase, ChecksHoldAndARerunChangesNothing) {
   const int again = Verify(*db, checks, "re-run");
   EXPECT_EQ(again, 0) << GetParam() << ": checks after a re-evaluation";
   const std::string after = Dump(*db);
-  EXPECT_EQ(before, after) << GetParam() << ": the result tables changed on a re-evaluation";
+  EXPECT_TRUE(before == after) << GetParam() << ": the result tables changed on a re-evaluation\n"
+                               << LineDiff(before, after);
 }
 
 std::vector<std::string> CaseNames() {
