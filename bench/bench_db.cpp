@@ -24,7 +24,8 @@ void AddPairs(test::TestDb& t, const char* pnr, int pairs) {
                 " 00:00:00', '" + d + " " + to + "', 21)";
     }
     if (values.size() > 60000 || i + 2 >= pairs) {
-      t.Exec("MANDANT1", "insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd, BupFfk) values " + values);
+      t.Exec("MANDANT1",
+             "insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd, BupFfk) values " + values);
       values.clear();
     }
   }

@@ -11,7 +11,7 @@
 
 namespace qel::bench {
 
-inline constexpr int kBenchRows = 100;  // keys 1..kBenchRows in BenchRow
+inline constexpr int kBenchRows = 100;           // keys 1..kBenchRows in BenchRow
 inline constexpr int32_t kPairsFrom = 20200101;  // first day with stored pairs
 
 // Nullptr (and the benchmark skipped) when the backend is not available.

@@ -38,8 +38,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (it == times_.end() || it->second <= 0) continue;
       if (!head) std::printf("\n%-44s %12s %12s %8s\n", "layer / plain SOCI", "layer", "soci", "ratio");
       head = true;
-      std::printf("%-44s %12.2f %12.2f %7.2fx\n", (name.substr(0, at) + name.substr(at + 6)).c_str(), layer,
-                  it->second, layer / it->second);
+      std::printf("%-44s %12.2f %12.2f %7.2fx\n", (name.substr(0, at) + name.substr(at + 6)).c_str(), layer, it->second,
+                  layer / it->second);
     }
   }
 

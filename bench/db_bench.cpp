@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_db.h"
-#include "sql/dayeval/calendar.h"
 #include "db/sql.h"
+#include "sql/dayeval/calendar.h"
 
 namespace {
 

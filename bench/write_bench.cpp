@@ -3,14 +3,13 @@
 // each next to plain SOCI running the same statements on the same connection;
 // and the window delete of booking pairs with 130 and 2,080 stored pairs.
 #include <benchmark/benchmark.h>
-
 #include <soci/soci.h>
 
 #include "bench_db.h"
 #include "common/civil_date.h"
-#include "sql/dayeval/booking_pairs.h"
 #include "db/session.h"
 #include "db/sql.h"
+#include "sql/dayeval/booking_pairs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ libsoci-dev libboost-dev libsqlite3-dev libpq-dev libgtest-dev libgmock-dev
-      libbenchmark-dev postgresql sqlite3 faketime)
+      libbenchmark-dev postgresql sqlite3 faketime clang-format)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

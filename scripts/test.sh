@@ -5,7 +5,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh || exit 1
 bash scripts/check_includes.sh || exit 1
-jobs=$(nproc)
+bash scripts/check_format.sh || exit 1
+jobs=${QEL_JOBS:-$(nproc)}
 
 cmake -S . -B build-asan -G Ninja -DQEL_SANITIZE=ON -DQEL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
 cmake --build build-asan -j "$jobs" || exit 1

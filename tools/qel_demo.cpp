@@ -106,9 +106,10 @@ std::string DemoWeeks(int32_t today) {
       const int week = qel::DayDiff(d, first) / 7;
       const bool free = wd >= 6 || (p == 2 && wd == 5);
       const char* shift = free ? "FREI" : p == 2 ? "NACHT" : "TAG";
-      sql += std::string("INSERT INTO Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgBsd, ZtgVra, ZtgAzt, ZtgTtp, ZtgKst, ZtgKtr, "
-                         "ZtgKrt, ZtgSta) VALUES ('") + persons[p] + "', " + Stamp(d) + ", 'K1', 'B1', 'V1', '" + shift +
-             "', 'AT', '4711', 'T1', '0', 0);\n";
+      sql += std::string(
+                 "INSERT INTO Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgBsd, ZtgVra, ZtgAzt, ZtgTtp, ZtgKst, ZtgKtr, "
+                 "ZtgKrt, ZtgSta) VALUES ('") +
+             persons[p] + "', " + Stamp(d) + ", 'K1', 'B1', 'V1', '" + shift + "', 'AT', '4711', 'T1', '0', 0);\n";
       const bool leave = p == 0 && week == 1 && wd == 3;
       sql += std::string("INSERT INTO Nek327Tag (TagPnr, TagTag, TagQel, TagTgs) VALUES ('") + persons[p] + "', " +
              Stamp(d) + (leave ? ", 'U1', 480" : ", NULL, 0") + ");\n";
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
     Fail(dbDir.string() + " already holds a demo database");
     return 1;
   }
-  for (const fs::path& d : {dbDir, work, inst / "cgi-bin", inst / "lumarvest_php" / "log"}) fs::create_directories(d, ec);
+  for (const fs::path& d : {dbDir, work, inst / "cgi-bin", inst / "lumarvest_php" / "log"})
+    fs::create_directories(d, ec);
 
   const std::tm now = qel::platform::LocalTime();
   const int year = now.tm_year + 1900;
@@ -163,10 +165,9 @@ int main(int argc, char** argv) {
     return 1;
 
   // The stored schema value carries one character more than the schema name.
-  if (!qel::driver::WriteCredentialsFile((work / "cred.ini").string(), {{"NET8", "sqlite:" + dbDir.string()},
-                                                                        {"SCHEMA", "DEMO_"},
-                                                                        {"LOGIN", "demo"},
-                                                                        {"PASS", "demo"}})) {
+  if (!qel::driver::WriteCredentialsFile(
+          (work / "cred.ini").string(),
+          {{"NET8", "sqlite:" + dbDir.string()}, {"SCHEMA", "DEMO_"}, {"LOGIN", "demo"}, {"PASS", "demo"}})) {
     Fail("cannot write the credentials file");
     return 1;
   }

@@ -14,9 +14,9 @@ const ShiftTimes kShifts[] = {
 };
 
 // 21-day rotation: five early, two off, five late, two off, five nights, two off.
-const char* const kRotation[] = {"FRUEH", "FRUEH", "FRUEH", "FRUEH", "FRUEH", "FREI",  "FREI",
-                                 "SPAET", "SPAET", "SPAET", "SPAET", "SPAET", "FREI",  "FREI",
-                                 "NACHT", "NACHT", "NACHT", "NACHT", "NACHT", "FREI",  "FREI"};
+const char* const kRotation[] = {"FRUEH", "FRUEH", "FRUEH", "FRUEH", "FRUEH", "FREI", "FREI",
+                                 "SPAET", "SPAET", "SPAET", "SPAET", "SPAET", "FREI", "FREI",
+                                 "NACHT", "NACHT", "NACHT", "NACHT", "NACHT", "FREI", "FREI"};
 
 }  // namespace
 
@@ -68,10 +68,9 @@ bool WriteMasterData(int32_t calFrom, int32_t calTo, Sink& c, GenCounts& n) {
     ok &= t.End();
   }
   {
-    TableWriter t(c, n, "Nek131Fcd",
-                  {"FcdNum", "FcdTyp", "FcdZwt", "FcdStd", "FcdMin", "FcdMax", "FcdZkt", "FcdVhs", "FcdMab", "FcdUnb",
-                   "FcdSol", "FcdPse", "FcdAnw", "FcdZpt", "FcdTkt", "FcdWeg", "FcdSto", "FcdFcd", "FcdTxt", "FcdKtx",
-                   "FcdInf", "FcdMjs", "FcdAka"});
+    TableWriter t(c, n, "Nek131Fcd", {"FcdNum", "FcdTyp", "FcdZwt", "FcdStd", "FcdMin", "FcdMax", "FcdZkt", "FcdVhs",
+                                      "FcdMab", "FcdUnb", "FcdSol", "FcdPse", "FcdAnw", "FcdZpt", "FcdTkt", "FcdWeg",
+                                      "FcdSto", "FcdFcd", "FcdTxt", "FcdKtx", "FcdInf", "FcdMjs", "FcdAka"});
     // Presence, a business trip booked with leave 23, whole-day vacation and
     // sickness, a half-day vacation and a flexi day taken from balance 1.
     t.Row({"ANW", 0, 0, 0, 0, 0, "IST", 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, "Anwesenheit", "Anw", 0, 0, 0});
@@ -109,7 +108,8 @@ bool WriteMasterData(int32_t calFrom, int32_t calTo, Sink& c, GenCounts& n) {
     t.Row({"TAG", since, 360, 1200, 480, 990, 420, 1140, 540, 900, 468, 234, 0, "R1", "P1", "T", 1, "AT", 0, 0});
     t.Row({"FRUEH", since, 300, 900, 360, 840, 360, 840, 360, 840, 450, 225, 0, "R2", "P1", "F", 0, "AT", 0, 0});
     t.Row({"SPAET", since, 780, 1380, 840, 1320, 840, 1320, 840, 1320, 450, 225, 0, "R2", "P1", "S", 0, "AT", 0, 0});
-    t.Row({"NACHT", since, 1260, 1860, 1320, 1800, 1320, 1800, 1320, 1800, 450, 225, 0, "R2", "P2", "N", 0, "NA", 1, 0});
+    t.Row(
+        {"NACHT", since, 1260, 1860, 1320, 1800, 1320, 1800, 1320, 1800, 450, 225, 0, "R2", "P2", "N", 0, "NA", 1, 0});
     t.Row({"FREI", since, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "R1", "", "", 0, "", 0, 0});
     ok &= t.End();
   }
@@ -127,7 +127,8 @@ bool WriteMasterData(int32_t calFrom, int32_t calTo, Sink& c, GenCounts& n) {
     ok &= e.End();
   }
   {
-    TableWriter t(c, n, "Nek151Vr1", {"Vr1Num", "Vr1Ttp", "Vr1Fc1", "Vr1Fc2", "Vr1Fhl", "Vr1Zgs", "Vr1Mzp", "Vr1Zzp", "Vr1Sta"});
+    TableWriter t(c, n, "Nek151Vr1",
+                  {"Vr1Num", "Vr1Ttp", "Vr1Fc1", "Vr1Fc2", "Vr1Fhl", "Vr1Zgs", "Vr1Mzp", "Vr1Zzp", "Vr1Sta"});
     for (const char* ttp : {"AT", "SA", "SO", "FT"}) t.Row({kRule, ttp, "ANW", "", "GLZ", "GLZ", "UEB", "", 0});
     ok &= t.End();
   }

@@ -60,9 +60,12 @@ GenDay MakeDay(const GenConfig& config, int k, int32_t d) {
 
   const int i = DayDiff(d, config.firstDay);
   const uint64_t r = Mix(config.seed, k, static_cast<uint64_t>(d), 9);
-  if (i >= p.vacFrom && i < p.vacFrom + p.vacLen) day.note = "URL";
-  else if (Pick(r, 100) < 2) day.note = "KRK";
-  else if (Pick(r >> 7, 100) < 1) day.note = "GLA";
+  if (i >= p.vacFrom && i < p.vacFrom + p.vacLen)
+    day.note = "URL";
+  else if (Pick(r, 100) < 2)
+    day.note = "KRK";
+  else if (Pick(r >> 7, 100) < 1)
+    day.note = "GLA";
   if (*day.note) return day;
 
   int from = s.from + Pick(r >> 11, 21) - 12, to = s.to + Pick(r >> 16, 21) - 5;
@@ -84,8 +87,10 @@ GenDay MakeDay(const GenConfig& config, int k, int32_t d) {
   }
   add(to, 30, "ANW");
   const int miss = Pick(r >> 56, 200);
-  if (miss < 4) day.bookings.pop_back();                             // go missing
-  else if (miss < 7) day.bookings.erase(day.bookings.begin());       // come missing
+  if (miss < 4)
+    day.bookings.pop_back();  // go missing
+  else if (miss < 7)
+    day.bookings.erase(day.bookings.begin());  // come missing
   return day;
 }
 
@@ -102,14 +107,32 @@ bool WritePersons(const GenConfig& config, Sink& c, GenCounts& n) {
     ok = t.End() && ok;
   }
   {
-    TableWriter t(c, n, "Nek310Bsv",
-                  {"BsvPnr", "BsvGvo", "BsvGbi", "BsvAkr", "BsvKal", "BsvSal", "BsvUrl", "BsvTgs", "BsvWch", "BsvMon",
-                   "BsvJhr", "BsvAgm", "BsvBgr", "BsvJaz", "BsvJur", "BsvAgv", "BsvMma", "BsvPrz", "BsvJam", "BsvDwt",
-                   "BsvHwd"});
+    TableWriter t(c, n, "Nek310Bsv", {"BsvPnr", "BsvGvo", "BsvGbi", "BsvAkr", "BsvKal", "BsvSal", "BsvUrl",
+                                      "BsvTgs", "BsvWch", "BsvMon", "BsvJhr", "BsvAgm", "BsvBgr", "BsvJaz",
+                                      "BsvJur", "BsvAgv", "BsvMma", "BsvPrz", "BsvJam", "BsvDwt", "BsvHwd"});
     for (int k = config.firstPerson; k < last; ++k) {
       const Person p = MakePerson(config, k);
-      t.Row({Pnr(k), Stamp(EmploymentStart(config, p)), Cell(), circle(p), "", "SA1", "", 468, 2340, 10140, 0, 0, 0, 0,
-             30, 0, 0, 100, p.yearModel ? "JZ1" : "", 0, 1});
+      t.Row({Pnr(k),
+             Stamp(EmploymentStart(config, p)),
+             Cell(),
+             circle(p),
+             "",
+             "SA1",
+             "",
+             468,
+             2340,
+             10140,
+             0,
+             0,
+             0,
+             0,
+             30,
+             0,
+             0,
+             100,
+             p.yearModel ? "JZ1" : "",
+             0,
+             1});
     }
     ok = t.End() && ok;
   }
@@ -126,7 +149,8 @@ bool WritePersons(const GenConfig& config, Sink& c, GenCounts& n) {
     TableWriter t(c, n, "Nek323Gps",
                   {"GpsPnr", "GpsDtm", "GpsLfd", "GpsVon", "GpsBis", "GpsMin", "GpsMax", "GpsInt", "GpsPse"});
     for (int k = config.firstPerson; k < last; ++k)
-      if (Pick(Mix(config.seed, k, 10), 100) == 0) t.Row({Pnr(k), Stamp(config.firstDay), 1, 720, 840, 300, 540, 0, 45});
+      if (Pick(Mix(config.seed, k, 10), 100) == 0)
+        t.Row({Pnr(k), Stamp(config.firstDay), 1, 720, 840, 300, 540, 0, 45});
     ok = t.End() && ok;
   }
   // Day assignments and day records reach one day past each end of the

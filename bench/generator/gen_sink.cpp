@@ -44,9 +44,12 @@ class SqliteSink : public Sink {
     for (std::size_t i = 0; i < row.size(); ++i) {
       const int at = static_cast<int>(i + 1);
       const Cell& c = row[i];
-      if (c.kind == Cell::Int) sqlite3_bind_int64(stmt_, at, c.i);
-      else if (c.kind == Cell::Text) sqlite3_bind_text(stmt_, at, c.s.data(), static_cast<int>(c.s.size()), SQLITE_STATIC);
-      else sqlite3_bind_null(stmt_, at);
+      if (c.kind == Cell::Int)
+        sqlite3_bind_int64(stmt_, at, c.i);
+      else if (c.kind == Cell::Text)
+        sqlite3_bind_text(stmt_, at, c.s.data(), static_cast<int>(c.s.size()), SQLITE_STATIC);
+      else
+        sqlite3_bind_null(stmt_, at);
     }
     const int rc = sqlite3_step(stmt_);
     sqlite3_reset(stmt_);
@@ -90,7 +93,8 @@ class PgSink : public Sink {
   bool Open(const std::string& conninfo, const std::string& schema) {
     pg_ = PQconnectdb(conninfo.c_str());
     if (PQstatus(pg_) != CONNECTION_OK) return Fail(PQerrorMessage(pg_));
-    PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        pg_, [](void*, const char*) {}, nullptr);
     return Exec("set client_encoding = 'WIN1252'; create schema if not exists \"" + schema +
                 "\"; set search_path to \"" + schema + "\"");
   }
@@ -117,9 +121,12 @@ class PgSink : public Sink {
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i) buf_ += '\t';
       const Cell& c = row[i];
-      if (c.kind == Cell::Int) buf_ += std::to_string(c.i);
-      else if (c.kind == Cell::Text) AppendCopyText(buf_, c.s);
-      else buf_ += "\\N";
+      if (c.kind == Cell::Int)
+        buf_ += std::to_string(c.i);
+      else if (c.kind == Cell::Text)
+        AppendCopyText(buf_, c.s);
+      else
+        buf_ += "\\N";
     }
     buf_ += '\n';
     return buf_.size() < (1u << 20) || Flush();

@@ -16,9 +16,9 @@ struct Cell {
   int64_t i = 0;
   std::string s;
   Cell() = default;
-  Cell(int64_t v) : kind(Int), i(v) {}  // NOLINT: rows read best as plain lists
-  Cell(int v) : kind(Int), i(v) {}      // NOLINT
-  Cell(const char* v) : kind(Text), s(v) {}            // NOLINT
+  Cell(int64_t v) : kind(Int), i(v) {}                  // NOLINT: rows read best as plain lists
+  Cell(int v) : kind(Int), i(v) {}                      // NOLINT
+  Cell(const char* v) : kind(Text), s(v) {}             // NOLINT
   Cell(std::string v) : kind(Text), s(std::move(v)) {}  // NOLINT
 };
 using Cells = std::vector<Cell>;

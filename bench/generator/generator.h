@@ -16,9 +16,9 @@ namespace qel::bench {
 struct GenConfig {
   uint64_t seed = 1;
   int persons = 10;
-  int firstPerson = 1;        // person numbers "%08d" from here
+  int firstPerson = 1;  // person numbers "%08d" from here
   int days = 30;
-  int32_t firstDay = 20261116;  // a Monday: the default 30 days hold a week and a month boundary
+  int32_t firstDay = 20261116;   // a Monday: the default 30 days hold a week and a month boundary
   std::string client = "BENCH";  // client schema name
   // Calendar span; 0 takes the year before the first day to the year after
   // the last (and this year, so that "today" is in the calendar).

@@ -45,19 +45,29 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; i += 2) {
     if (i + 1 >= argc) return Usage();
     const std::string k = argv[i], v = argv[i + 1];
-    if (k == "--persons") config.persons = std::atoi(v.c_str());
-    else if (k == "--days") config.days = std::atoi(v.c_str());
-    else if (k == "--from") config.firstDay = std::atoi(v.c_str());
-    else if (k == "--seed") config.seed = std::strtoull(v.c_str(), nullptr, 10);
-    else if (k == "--first-person") config.firstPerson = std::atoi(v.c_str());
-    else if (k == "--client") config.client = v;
-    else if (k == "--pg") pg = v;
-    else if (k == "--schema-dir") schemaDir = v;
-    else return Usage();
+    if (k == "--persons")
+      config.persons = std::atoi(v.c_str());
+    else if (k == "--days")
+      config.days = std::atoi(v.c_str());
+    else if (k == "--from")
+      config.firstDay = std::atoi(v.c_str());
+    else if (k == "--seed")
+      config.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (k == "--first-person")
+      config.firstPerson = std::atoi(v.c_str());
+    else if (k == "--client")
+      config.client = v;
+    else if (k == "--pg")
+      pg = v;
+    else if (k == "--schema-dir")
+      schemaDir = v;
+    else
+      return Usage();
   }
   std::error_code ec;
   const fs::path dbDir = dir / "db", work = dir / "work", inst = dir / "inst" / "htdocs" / "lumarvest";
-  for (const fs::path& d : {dbDir, work, inst / "cgi-bin", inst / "lumarvest_php" / "log"}) fs::create_directories(d, ec);
+  for (const fs::path& d : {dbDir, work, inst / "cgi-bin", inst / "lumarvest_php" / "log"})
+    fs::create_directories(d, ec);
 
   std::string error, service;
   std::unique_ptr<qel::bench::Sink> nek, client;

@@ -5,12 +5,8 @@
 #include <sstream>
 
 #include "balance/balance_state.h"
-#include "sql/balance/accounting_circle.h"
-#include "sql/balance/balance_cleanup_sql.h"
 #include "common/civil_date.h"
 #include "dayeval/accounting_period.h"
-#include "sql/dayeval/calendar.h"
-#include "sql/dayeval/day_assignment.h"
 #include "db/status.h"
 #include "shared/calendar_memory.h"
 #include "shared/code_memory.h"
@@ -19,6 +15,10 @@
 #include "shared/person_day_rows.h"
 #include "shared/person_memory.h"
 #include "shared/row_days_memory.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/balance/balance_cleanup_sql.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/day_assignment.h"
 
 namespace qel {
 namespace {
@@ -53,14 +53,10 @@ int32_t SlotOfAccount(const char* zkt) {
 bool SalMonthMatches(int32_t salZtr, int32_t beg, int32_t month) {
   auto wrap = [](int32_t m) { return m > 12 ? m - 12 : m; };
   switch (salZtr) {
-    case 8:
-      return month == beg;
-    case 7:
-      return month == beg || month == wrap(beg + 6);
-    case 6:
-      return month == beg || month == wrap(beg + 3) || month == wrap(beg + 6) || month == wrap(beg + 9);
-    default:
-      return true;
+    case 8: return month == beg;
+    case 7: return month == beg || month == wrap(beg + 6);
+    case 6: return month == beg || month == wrap(beg + 3) || month == wrap(beg + 6) || month == wrap(beg + 9);
+    default: return true;
   }
 }
 
@@ -136,8 +132,7 @@ struct Cleanup {
       int32_t m = SlotOfAccount(acct);
       if (!InSlot(m)) continue;
       SlotAddieren(Balance().A, m, amount);
-      if (naechsterVortrag != 0)
-        SQLUpdateNek320QelVt(pnr, naechsterVortrag, w.Ztr == 4 ? 3 : w.Ztr, m, amount);
+      if (naechsterVortrag != 0) SQLUpdateNek320QelVt(pnr, naechsterVortrag, w.Ztr == 4 ? 3 : w.Ztr, m, amount);
     }
   }
 
@@ -158,12 +153,9 @@ struct Cleanup {
         int32_t s = 0, e = 0;
         return FixedDayPeriod(tag, w.Dtm, &s, &e) ? AddDays(e, 1) : 0;
       }
-      case kAkrMonat:
-        return AddDays(EndOfMonth(w.Dtm), 1);
-      case kAkrWoche:
-        return AddDays(MondayOf(w.Dtm), 7);
-      default:
-        return 0;
+      case kAkrMonat: return AddDays(EndOfMonth(w.Dtm), 1);
+      case kAkrWoche: return AddDays(MondayOf(w.Dtm), 7);
+      default: return 0;
     }
   }
 

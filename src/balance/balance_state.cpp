@@ -1,4 +1,5 @@
 #include "balance/balance_state.h"
+
 #include "shared/memories.h"
 
 namespace qel {

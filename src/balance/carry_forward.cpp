@@ -4,13 +4,9 @@
 #include <string>
 
 #include "balance/carry_forward_rows.h"
-#include "sql/balance/accounting_circle.h"
 #include "balance/year_working_time.h"
 #include "common/civil_date.h"
 #include "dayeval/accounting_period.h"
-#include "sql/dayeval/employment.h"
-#include "sql/dayeval/persons.h"
-#include "sql/dayeval/transfer_rules.h"
 #include "db/status.h"
 #include "shared/circle_memory.h"
 #include "shared/day_memory.h"
@@ -19,6 +15,10 @@
 #include "shared/person_day_rows.h"
 #include "shared/person_memory.h"
 #include "shared/sql_hlp.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/dayeval/employment.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/transfer_rules.h"
 
 namespace qel {
 namespace {
@@ -45,17 +45,14 @@ int32_t PeriodStart(const CircleMemo& c, int32_t n) {
       int32_t s = 0, e = 0;
       return FixedDayPeriod(c.tag, n, &s, &e) ? s : 0;
     }
-    case kAkrMonat:
-      return n / 100 * 100 + 1;
-    case kAkrWoche:
-      return MondayOf(n);
+    case kAkrMonat: return n / 100 * 100 + 1;
+    case kAkrWoche: return MondayOf(n);
     case kAkrTabelle: {
       int32_t f = 0, t = 0;
       if (SQLReadNek330AbrAkt(c.akr, n, &f, &t) != db::kOk) return n;
       return t != 0 && t < n ? n : f;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/civil_date.h"
-#include "sql/dayeval/persons.h"
 #include "db/status.h"
 #include "shared/memories.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 namespace {
@@ -96,8 +96,7 @@ bool Load(const char* pnr, int32_t first, int32_t last, bool days) {
       return false;
     }
   }
-  std::stable_sort(w.days.begin(), w.days.end(),
-                   [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::stable_sort(w.days.begin(), w.days.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   w.daysKnown = true;
   return true;
 }

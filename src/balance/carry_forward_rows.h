@@ -29,12 +29,12 @@ struct CarryForwardRows {
     int count = 0;
   };
   std::map<std::pair<int32_t, int32_t>, Row> qel;  // (period type, day)
-  std::map<int32_t, Row> sv2;                        // day
+  std::map<int32_t, Row> sv2;                      // day
   // The walk's days when the rows gave them, as the person table spells the person.
   bool daysKnown = false;
   std::vector<std::pair<std::string, int32_t>> days;
   std::size_t next = 0;
-  int64_t saved = 0;                                 // statements not sent
+  int64_t saved = 0;  // statements not sent
 };
 
 CarryForwardRows& WalkRows();

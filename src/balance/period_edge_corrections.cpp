@@ -1,17 +1,17 @@
 #include "balance/period_edge_corrections.h"
 
-#include "sql/balance/balance_cleanup_sql.h"
-#include "sql/balance/period_calendar.h"
-#include "sql/balance/period_postings_sql.h"
 #include "balance/week_sums.h"
 #include "dayeval/accounting_period.h"
-#include "sql/dayeval/carry_forward.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/person_day_rows.h"
 #include "shared/row_days_memory.h"
+#include "sql/balance/balance_cleanup_sql.h"
+#include "sql/balance/period_calendar.h"
+#include "sql/balance/period_postings_sql.h"
+#include "sql/dayeval/carry_forward.h"
 
 namespace qel {
 namespace {

@@ -9,17 +9,10 @@
 #include "balance/balance_state.h"
 #include "balance/period_edge_corrections.h"
 #include "balance/replacement_accounts.h"
-#include "sql/balance/accounting_circle.h"
-#include "sql/balance/period_calendar.h"
-#include "sql/balance/period_cursors_sql.h"
-#include "sql/balance/period_lookups_sql.h"
-#include "sql/balance/period_postings_sql.h"
-#include "sql/balance/period_sums_sql.h"
 #include "balance/transfer_correction.h"
 #include "balance/week_sums.h"
 #include "common/civil_date.h"
 #include "dayeval/accounting_period.h"
-#include "sql/dayeval/employment.h"
 #include "db/status.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
@@ -30,6 +23,13 @@
 #include "shared/progress_page.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/balance/period_calendar.h"
+#include "sql/balance/period_cursors_sql.h"
+#include "sql/balance/period_lookups_sql.h"
+#include "sql/balance/period_postings_sql.h"
+#include "sql/balance/period_sums_sql.h"
+#include "sql/dayeval/employment.h"
 
 namespace qel {
 namespace {
@@ -121,14 +121,9 @@ bool PeriodOfFixedDay(const CallState& a, const PersonState& p, int32_t& s, int3
 bool CirclePeriod(const CallState& a, const char* pnr, PersonState& p, int32_t monday, int32_t& s, int32_t& e) {
   const int32_t D = a.D;
   switch (p.circle.Azr) {
-    case kAkrTabelle:
-      ListedPeriod(a, pnr, p, s, e);
-      return true;
-    case kAkrFesterTag:
-      return PeriodOfFixedDay(a, p, s, e);
-    case kAkrMonat:
-      s = D / 100 * 100 + 1;
-      return SQLGetMonthEnd(s, &e) == db::kOk;
+    case kAkrTabelle: ListedPeriod(a, pnr, p, s, e); return true;
+    case kAkrFesterTag: return PeriodOfFixedDay(a, p, s, e);
+    case kAkrMonat: s = D / 100 * 100 + 1; return SQLGetMonthEnd(s, &e) == db::kOk;
     case kAkrWoche:
       // The whole week, Monday to Sunday, as the circle's periods run.
       if (monday == 0) return false;
@@ -224,13 +219,7 @@ struct PeriodRun {
   std::string account7;
 
   PeriodRun(CallState& a_, const char* pnr_, PersonState& p_, int32_t perBeginDate_, int32_t perEndDate_)
-      : a(a_),
-        pnr(pnr_),
-        p(p_),
-        perBeginDate(perBeginDate_),
-        perEndDate(perEndDate_),
-        st(Balance()),
-        run(Run()) {}
+      : a(a_), pnr(pnr_), p(p_), perBeginDate(perBeginDate_), perEndDate(perEndDate_), st(Balance()), run(Run()) {}
 
   // The period's postings removed and its sums cleared.
   void Start() {

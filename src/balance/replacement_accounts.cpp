@@ -2,12 +2,9 @@
 
 #include <cstring>
 
-#include "sql/balance/replacement_rules.h"
 #include "dayeval/account_master.h"
 #include "dayeval/day_state.h"
 #include "dayeval/individual_balance.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/standby.h"
 #include "db/families.h"
 #include "db/session.h"
 #include "db/status.h"
@@ -15,6 +12,9 @@
 #include "shared/memories.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
+#include "sql/balance/replacement_rules.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/standby.h"
 
 namespace qel {
 namespace {
@@ -170,8 +170,7 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     }
     int32_t snr = 0;
     if (ZktSaldoNr(z.Zkt, &snr) && !SQLUpdateNek320QelSld(pnr, date, 1, snr, z.Std))
-      WriteErrorLog(0, "SQLUpdateNek320QelSld (WriteErsatzZkt)", pnr, date, 1006, "SQLUpdateNek320QelSld",
-                    kLogTypDb);
+      WriteErrorLog(0, "SQLUpdateNek320QelSld (WriteErsatzZkt)", pnr, date, 1006, "SQLUpdateNek320QelSld", kLogTypDb);
     writeIndividualSal(Run().szPnr, Run().lDatum, z.Zkt);
   }
   return 1;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "sql/balance/replacement_rules.h"
 #include "common/records.h"
+#include "sql/balance/replacement_rules.h"
 
 namespace qel {
 

@@ -2,8 +2,6 @@
 
 #include "balance/carry_forward.h"
 #include "dayeval/accounting_period.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/transfer_rules.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
@@ -11,6 +9,8 @@
 #include "shared/person_day_rows.h"
 #include "shared/row_days_memory.h"
 #include "shared/sql_hlp.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/transfer_rules.h"
 
 namespace qel {
 namespace {

@@ -4,11 +4,7 @@
 
 #include "balance/balance_cleanup.h"
 #include "balance/balance_state.h"
-#include "sql/balance/period_postings_sql.h"
-#include "sql/balance/period_sums_sql.h"
-#include "sql/balance/period_lookups_sql.h"
 #include "dayeval/accounting_period.h"
-#include "sql/dayeval/employment.h"
 #include "db/status.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
@@ -17,6 +13,10 @@
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
+#include "sql/balance/period_lookups_sql.h"
+#include "sql/balance/period_postings_sql.h"
+#include "sql/balance/period_sums_sql.h"
+#include "sql/dayeval/employment.h"
 
 namespace qel {
 namespace {
@@ -133,8 +133,8 @@ void WriteQelSumme(const char* kind) {
     // A sum row needs a day assignment on its date; a bare one is made, and
     // left a trace in the run log, since it is master data made by a sum.
     MemoInsertNek329Ztg(pnr, rec.QelDtm);
-    WriteLogF("Tageszuordnung fuer Summensatz angelegt: Pnr %s Datum %ld Ztr %ld", pnr,
-              static_cast<long>(rec.QelDtm), static_cast<long>(rec.QelZtr));
+    WriteLogF("Tageszuordnung fuer Summensatz angelegt: Pnr %s Datum %ld Ztr %ld", pnr, static_cast<long>(rec.QelDtm),
+              static_cast<long>(rec.QelZtr));
     rc = SQLNekQelIns(&rec);
   }
   if (rc != db::kOk) ReportDb({pnr, rec.QelDtm}, "320QelIns", 1035, "SQLNekQelIns");

@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "balance/carry_forward.h"
-#include "sql/balance/balance_cleanup_sql.h"
-#include "sql/balance/year_model_sql.h"
 #include "common/civil_date.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/employment.h"
-#include "sql/dayeval/persons.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/person_memory.h"
+#include "sql/balance/balance_cleanup_sql.h"
+#include "sql/balance/year_model_sql.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/employment.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 namespace {
@@ -137,8 +137,7 @@ void WriteJazVortrag(const char* pnr, int32_t von, int32_t bis, int32_t stichtag
     if (rc != 0) break;
     JazSatz jaz;
     JavSatz jav;
-    if (bsv.Jam.empty() || MemoReadNek156Jaz(bsv.Jam.c_str(), d, &jaz) != db::kOk ||
-        !GetJazZeitraum(d, &jaz, &jav)) {
+    if (bsv.Jam.empty() || MemoReadNek156Jaz(bsv.Jam.c_str(), d, &jaz) != db::kOk || !GetJazZeitraum(d, &jaz, &jav)) {
       d = NextLook(pnr, d, &bsv, bis);
       continue;
     }

@@ -8,10 +8,10 @@
 
 namespace qel {
 
-inline constexpr int32_t kFirstDate = 10101;     // 0001-01-01
-inline constexpr int32_t kLastDate = 99991231;   // 9999-12-31
+inline constexpr int32_t kFirstDate = 10101;    // 0001-01-01
+inline constexpr int32_t kLastDate = 99991231;  // 9999-12-31
 
-int DaysInMonth(int year, int month);            // 0 for a month outside 1..12
+int DaysInMonth(int year, int month);  // 0 for a month outside 1..12
 bool IsValidDate(int32_t date);
 
 // Days since 1970-01-01 (negative before). The date must be valid.
@@ -25,8 +25,8 @@ int32_t AddDays(int32_t date, int32_t days);
 int32_t AddMonths(int32_t date, int32_t months);
 // a - b in days; 0 when either date is invalid.
 int32_t DayDiff(int32_t a, int32_t b);
-int WeekdayOf(int32_t date);                     // 1 Monday .. 7 Sunday
-int32_t MondayOf(int32_t date);                  // Monday of the date's week
+int WeekdayOf(int32_t date);     // 1 Monday .. 7 Sunday
+int32_t MondayOf(int32_t date);  // Monday of the date's week
 int32_t EndOfMonth(int32_t date);
 
 // Date part of a broken-down time, normalised as mktime does (tm_mon 12 is January

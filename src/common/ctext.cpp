@@ -124,9 +124,7 @@ struct FormatWalk {
         item = 2;
         break;
       case 's':
-      case 'S':
-        item = TakeText(longs);
-        break;
+      case 'S': item = TakeText(longs); break;
       case 'd':
       case 'i':
       case 'o':
@@ -140,9 +138,7 @@ struct FormatWalk {
         (void)va_arg(*args, void*);
         total += std::max<int64_t>(32, width + std::max<int64_t>(precision, 0));
         break;
-      case 'n':
-        (void)va_arg(*args, void*);
-        break;
+      case 'n': (void)va_arg(*args, void*); break;
       case 'e':
       case 'E':
       case 'f':
@@ -157,8 +153,7 @@ struct FormatWalk {
         else
           (void)va_arg(*args, double);
         break;
-      default:
-        break;
+      default: break;
     }
     return item;
   }
@@ -264,8 +259,8 @@ bool CText::AllocBeforeWrite(int n) {
 }
 
 void CText::AssignCopy(int n, const char* s) {
-  if (!AllocBeforeWrite(n)) return;        // left empty
-  if (GetData()->nRefs < 0) return;        // n is 0: the empty buffer stays as it is
+  if (!AllocBeforeWrite(n)) return;          // left empty
+  if (GetData()->nRefs < 0) return;          // n is 0: the empty buffer stays as it is
   if (n > 0) std::memmove(m_pchData, s, n);  // s may lie in the own buffer
   MutableData()->nDataLength = n;
   m_pchData[n] = '\0';
@@ -294,8 +289,7 @@ void CText::CopyBeforeWrite() {
   if (GetData()->nRefs <= 1) return;
   CTextData* old = MutableData();
   Release();  // the other sharers keep old alive
-  if (old->nDataLength > 0 && AllocBuffer(old->nDataLength))
-    std::memcpy(m_pchData, old->data(), old->nDataLength + 1);
+  if (old->nDataLength > 0 && AllocBuffer(old->nDataLength)) std::memcpy(m_pchData, old->data(), old->nDataLength + 1);
 }
 
 void CText::AllocCopy(CText& dest, int count, int index, int extra) const {

@@ -17,8 +17,14 @@ struct Fixed {
   Fixed(const char* v) { assign(v); }  // NOLINT: records are filled from plain texts
   Fixed(std::string_view v) { assign(v); }
 
-  Fixed& operator=(const char* v) { assign(v); return *this; }
-  Fixed& operator=(std::string_view v) { assign(v); return *this; }
+  Fixed& operator=(const char* v) {
+    assign(v);
+    return *this;
+  }
+  Fixed& operator=(std::string_view v) {
+    assign(v);
+    return *this;
+  }
 
   void assign(const char* v) { assign(v ? std::string_view(v) : std::string_view()); }
   void assign(std::string_view v) {
@@ -39,7 +45,9 @@ struct Fixed {
   bool operator==(const char* o) const { return view() == std::string_view(o ? o : ""); }
   bool operator==(const std::string& o) const { return view() == std::string_view(o); }
   template <std::size_t M>
-  bool operator==(const Fixed<M>& o) const { return view() == o.view(); }
+  bool operator==(const Fixed<M>& o) const {
+    return view() == o.view();
+  }
 };
 
 }  // namespace qel

@@ -19,8 +19,7 @@ int HHMMToMin(const char* text) {
   return std::atoi(hh) * 60 + std::atoi(mm);
 }
 
-int32_t RundeZeit(int32_t ref32, int32_t value32, int32_t raster32, int32_t tolerance32,
-                  int direction) {
+int32_t RundeZeit(int32_t ref32, int32_t value32, int32_t raster32, int32_t tolerance32, int direction) {
   // 64 bits inside, so extreme arguments cannot overflow.
   int64_t ref = ref32, value = value32, raster = raster32, tol = tolerance32;
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/ctext.h"
+#include "dayeval/standby_lines.h"
 #include "sql/dayeval/bookings.h"
 #include "sql/dayeval/day_assignment.h"
 #include "sql/dayeval/shifts.h"
-#include "dayeval/standby_lines.h"
 
 namespace qel {
 
@@ -33,10 +33,10 @@ struct AbrTagParam {
   AzvSatz* pAzv = nullptr;     // out: the recognised shift
   int32_t nBch = 0;            // out: bookings of the accounting day, handed over
   std::vector<BchSatz> pBch;
-  int32_t bVonVortag = 0;  // out: frame starts on the day before
-  char szVonUhr[5] = {};   // out: frame start "HHMM"
-  int32_t bBisFolgetag = 0;  // out: frame ends on the day after
-  char szBisUhr[5] = {};     // out: frame end "HHMM"
+  int32_t bVonVortag = 0;                   // out: frame starts on the day before
+  char szVonUhr[5] = {};                    // out: frame start "HHMM"
+  int32_t bBisFolgetag = 0;                 // out: frame ends on the day after
+  char szBisUhr[5] = {};                    // out: frame end "HHMM"
   PBEREITSCHAFT* ppBereitschaft = nullptr;  // in: the day's standby record (may hold null)
   // out: 1 when the day's shift has no version valid on the day. The
   // assignment keeps its shift code and the caller writes nothing back.

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstring>
 
-#include "sql/dayeval/day_postings.h"
 #include "db/families.h"
 #include "db/session.h"
 #include "shared/code_memory.h"
 #include "shared/luall_sql.h"
 #include "shared/memories.h"
+#include "sql/dayeval/day_postings.h"
 
 namespace qel {
 namespace {

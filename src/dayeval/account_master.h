@@ -16,7 +16,7 @@ namespace qel {
 struct AccountMasterCache {
   std::string schema;  // the schema the copy belongs to
   bool loaded = false;
-  bool failed = false;  // the read failed: statements answer instead
+  bool failed = false;        // the read failed: statements answer instead
   std::vector<ZktSatz> rows;  // by ZktNum
   std::unordered_map<std::string, std::size_t> byNum;
 };

@@ -220,8 +220,8 @@ int32_t CheckZktPri(const ZaZuKonto& k, Fixed<5>* feld) {
   int32_t pri = -1;
   if (!ReadZktPri(k.Konto, &pri)) {
     char text[257];
-    std::snprintf(text, sizeof text,
-                  "Zeitkontenprioritätscheck konnte nicht erfolgreich durchgeführt werden: %s", k.Konto.c_str());
+    std::snprintf(text, sizeof text, "Zeitkontenprioritätscheck konnte nicht erfolgreich durchgeführt werden: %s",
+                  k.Konto.c_str());
     ReportDb(CurrentPersonDay(), text, 1002, "SQLReadNek130ZktPri");
     return -1;
   }

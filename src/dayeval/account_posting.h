@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "common/fixed_text.h"
-#include "sql/dayeval/day_postings.h"
 #include "dayeval/zazu_lists.h"
+#include "sql/dayeval/day_postings.h"
 
 namespace qel {
 

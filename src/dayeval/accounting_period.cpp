@@ -4,14 +4,8 @@
 #include <cstring>
 
 #include "balance/carry_forward.h"
-#include "sql/balance/accounting_circle.h"
-#include "sql/balance/period_calendar.h"
 #include "common/civil_date.h"
 #include "dayeval/day_state.h"
-#include "sql/dayeval/accounting_model.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/standby.h"
-#include "sql/dayeval/transfer_rules.h"
 #include "db/status.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
@@ -21,6 +15,12 @@
 #include "shared/memories.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/balance/period_calendar.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/standby.h"
+#include "sql/dayeval/transfer_rules.h"
 
 namespace qel {
 namespace {
@@ -35,8 +35,14 @@ int32_t MonthEnd(int year, int month, int32_t endDay) {
 
 void StepMonth(int& year, int& month, int by) {
   month += by;
-  while (month > 12) { month -= 12; ++year; }
-  while (month < 1) { month += 12; --year; }
+  while (month > 12) {
+    month -= 12;
+    ++year;
+  }
+  while (month < 1) {
+    month += 12;
+    --year;
+  }
 }
 
 // Books minutes onto the period-sum row of an account, adding to the row
@@ -117,8 +123,7 @@ int32_t GetAbrPeriode(const char* akr, int32_t datum, int32_t* von, int32_t* bis
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   *von = s;
   *bis = e;

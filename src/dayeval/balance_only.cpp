@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "sql/dayeval/balance_only.h"
-#include "sql/dayeval/persons.h"
+#include "platform/clock.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
-#include "platform/clock.h"
+#include "sql/dayeval/balance_only.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 namespace {

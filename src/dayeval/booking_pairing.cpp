@@ -151,16 +151,10 @@ struct PairingRun {
       d.bKommtGehtBuchung = 1;
       d.szAktKst = bch.BchKst;
       switch (f) {
-        case 21:
-          Come(i);
-          break;
+        case 21: Come(i); break;
         case 23:
-        case 24:
-          Leave(i, f);
-          break;
-        case 25:
-          Change(i);
-          break;
+        case 24: Leave(i, f); break;
+        case 25: Change(i); break;
         default:  // 22 and 30
           Go(i, f);
           break;

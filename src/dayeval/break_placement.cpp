@@ -39,8 +39,7 @@ int32_t Spill(BupBerParam& bp, int32_t first, int32_t last, int32_t& need, const
     }
   }
   for (int32_t k = first - 1; k >= 0 && need > 0; --k) {
-    if (LeaveWithoutBreak(v[k]) || BupBerVon(v[k]) >= bp.pAzv->AzvMab || BupBerBis(v[k]) <= bp.pAzv->AzvMav)
-      continue;
+    if (LeaveWithoutBreak(v[k]) || BupBerVon(v[k]) >= bp.pAzv->AzvMab || BupBerBis(v[k]) <= bp.pAzv->AzvMav) continue;
     const int32_t len = Len(v[k]);
     if (len > need) {
       BupBerTeilen(bp, k, BupBerBis(v[k]) - need);

@@ -32,8 +32,7 @@ int32_t& WorkingValue(PausenParam& pp) { return pp.pPsm->PsmUnt == 0 ? pp.lPause
 
 int32_t PausenregelArt(const PseSatz& r) {
   if (r.PseVon == 0 && r.PseBis == 0 && r.PseInt == 0 && r.PsePse == 0) return kPauseUnbrauchbar;
-  if (r.PseVon >= 0 && r.PseVon != r.PseBis &&
-      ((r.PseInt > 0 && r.PsePse > 0) || (r.PseInt == 0 && r.PsePse == 0)))
+  if (r.PseVon >= 0 && r.PseVon != r.PseBis && ((r.PseInt > 0 && r.PsePse > 0) || (r.PseInt == 0 && r.PsePse == 0)))
     return kPauseFenster;
   if (r.PseVon == 0 && r.PseBis == 0 && r.PseInt > 0 && r.PsePse > 0) return kPauseAnwesenheit;
   return kPauseUnbrauchbar;
@@ -317,11 +316,8 @@ int32_t Pausenberechnung(PausenParam& pp, BupBerParam& bp) {
         PauseImFenster(pp, r, bp);
         PauseAusRegelKennung(pp, r, bp);
         break;
-      case kPauseAnwesenheit:
-        PauseNachAnwesenheit(pp, r, bp);
-        break;
-      default:
-        break;
+      case kPauseAnwesenheit: PauseNachAnwesenheit(pp, r, bp); break;
+      default: break;
     }
   }
   PausenPruefen(pp, bp);

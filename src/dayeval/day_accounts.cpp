@@ -6,11 +6,11 @@
 #include "dayeval/account_master.h"
 #include "dayeval/account_posting.h"
 #include "dayeval/day_state.h"
-#include "sql/dayeval/transfer_rules.h"
 #include "db/families.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/transfer_rules.h"
 
 namespace qel {
 namespace {

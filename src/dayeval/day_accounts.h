@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "sql/dayeval/day_rules.h"
 #include "dayeval/zazu_lists.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/day_rules.h"
 
 namespace qel {
 

@@ -11,11 +11,11 @@
 #include "dayeval/breaks.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/day_sums.h"
-#include "sql/dayeval/year_working_time.h"
-#include "dayeval/typed_intervals.h"
 #include "dayeval/standby_sums.h"
+#include "dayeval/typed_intervals.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/year_working_time.h"
 
 namespace qel {
 

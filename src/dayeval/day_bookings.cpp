@@ -1,6 +1,8 @@
 // The booking list of the accounting day: read, duplicates cancelled, edge
 // bookings dropped, unspecified bookings typed, and the tools with which the
 // shift recognition judges and trims it.
+#include "dayeval/day_bookings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,14 +11,13 @@
 
 #include "common/civil_date.h"
 #include "common/time_text.h"
-#include "dayeval/day_bookings.h"
-#include "sql/dayeval/function_codes.h"
 #include "db/status.h"
 #include "platform/clock.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/function_codes.h"
 
 namespace qel {
 namespace {
@@ -117,8 +118,7 @@ void CAbrTag::ReadNek321Bch() {
         b.Bereitschaft = m_Bch.back().Bereitschaft;
       }
     }
-    if (!AddBch(b))
-      WriteErrorLog(1, "out of memory: CAbrTag::ReadNek321Bch", m_Pnr, m_Tag, 3, "AddBch", kLogTypSystem);
+    if (!AddBch(b)) WriteErrorLog(1, "out of memory: CAbrTag::ReadNek321Bch", m_Pnr, m_Tag, 3, "AddBch", kLogTypSystem);
   }
   SQLCloseNek321Bch();
   if (rc != db::kNoData)
@@ -179,8 +179,7 @@ bool CAbrTag::CheckDoppelteBch() {
       if (StornoBch(static_cast<int32_t>(i))) {
         char text[160];
         std::snprintf(text, sizeof text, "Buchung: Pnr %s Datum %ld Uhrzeit %s Fcd %s Fkt %ld!", bj.BchPnr.c_str(),
-                      static_cast<long>(bj.BchVon), bj.BchUhr.c_str(), bj.BchFcd.c_str(),
-                      static_cast<long>(bj.BchFkt));
+                      static_cast<long>(bj.BchVon), bj.BchUhr.c_str(), bj.BchFcd.c_str(), static_cast<long>(bj.BchFkt));
         FillLogSatz("Info: Storno doppelte Buchung (erhalten)", m_Pnr, m_Tag, 0, text, kLogTypNone);
         DeleteBch(static_cast<int32_t>(i), 1);
         cancelled = true;
@@ -327,9 +326,10 @@ void CAbrTag::CheckLastBch(int mode) {
   if (m_Bch.empty()) return;
   const int32_t eDat = m_VonBis.m_SchDatBis, eUhr = m_VonBis.m_SchUhrBis;
   const int32_t sDat = m_VonBis.m_NextSchDat, sUhr = m_VonBis.m_NextSchUhr;
-  Trace("CheckLastBch: Schicht aktueller Tag bis Datum - %d, Uhrzeit - %d\n"
-        "              Schicht naechster Tag von Datum - %d, Uhrzeit - %d\n",
-        eDat, eUhr, sDat, sUhr);
+  Trace(
+      "CheckLastBch: Schicht aktueller Tag bis Datum - %d, Uhrzeit - %d\n"
+      "              Schicht naechster Tag von Datum - %d, Uhrzeit - %d\n",
+      eDat, eUhr, sDat, sUhr);
   int32_t s120Dat = sDat, s120Uhr = sUhr + 120;
   NormMoment(&s120Dat, &s120Uhr);
 

@@ -3,15 +3,15 @@
 #include <cstdlib>
 
 #include "dayeval/absence_target.h"
+#include "dayeval/balance_accounts.h"
 #include "dayeval/balance_only.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/day_codes.h"
 #include "dayeval/day_sums.h"
-#include "sql/dayeval/booking_pairs.h"
-#include "dayeval/balance_accounts.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/booking_pairs.h"
 
 namespace qel {
 
@@ -19,9 +19,7 @@ namespace {
 
 bool FillType(int32_t zwt) { return zwt == 13 || zwt == 19 || zwt == 20; }
 
-int32_t& TagMinutes(TagSatz& t, int32_t part) {
-  return part == 1 ? t.TagTgs : part == 2 ? t.TagHvs : t.TagHns;
-}
+int32_t& TagMinutes(TagSatz& t, int32_t part) { return part == 1 ? t.TagTgs : part == 2 ? t.TagHvs : t.TagHns; }
 
 // The state the evaluation of one note of part k works on.
 struct NoteRun {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "common/records.h"
+#include "dayeval/absence_target.h"
 #include "dayeval/day_records.h"
 #include "dayeval/standby_lines.h"
+#include "dayeval/zazu_lists.h"
 #include "sql/dayeval/accounting_model.h"
 #include "sql/dayeval/booking_pairs.h"
 #include "sql/dayeval/bookings.h"
@@ -22,9 +24,6 @@
 #include "sql/dayeval/function_codes.h"
 #include "sql/dayeval/shifts.h"
 #include "sql/dayeval/year_working_time.h"
-#include "dayeval/zazu_lists.h"
-#include "common/records.h"
-#include "dayeval/absence_target.h"
 
 namespace qel {
 
@@ -66,22 +65,22 @@ struct DayState {
   FcdSatz aktFcdSatzBch;
 
   // Posting of the day's accounts.
-  ZkbSatz aktZkbSatz;            // posting template: the last row handed to the writer
-  int32_t bNullBuchung = 0;      // while 1, AddKonto keeps empty accounts and 0 minutes
-  int32_t bDirektBuchung = 0;    // one-shot: the next addEditSysZkt posts as a plain day posting
+  ZkbSatz aktZkbSatz;               // posting template: the last row handed to the writer
+  int32_t bNullBuchung = 0;         // while 1, AddKonto keeps empty accounts and 0 minutes
+  int32_t bDirektBuchung = 0;       // one-shot: the next addEditSysZkt posts as a plain day posting
   int32_t bOhneKostenGemeldet = 0;  // the day's missing cost unit or type was reported
-  Fixed<8> lfnPnr;               // overtime and normal-time rows written so far for
-  int32_t lfnDtm = 0;            // this person and day (running numbers continue after them)
+  Fixed<8> lfnPnr;                  // overtime and normal-time rows written so far for
+  int32_t lfnDtm = 0;               // this person and day (running numbers continue after them)
   int32_t lfnZka = 0, lfnZkn = 0;
-  Fixed<8> salPnr;               // the individual balance credit was given for this person and day
+  Fixed<8> salPnr;  // the individual balance credit was given for this person and day
   int32_t salDtm = 0;
 
   // Absence-code target: the target minutes the day notes credit, per part.
   FcdSollTeile AbwTeile;
 
   // Booking pairs, typed intervals and breaks.
-  Fixed<3> szLetzterBupBerFcd;   // code of the interval appended last
-  std::vector<FcdSatz> fcdCache; // code rows read today, so a code costs one read a day
+  Fixed<3> szLetzterBupBerFcd;    // code of the interval appended last
+  std::vector<FcdSatz> fcdCache;  // code rows read today, so a code costs one read a day
 
   // Day loop frame: the accounts whose zero postings the day keeps (filled
   // by the day notes, read by the day's close).
@@ -92,27 +91,27 @@ struct DayState {
 
   // Inner day loop: pass control, pairing state, day notes, frame and the
   // day's balance values (cleared with the day).
-  int32_t dwLoop = 0;               // 1 while the target-time fill may still run
-  int32_t lFuellPause = 0;          // break minutes the target-time fill counted
-  int32_t bKommtGehtBuchung = 0;    // the frame comes from the pairs
-  int32_t bLetzteBuchungOffen = 0;  // the day ends inside an open leave pair
-  Fixed<30> szAktKst;               // cost object in force while pairing
+  int32_t dwLoop = 0;                          // 1 while the target-time fill may still run
+  int32_t lFuellPause = 0;                     // break minutes the target-time fill counted
+  int32_t bKommtGehtBuchung = 0;               // the frame comes from the pairs
+  int32_t bLetzteBuchungOffen = 0;             // the day ends inside an open leave pair
+  Fixed<30> szAktKst;                          // cost object in force while pairing
   int32_t lAbzugSaldo1 = 0, lAbzugSaldo2 = 0;  // note minutes taken from balances 1 and 2
-  int32_t lFcdSoll = 0;             // target minutes credited by the day notes
-  int32_t savedAzvSol = 0;          // the shift's target a note replaced
-  int32_t savedAzvVhs = 0;          // the shift's Vhs minutes a note set to 0
+  int32_t lFcdSoll = 0;                        // target minutes credited by the day notes
+  int32_t savedAzvSol = 0;                     // the shift's target a note replaced
+  int32_t savedAzvVhs = 0;                     // the shift's Vhs minutes a note set to 0
   int32_t lVhsTeil1 = -1, lVhsTeil2 = -1, lVhsTeil3 = -1;
-  int32_t lAbwesenheitIst = 0;      // note minutes that count as actual time
+  int32_t lAbwesenheitIst = 0;  // note minutes that count as actual time
   int32_t bSollFuellNotiz = 0, bSollFuellNotiz20 = 0;
-  Fixed<3> szSollFuellSpalte;       // "Tgs", "Hvs" or "Hns"
+  Fixed<3> szSollFuellSpalte;                        // "Tgs", "Hvs" or "Hns"
   int32_t lRahmenVonDatum = 0, lRahmenBisDatum = 0;  // the day frame
   Fixed<4> szRahmenVonUhr, szRahmenBisUhr;
   int32_t lAbrVonTage = 0, lAbrBisTage = 0;  // accounting-day frame, from the day loop
   Fixed<4> szAbrVonUhr, szAbrBisUhr;
-  Fixed<5> szAbtLst;                // the department's list key, from the day loop
+  Fixed<5> szAbtLst;  // the department's list key, from the day loop
   int32_t lSollTag = 0, lPauseTag = 0, lGleitRahmen = 0, lMehrRahmen = 0;
   int32_t lMabGerundet = 0, lRestStunden = 0;
-  AzvSatz azvTagesbeginn;           // the shift as the day started; each pass starts from it
+  AzvSatz azvTagesbeginn;  // the shift as the day started; each pass starts from it
   int32_t savedAzvSolTagesbeginn = 0;
 };
 

@@ -5,17 +5,17 @@
 #include "dayeval/account_posting.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/hour_limits.h"
+#include "dayeval/interval_typing.h"
 #include "dayeval/presence_accounts.h"
-#include "sql/dayeval/day_balance.h"
-#include "sql/dayeval/day_record.h"
 #include "dayeval/standby_evaluation.h"
 #include "dayeval/typed_intervals.h"
 #include "dayeval/working_time_rules.h"
 #include "dayeval/zazu_lists.h"
-#include "dayeval/interval_typing.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_record.h"
 
 namespace qel {
 
@@ -212,8 +212,7 @@ void UpdateDayAndValuate(const PersonDay& at, DayState& d) {
   ZaZuStundengrenzen(p, d.vZaZuMeldungen, &d.vZaZuKonten);
   if (RunLogOn()) WriteLog("Ende Zeitkontenbewertung!");
 
-  MeldungspaarKonten(d.aktPsmSatz, d.vNek143Pse.data(), static_cast<int32_t>(d.vNek143Pse.size()),
-                     d.vZaZuMeldungen);
+  MeldungspaarKonten(d.aktPsmSatz, d.vNek143Pse.data(), static_cast<int32_t>(d.vNek143Pse.size()), d.vZaZuMeldungen);
   BucheBereitschaft(d.PBEREITSCHAFT, d.vZaZuMeldungen, &d.vZaZuKonten);
   DumpMeldungspaare(d.vZaZuMeldungen);
   DumpKonten(d.vZaZuKonten);

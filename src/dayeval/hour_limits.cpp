@@ -141,8 +141,10 @@ int32_t SplitPoint(int32_t von, int32_t bis, int32_t prozent, int32_t room) {
   int32_t lo = von, hi = bis;
   while (lo < hi) {
     const int32_t mid = lo + (hi - lo + 1) / 2;
-    if (BerechneDauer(von, mid, prozent, 1, 1) <= room) lo = mid;
-    else hi = mid - 1;
+    if (BerechneDauer(von, mid, prozent, 1, 1) <= room)
+      lo = mid;
+    else
+      hi = mid - 1;
   }
   return lo;
 }
@@ -150,27 +152,25 @@ int32_t SplitPoint(int32_t von, int32_t bis, int32_t prozent, int32_t room) {
 int32_t ZaZuAddBasis(const ZaZuMeldung& m, bool gltZulage, bool vhs, int32_t basis, int32_t* mehrarbeit) {
   switch (m.Aza) {
     case 'N':
-    case 'Z':
-      return basis + m.Dauer;
-    case 'V':
-      return vhs ? basis + m.Dauer : basis;
-    case 'M':
-      *mehrarbeit += m.Dauer;
-      return basis + m.Dauer;
+    case 'Z': return basis + m.Dauer;
+    case 'V': return vhs ? basis + m.Dauer : basis;
+    case 'M': *mehrarbeit += m.Dauer; return basis + m.Dauer;
     case 'G':
       if (!gltZulage) return basis;
       *mehrarbeit += m.Dauer;
       return basis + m.Dauer;
-    default:
-      return basis;
+    default: return basis;
   }
 }
 
 void ZaZuSetModell(ZaZuMeldung& m, bool gltZulage, bool vhs, const char* zsn, const char* zsm) {
   const char a = m.Aza;
-  if (a == 'N' || a == 'Z' || (a == 'V' && vhs) || (a == 'H' && gltZulage)) m.Zs1Num = zsn;
-  else if (a == 'M' || a == 'X' || (a == 'G' && gltZulage)) m.Zs1Num = zsm;
-  else m.Zs1Num.clear();
+  if (a == 'N' || a == 'Z' || (a == 'V' && vhs) || (a == 'H' && gltZulage))
+    m.Zs1Num = zsn;
+  else if (a == 'M' || a == 'X' || (a == 'G' && gltZulage))
+    m.Zs1Num = zsm;
+  else
+    m.Zs1Num.clear();
 }
 
 int32_t ZaZuBucheMehrarbeit(ZaZuKontenListe** konten, const Bs1Satz& row, const Vr1Satz* vr1, int32_t minuten,

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "dayeval/working_time_rules.h"
+#include "dayeval/zazu_lists.h"
 #include "sql/dayeval/accounting_model.h"
 #include "sql/dayeval/day_balance.h"
 #include "sql/dayeval/day_rules.h"
-#include "dayeval/working_time_rules.h"
-#include "dayeval/zazu_lists.h"
 
 namespace qel {
 

@@ -5,14 +5,14 @@
 #include "common/civil_date.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/day_state.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/persons.h"
 #include "db/session.h"
 #include "db/status.h"
 #include "shared/error_log.h"
 #include "shared/memories.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 namespace {

@@ -6,17 +6,17 @@
 #include <set>
 
 #include "common/time_text.h"
+#include "dayeval/balance_accounts.h"
 #include "dayeval/breaks.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/day_codes.h"
 #include "dayeval/day_sums.h"
-#include "sql/dayeval/day_record.h"
-#include "dayeval/typed_intervals.h"
-#include "dayeval/balance_accounts.h"
 #include "dayeval/interval_typing.h"
+#include "dayeval/typed_intervals.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/day_record.h"
 
 namespace qel {
 

@@ -2,10 +2,10 @@
 // and over the day, overtime in whole blocks, and the monthly allowance.
 #include <vector>
 
+#include "dayeval/account_master.h"
 #include "dayeval/day_accounts.h"
 #include "dayeval/working_time_rules.h"
 #include "shared/error_log.h"
-#include "dayeval/account_master.h"
 
 namespace qel {
 

@@ -1,12 +1,12 @@
 #include "dayeval/pair_rows.h"
 
 #include "common/time_text.h"
-#include "sql/dayeval/booking_pairs.h"
-#include "sql/dayeval/day_record.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/booking_pairs.h"
+#include "sql/dayeval/day_record.h"
 
 namespace qel {
 

@@ -4,12 +4,12 @@
 
 #include "common/civil_date.h"
 #include "common/time_text.h"
-#include "dayeval/day_codes.h"
+#include "dayeval/account_master.h"
 #include "dayeval/day_accounts.h"
+#include "dayeval/day_codes.h"
 #include "dayeval/day_state.h"
 #include "dayeval/pair_trace.h"
 #include "shared/error_log.h"
-#include "dayeval/account_master.h"
 #include "shared/run_state.h"
 
 namespace qel {

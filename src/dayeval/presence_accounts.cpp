@@ -1,10 +1,10 @@
 #include "dayeval/presence_accounts.h"
 
 #include "dayeval/day_absence.h"
-#include "sql/dayeval/day_postings.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/day_postings.h"
 
 namespace qel {
 namespace {

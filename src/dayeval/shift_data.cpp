@@ -1,11 +1,12 @@
 // Shift data of the accounting day: shift versions with the personal working
 // time, replacement shifts, the frame of a shift, the next day's earliest
 // shift start and the widening of a one-day run.
+#include "dayeval/shift_data.h"
+
 #include <algorithm>
 #include <new>
 
 #include "common/time_text.h"
-#include "dayeval/shift_data.h"
 #include "db/families.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
@@ -123,8 +124,7 @@ bool CAbrTag::AddErs(const ErsSatz& ers, const AzvSatz& azv) {
   return true;
 }
 
-void CAbrTag::GetSchichtRahmen(AzvSatz* azv, int32_t* datVon, int32_t* uhrVon, int32_t* datBis,
-                               int32_t* uhrBis) const {
+void CAbrTag::GetSchichtRahmen(AzvSatz* azv, int32_t* datVon, int32_t* uhrVon, int32_t* datBis, int32_t* uhrBis) const {
   const int32_t d = m_Tag;
   if (azv->AzvSbg < 2) azv->AzvSbg = (azv->AzvNov > azv->AzvNob || azv->AzvNob > 1440) ? 2 : 3;
   const int32_t typ = azv->AzvSbg;
@@ -220,8 +220,8 @@ void CAbrTag::ReadInfoNextDay() {
     Frame e;
     GetSchichtRahmen(&m_ErsAzv[k], &e.datVon, &e.uhrVon, &e.datBis, &e.uhrBis);
     MoveFrame(1, &e);
-    Trace("Schicht: %s, Typ: %ld, %d, %d - %d, %d\n", m_ErsAzv[k].AzvNum.c_str(),
-          static_cast<long>(m_ErsAzv[k].AzvSbg), e.datVon, e.uhrVon, e.datBis, e.uhrBis);
+    Trace("Schicht: %s, Typ: %ld, %d, %d - %d, %d\n", m_ErsAzv[k].AzvNum.c_str(), static_cast<long>(m_ErsAzv[k].AzvSbg),
+          e.datVon, e.uhrVon, e.datBis, e.uhrBis);
     Trace("AzvNov: %ld AzvNob: %ld\n", static_cast<long>(m_ErsAzv[k].AzvNov), static_cast<long>(m_ErsAzv[k].AzvNob));
     if (CmpMoment(e.datVon, e.uhrVon, dat, uhr) < 0) {
       dat = e.datVon;

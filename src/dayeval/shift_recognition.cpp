@@ -1,18 +1,19 @@
 // The day's run of the accounting day: week plan and shift, read window and
 // neighbour bounds, the bookings, the choice of the shift the day was worked
 // in, the frame, and the hand-back to the day loop.
+#include "dayeval/shift_recognition.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/civil_date.h"
 #include "common/time_text.h"
-#include "dayeval/shift_recognition.h"
-#include "sql/dayeval/day_record.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
 #include "shared/shift_memory.h"
+#include "sql/dayeval/day_record.h"
 
 namespace qel {
 namespace {
@@ -138,8 +139,7 @@ void CAbrTag::ScoringBranch() {
   for (std::size_t k = 0; k < m_Ers.size(); ++k) {
     const Frame& r = m_ErsRahmen[k];
     CalcFirstLastBch(r.datVon, r.uhrVon, r.datBis, r.uhrBis, &cd, &cu, &gd, &gu);
-    int32_t score =
-        CheckSchicht(m_ErsAzv[k], m_Ers[k].ErsTla, cd, cu, gd, gu, r.datVon, r.uhrVon, r.datBis, r.uhrBis);
+    int32_t score = CheckSchicht(m_ErsAzv[k], m_Ers[k].ErsTla, cd, cu, gd, gu, r.datVon, r.uhrVon, r.datBis, r.uhrBis);
     Trace("Schicht (Ersatz): %s, Diff: %d\n", m_ErsAzv[k].AzvNum.c_str(), score);
     if (score >= 720) score = 2880;
     bool better = false;
@@ -308,8 +308,7 @@ int32_t CAbrTag::CheckSchicht(const AzvSatz& azv, int32_t toleranz, int32_t come
       if (!kommen || !gehen) return 2880;
       if (come < azv.AzvMav) come = azv.AzvMav;
       return std::abs(azv.AzvSol - (go - come));
-    default:
-      return 2880;
+    default: return 2880;
   }
 }
 

@@ -8,11 +8,11 @@
 #include "common/civil_date.h"
 #include "common/time_text.h"
 #include "dayeval/day_state.h"
-#include "sql/dayeval/read_window.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/person_day_rows.h"
+#include "sql/dayeval/read_window.h"
 
 namespace qel {
 namespace {

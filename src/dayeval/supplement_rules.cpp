@@ -91,8 +91,10 @@ int32_t ZaZuFindeRegel(ZaZuRegelInfo* info, const char* zs1Num, const char* zpz,
   for (const ZaZuRegel& r : rows) {
     if (r.Zs1Von >= to) break;  // rows are ordered by start
     if (r.Zs1Bis <= from || r.Zs1Bis <= r.Zs1Von || Rank(r, lst, fcd) == kNone) continue;
-    if (r.Zs1Von <= from) covered = true;
-    else if (r.Zs1Von < nextStart) nextStart = r.Zs1Von;
+    if (r.Zs1Von <= from)
+      covered = true;
+    else if (r.Zs1Von < nextStart)
+      nextStart = r.Zs1Von;
   }
   if (!covered) {
     if (nextStart >= to) return 0;

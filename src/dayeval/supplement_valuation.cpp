@@ -90,8 +90,7 @@ bool PostSpan(const Span& p, ZaZuKontenListe** konten, const Vr1Satz* vr1, bool 
   return true;
 }
 
-int32_t Berechne(const ZaZuMeldung& m, ZaZuKontenListe** konten, const Vr1Satz* vr1, int32_t stdgr,
-                 bool listVariant) {
+int32_t Berechne(const ZaZuMeldung& m, ZaZuKontenListe** konten, const Vr1Satz* vr1, int32_t stdgr, bool listVariant) {
   if (m.Stdgr != stdgr || m.ZaZu == 0 || m.Bereitschaft == 1 || m.Zs1Num.empty() || m.Zpz.empty() ||
       (m.Aza == 'G' && m.GltZulage == 0))
     return 1;

@@ -3,8 +3,8 @@
 // posting per rule account and rule window span.
 #include <cstdint>
 
-#include "sql/dayeval/day_rules.h"
 #include "dayeval/zazu_lists.h"
+#include "sql/dayeval/day_rules.h"
 
 namespace qel {
 

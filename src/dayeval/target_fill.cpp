@@ -8,15 +8,15 @@
 #include "dayeval/breaks.h"
 #include "dayeval/day_codes.h"
 #include "dayeval/day_sums.h"
-#include "sql/dayeval/bookings.h"
+#include "dayeval/interval_typing.h"
 #include "dayeval/typed_intervals.h"
 #include "dayeval/zazu_lists.h"
 #include "db/session.h"
 #include "db/status.h"
-#include "dayeval/interval_typing.h"
 #include "shared/error_log.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/bookings.h"
 
 namespace qel {
 

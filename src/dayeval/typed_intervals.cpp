@@ -30,8 +30,8 @@ void SetBupBerZeit(BupBerSatz& b, int32_t von, int32_t bis) {
   UpdateBupBerMinuten(b);
 }
 
-std::vector<BupBerSatz>& AddBupBer(const char* von, const char* bis, const char* fcd, const char* typ,
-                                   const char* kst, int32_t prozent) {
+std::vector<BupBerSatz>& AddBupBer(const char* von, const char* bis, const char* fcd, const char* typ, const char* kst,
+                                   int32_t prozent) {
   DayState& d = Day();
   std::vector<BupBerSatz>& v = d.vBupBer;
   const std::string_view given0(typ ? typ : "");

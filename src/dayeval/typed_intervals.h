@@ -12,8 +12,8 @@ namespace qel {
 
 // Appends one interval of [von, bis] ("HHMM" texts) with the code's values, its
 // class letter and its weighted minutes; a "PSE" of no length is not appended.
-std::vector<BupBerSatz>& AddBupBer(const char* von, const char* bis, const char* fcd, const char* typ,
-                                   const char* kst, int32_t prozent);
+std::vector<BupBerSatz>& AddBupBer(const char* von, const char* bis, const char* fcd, const char* typ, const char* kst,
+                                   int32_t prozent);
 
 // Order of vBupBer: the from texts, then the to texts, byte by byte.
 int CmpKey5(const BupBerSatz& a, const BupBerSatz& b);

@@ -6,9 +6,9 @@
 
 #include "dayeval/absence_target.h"
 #include "dayeval/breaks.h"
+#include "dayeval/zazu_lists.h"
 #include "sql/dayeval/day_rules.h"
 #include "sql/dayeval/shifts.h"
-#include "dayeval/zazu_lists.h"
 
 namespace qel {
 
@@ -30,8 +30,7 @@ int32_t CheckAzArt(ZaZuMeldungsListe* liste, CheckAzArtParam* p, PausenParam* pa
 int32_t CheckMaxZeit(ZaZuMeldungsListe* liste, CheckAzArtParam* p);
 int32_t SetSollZeit(ZaZuMeldungsListe* liste, CheckAzArtParam* p, int32_t& sum);
 int32_t SetSollVorwaerts(ZaZuMeldungsListe* liste, CheckAzArtParam* p, int32_t von, int32_t bis, int32_t& laufend);
-int32_t SetSollRueckwaerts(ZaZuMeldungsListe* liste, CheckAzArtParam* p, int32_t von, int32_t bis,
-                           int32_t& laufend);
+int32_t SetSollRueckwaerts(ZaZuMeldungsListe* liste, CheckAzArtParam* p, int32_t von, int32_t bis, int32_t& laufend);
 int32_t CheckPsm(ZaZuMeldungsListe* liste, CheckAzArtParam* p);
 int32_t SetMehrarbeitSlices(ZaZuMeldungsListe* liste, CheckAzArtParam* p);
 int32_t FuelleSollAuf(ZaZuMeldungsListe* liste, CheckAzArtParam* p, int32_t& sum);

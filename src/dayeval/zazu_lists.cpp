@@ -78,10 +78,15 @@ int32_t BerechneDauer(int32_t von, int32_t bis, int32_t prozent, int32_t mitProz
 
 bool MovesBalance(int32_t nummer) {
   switch (nummer) {
-    case 101: case 201: case 401: case 102: case 202: case 402: case kKontoVerknuepft: case kKontoDirekt:
-      return true;
-    default:
-      return false;
+    case 101:
+    case 201:
+    case 401:
+    case 102:
+    case 202:
+    case 402:
+    case kKontoVerknuepft:
+    case kKontoDirekt: return true;
+    default: return false;
   }
 }
 
@@ -92,8 +97,8 @@ int CmpZaZuMeldung(const ZaZuMeldung& a, const ZaZuMeldung& b) {
 }
 
 int32_t AddMldInfo(ZaZuMeldungsListe** liste, int32_t von, int32_t bis, const char* zs1Num, const char* zpz,
-                   const char* lst, const char* fcd, char aza, const char* kst, int32_t abwesend,
-                   int32_t bereitschaft, int32_t prozent, const char* zkt, int32_t zazu) {
+                   const char* lst, const char* fcd, char aza, const char* kst, int32_t abwesend, int32_t bereitschaft,
+                   int32_t prozent, const char* zkt, int32_t zazu) {
   // The entry is built first: the texts may point into the list itself.
   ZaZuMeldung m;
   m.Von = von;
@@ -195,8 +200,8 @@ void DumpKonten(const ZaZuKontenListe* liste) {
   if (!liste) return;
   for (const ZaZuKonto& k : liste->entries)
     Trace("%s\t%s\t%d\t%s%02d:%02d\t%d\t%c\t%c\t%02d:%02d\t%02d:%02d\t%02d:%02d\n", k.Konto.c_str(), k.Kst.c_str(),
-          k.Nummer, k.Inhalt < 0 ? "-" : "", Hh(k.Inhalt), Mm(k.Inhalt), k.Proz, k.Zabh ? 'J' : 'N',
-          k.Marb ? 'J' : 'N', Hh(k.Stdgr), Mm(k.Stdgr), Hh(k.Von), Mm(k.Von), Hh(k.Bis), Mm(k.Bis));
+          k.Nummer, k.Inhalt < 0 ? "-" : "", Hh(k.Inhalt), Mm(k.Inhalt), k.Proz, k.Zabh ? 'J' : 'N', k.Marb ? 'J' : 'N',
+          Hh(k.Stdgr), Mm(k.Stdgr), Hh(k.Von), Mm(k.Von), Hh(k.Bis), Mm(k.Bis));
 }
 
 void DumpMeldungspaare(const ZaZuMeldungsListe* liste) {
@@ -204,8 +209,8 @@ void DumpMeldungspaare(const ZaZuMeldungsListe* liste) {
   Trace("Intervall\tAza\tProzent\tKst\n");
   if (!liste) return;
   for (const ZaZuMeldung& m : liste->entries)
-    Trace("%02d:%02d - %02d:%02d\t%c\t%3d%% - %ld\t%s\n", Hh(m.Von), Mm(m.Von), Hh(m.Bis), Mm(m.Bis), m.Aza,
-          m.Prozent, static_cast<long>(m.Dauer), m.Kst.c_str());
+    Trace("%02d:%02d - %02d:%02d\t%c\t%3d%% - %ld\t%s\n", Hh(m.Von), Mm(m.Von), Hh(m.Bis), Mm(m.Bis), m.Aza, m.Prozent,
+          static_cast<long>(m.Dauer), m.Kst.c_str());
 }
 
 }  // namespace qel

@@ -24,7 +24,7 @@ struct ZaZuMeldung {
   Fixed<2> Zpz;
   Fixed<3> Lst;
   Fixed<3> Fcd;
-  char Aza = '-';    // type letter
+  char Aza = '-';  // type letter
   Fixed<30> Kst;
   int32_t Stdgr = 0;  // hour limit of the entry's band
   int32_t GltZulage = 0;
@@ -48,7 +48,7 @@ struct ZaZuMeldungsListe {
 // One account posting.
 struct ZaZuKonto {
   Fixed<5> Konto;
-  Fixed<30> Kst;  // empty: the day's own
+  Fixed<30> Kst;       // empty: the day's own
   int32_t Nummer = 0;  // posting code
   int32_t Zabh = 0;
   int32_t Minuten = 0;
@@ -62,14 +62,14 @@ struct ZaZuKonto {
   int32_t Bis = 0;
   // Kept by the day posting so that merged entries post every linked account
   // exactly once; both add up on a merge, and 0 suits every other producer.
-  int32_t Erweitert = 0;   // minutes whose linked accounts are entries already
-  int32_t Verknuepft = 0;  // minutes of a linked account's posting of a code that moves no balance
+  int32_t Erweitert = 0;     // minutes whose linked accounts are entries already
+  int32_t Verknuepft = 0;    // minutes of a linked account's posting of a code that moves no balance
   int32_t SaldoMinuten = 0;  // minutes whose own code moves a balance slot (set on append)
 };
 
 struct ZaZuKontenListe {
-  int32_t capacity = 0;  // 20 at creation, +10 per growth
-  std::vector<ZaZuKonto> entries;  // in order of first append
+  int32_t capacity = 0;                            // 20 at creation, +10 per growth
+  std::vector<ZaZuKonto> entries;                  // in order of first append
   std::unordered_map<std::string, int32_t> index;  // merge key -> entry
   int32_t count() const { return static_cast<int32_t>(entries.size()); }
 };
@@ -92,8 +92,8 @@ int CmpZaZuMeldung(const ZaZuMeldung& a, const ZaZuMeldung& b);
 // Appends an interval and keeps the list ordered by Von, then Bis. Y is kept
 // as '-' with Ykz 1, X is always absent. 1, or 0 when memory runs out.
 int32_t AddMldInfo(ZaZuMeldungsListe** liste, int32_t von, int32_t bis, const char* zs1Num, const char* zpz,
-                   const char* lst, const char* fcd, char aza, const char* kst, int32_t abwesend,
-                   int32_t bereitschaft, int32_t prozent, const char* zkt, int32_t zazu);
+                   const char* lst, const char* fcd, char aza, const char* kst, int32_t abwesend, int32_t bereitschaft,
+                   int32_t prozent, const char* zkt, int32_t zazu);
 
 // Splits entry i at minute at: entry i ends there and the new piece [at, bis]
 // stands directly after it (no re-sort). Returns the new piece's index (i + 1),

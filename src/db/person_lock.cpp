@@ -80,8 +80,9 @@ bool Session::TryPersonLock(int64_t key, bool* taken) {
   const std::string prev = std::to_string(lockKey_);
   const char* values[2] = {next.c_str(), prev.c_str()};
   stats_.other++;
-  PGresult* r = lockHeld_ ? PQexecParams(pgConn(), "select pg_try_advisory_lock($1::bigint), "
-                                                    "pg_advisory_unlock($2::bigint)",
+  PGresult* r = lockHeld_ ? PQexecParams(pgConn(),
+                                         "select pg_try_advisory_lock($1::bigint), "
+                                         "pg_advisory_unlock($2::bigint)",
                                          2, nullptr, values, nullptr, nullptr, 0)
                           : PQexecParams(pgConn(), "select pg_try_advisory_lock($1::bigint)", 1, nullptr, values,
                                          nullptr, nullptr, 0);
@@ -147,7 +148,8 @@ void Session::ReleasePersonLock() {
   const std::string key = std::to_string(lockKey_);
   const char* values[1] = {key.c_str()};
   stats_.other++;
-  PGresult* r = PQexecParams(pgConn(), "select pg_advisory_unlock($1::bigint)", 1, nullptr, values, nullptr, nullptr, 0);
+  PGresult* r =
+      PQexecParams(pgConn(), "select pg_advisory_unlock($1::bigint)", 1, nullptr, values, nullptr, nullptr, 0);
   PQclear(r);
 }
 

@@ -27,18 +27,13 @@ void Fail(Outcome& o, const PGresult* r, PGconn* conn) {
 std::string TextOf(const Value& v) {
   char buf[64];
   switch (v.kind) {
-    case Kind::Int:
-      std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v.i));
-      return buf;
-    case Kind::Double:
-      std::snprintf(buf, sizeof buf, "%.17g", v.d);
-      return buf;
-    case Kind::Text:
-      return v.s;
+    case Kind::Int: std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v.i)); return buf;
+    case Kind::Double: std::snprintf(buf, sizeof buf, "%.17g", v.d); return buf;
+    case Kind::Text: return v.s;
     case Kind::Date:
     case Kind::Stamp:
-      std::snprintf(buf, sizeof buf, "%d-%02d-%02d %02d:%02d:%02d", v.tm.tm_year + 1900, v.tm.tm_mon + 1,
-                    v.tm.tm_mday, v.tm.tm_hour, v.tm.tm_min, v.tm.tm_sec);
+      std::snprintf(buf, sizeof buf, "%d-%02d-%02d %02d:%02d:%02d", v.tm.tm_year + 1900, v.tm.tm_mon + 1, v.tm.tm_mday,
+                    v.tm.tm_hour, v.tm.tm_min, v.tm.tm_sec);
       return buf;
   }
   return {};
@@ -46,8 +41,14 @@ std::string TextOf(const Value& v) {
 
 // Integers as SOCI reads them: the whole text a number, or a boolean.
 bool ToInt(const char* s, int64_t& out) {
-  if (s[0] == 't' && s[1] == '\0') { out = 1; return true; }
-  if (s[0] == 'f' && s[1] == '\0') { out = 0; return true; }
+  if (s[0] == 't' && s[1] == '\0') {
+    out = 1;
+    return true;
+  }
+  if (s[0] == 'f' && s[1] == '\0') {
+    out = 0;
+    return true;
+  }
   char* end = nullptr;
   errno = 0;
   long long v = std::strtoll(s, &end, 10);
@@ -80,14 +81,20 @@ void ToTm(const char* s, std::tm& t) {
   auto [c, s3] = next();
   (void)s2;
   if (s3 == ' ') {
-    f[0] = a; f[1] = b; f[2] = c;
+    f[0] = a;
+    f[1] = b;
+    f[2] = c;
     f[3] = next().first;
     f[4] = next().first;
     f[5] = next().first;
   } else if (sep == '-') {
-    f[0] = a; f[1] = b; f[2] = c;
+    f[0] = a;
+    f[1] = b;
+    f[2] = c;
   } else {
-    f[3] = a; f[4] = b; f[5] = c;
+    f[3] = a;
+    f[4] = b;
+    f[5] = c;
   }
   t = std::tm{};
   t.tm_year = static_cast<int>(f[0] - 1900);
@@ -225,12 +232,16 @@ Outcome Run(PGconn* conn, const std::vector<Statement*>& brackets, Statement& st
     ExecStatusType rs = PQresultStatus(r);
     bool good = rs == PGRES_COMMAND_OK || rs == PGRES_TUPLES_OK;
     if (x.prepare) {
-      if (good) x.st->prepared = true;
-      else if (x.main) o.prepareFailed = true;
+      if (good)
+        x.st->prepared = true;
+      else if (x.main)
+        o.prepareFailed = true;
       if (!good) stillBrackets = false;
     } else if (!x.main) {
-      if (good && stillBrackets) o.bracketsDone++;
-      else stillBrackets = false;
+      if (good && stillBrackets)
+        o.bracketsDone++;
+      else
+        stillBrackets = false;
     } else if (good) {
       const char* n = PQcmdTuples(r);
       o.affected = n && *n ? std::atoll(n) : 0;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "db/pg_statement.h"
-#include "db/sqlite_statement.h"
 #include "db/sql.h"
+#include "db/sqlite_statement.h"
 
 namespace qel::db {
 

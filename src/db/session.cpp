@@ -1,19 +1,18 @@
 #include "db/session.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <libpq-fe.h>
-
-#include <algorithm>
-#include <chrono>
-#include <thread>
-#include <cctype>
-#include <cstdlib>
-#include <cstring>
-
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>  // brings sqlite3.h inside namespace sqlite_api
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "db/prepared.h"
 #include "db/sqlite_functions.h"
@@ -94,8 +93,7 @@ PGconn* PgHandle(soci::session& s) {
 }
 
 void Trim(std::string& m) {
-  while (!m.empty() && (m.back() == ' ' || m.back() == '\n' || m.back() == '\t' || m.back() == '\r'))
-    m.pop_back();
+  while (!m.empty() && (m.back() == ' ' || m.back() == '\n' || m.back() == '\t' || m.back() == '\r')) m.pop_back();
 }
 
 // SOCI puts its own location in front of the backend's text.
@@ -131,7 +129,8 @@ bool ParseService(std::string_view text, Service& out) {
     std::string_view hp = rest.substr(0, slash);
     std::size_t colon = hp.rfind(':');
     if (colon != std::string_view::npos && colon + 1 < hp.size() &&
-        std::all_of(hp.begin() + colon + 1, hp.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        std::all_of(hp.begin() + colon + 1, hp.end(),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
       out.port = std::string(hp.substr(colon + 1));
       hp = hp.substr(0, colon);
     }
@@ -233,13 +232,13 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       // cache holds; each file gets 64 MiB at most.
       *s << "pragma NEKBASIS.cache_size = -65536";
     } else {
-      std::string conn = "host=" + PqQuote(svc.host) + " dbname=" + PqQuote(svc.database) +
-                         " user=" + PqQuote(user) + " password=" + PqQuote(password) +
-                         " client_encoding='WIN1252' connect_timeout='10'";
+      std::string conn = "host=" + PqQuote(svc.host) + " dbname=" + PqQuote(svc.database) + " user=" + PqQuote(user) +
+                         " password=" + PqQuote(password) + " client_encoding='WIN1252' connect_timeout='10'";
       if (!svc.port.empty()) conn += " port=" + PqQuote(svc.port);
       s->open(soci::postgresql, conn);
       // Notices (a commit with nothing open, say) are the layer's business, not the terminal's.
-      PQsetNoticeProcessor(PgHandle(*s), [](void*, const char*) {}, nullptr);
+      PQsetNoticeProcessor(
+          PgHandle(*s), [](void*, const char*) {}, nullptr);
       PGresult* r = PQexec(PgHandle(*s), "set TimeZone = 'UTC'");
       PQclear(r);
       // A batch run may trade the last commits before a server crash for
@@ -335,7 +334,8 @@ int32_t Session::Bracketed(const std::vector<const char*>& b, std::size_t done, 
     return kNotConnected;
   }
   if (std::strncmp(b[done], "begin", 5) == 0) {
-    SetLast(kOtherError, backend_ == Backend::Sqlite ? sqlite3_errmsg(SqliteHandle(*sql_)) : "cannot start a transaction");
+    SetLast(kOtherError,
+            backend_ == Backend::Sqlite ? sqlite3_errmsg(SqliteHandle(*sql_)) : "cannot start a transaction");
     return kOtherError;
   }
   // The open work cannot be protected; the statement did not run.
@@ -511,7 +511,8 @@ int32_t Session::Commit() {
   ResetTxn();
   if (!ok) {
     int32_t code = Connected() ? kOtherError : kNotConnected;
-    SetLast(code, backend_ == Backend::Postgres ? PQerrorMessage(PgHandle(*sql_)) : sqlite3_errmsg(SqliteHandle(*sql_)));
+    SetLast(code,
+            backend_ == Backend::Postgres ? PQerrorMessage(PgHandle(*sql_)) : sqlite3_errmsg(SqliteHandle(*sql_)));
     return code;
   }
   return kOk;

@@ -28,7 +28,7 @@ enum class Backend { None, Sqlite, Postgres };
 // "postgresql:<host>[:<port>]/<database>" (host may be a socket directory).
 struct Service {
   Backend backend = Backend::None;
-  std::string directory;  // sqlite
+  std::string directory;             // sqlite
   std::string host, port, database;  // postgres
 };
 bool ParseService(std::string_view text, Service& out);

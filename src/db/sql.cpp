@@ -1,5 +1,8 @@
 #include "db/sql.h"
 
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>  // brings sqlite3.h inside namespace sqlite_api
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -9,9 +12,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <soci/soci.h>
-#include <soci/sqlite3/soci-sqlite3.h>  // brings sqlite3.h inside namespace sqlite_api
 
 #include "common/civil_date.h"
 #include "db/prepared.h"
@@ -41,12 +41,12 @@ bool Deliver(const Value& v, const Dest& d) {
   if (v.null) return d.ind == Ind::With;
   switch (d.kind) {
     case Kind::Int:
-      if (d.wide) *static_cast<int64_t*>(d.p) = v.i;
-      else *static_cast<int32_t*>(d.p) = static_cast<int32_t>(v.i);
+      if (d.wide)
+        *static_cast<int64_t*>(d.p) = v.i;
+      else
+        *static_cast<int32_t*>(d.p) = static_cast<int32_t>(v.i);
       break;
-    case Kind::Double:
-      *static_cast<double*>(d.p) = v.d;
-      break;
+    case Kind::Double: *static_cast<double*>(d.p) = v.d; break;
     case Kind::Text:
       if (d.wide) {
         *static_cast<std::string*>(d.p) = v.s;
@@ -56,12 +56,8 @@ bool Deliver(const Value& v, const Dest& d) {
         static_cast<char*>(d.p)[n] = '\0';
       }
       break;
-    case Kind::Date:
-      *static_cast<int32_t*>(d.p) = DateOf(v.tm);
-      break;
-    case Kind::Stamp:
-      *static_cast<std::tm*>(d.p) = v.tm;
-      break;
+    case Kind::Date: *static_cast<int32_t*>(d.p) = DateOf(v.tm); break;
+    case Kind::Stamp: *static_cast<std::tm*>(d.p) = v.tm; break;
   }
   return true;
 }
@@ -85,7 +81,7 @@ struct Profile {
   std::string file;
 };
 Profile* ActiveProfile() {
-  static Profile* p = [] () -> Profile* {
+  static Profile* p = []() -> Profile* {
     const char* f = std::getenv("QEL_STATEMENT_PROFILE");
     if (!f || !*f) return nullptr;
     auto* prof = new Profile{{}, f};
@@ -106,7 +102,10 @@ Profile* ActiveProfile() {
 
 void Count(Stats& st, StmtKind sk, int mode) {
   switch (sk) {
-    case StmtKind::Select: st.select++; if (mode == 2) st.cursorOpen++; break;
+    case StmtKind::Select:
+      st.select++;
+      if (mode == 2) st.cursorOpen++;
+      break;
     case StmtKind::Insert: st.insert++; break;
     case StmtKind::Update: st.update++; break;
     case StmtKind::Delete: st.del++; break;
@@ -151,9 +150,24 @@ Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& 
   }
 }
 
-Sql& Sql::in(int32_t v) { Value x; x.kind = Kind::Int; x.i = v; return push(std::move(x)); }
-Sql& Sql::in(int64_t v) { Value x; x.kind = Kind::Int; x.i = v; return push(std::move(x)); }
-Sql& Sql::in(double v) { Value x; x.kind = Kind::Double; x.d = v; return push(std::move(x)); }
+Sql& Sql::in(int32_t v) {
+  Value x;
+  x.kind = Kind::Int;
+  x.i = v;
+  return push(std::move(x));
+}
+Sql& Sql::in(int64_t v) {
+  Value x;
+  x.kind = Kind::Int;
+  x.i = v;
+  return push(std::move(x));
+}
+Sql& Sql::in(double v) {
+  Value x;
+  x.kind = Kind::Double;
+  x.d = v;
+  return push(std::move(x));
+}
 Sql& Sql::in(std::string_view s) {
   Value x;
   x.kind = Kind::Text;
@@ -171,13 +185,23 @@ Sql& Sql::inDays(int32_t first, int32_t last) {
   if (!IsValidDate(last)) badDate_ = true;
   return inDate(first).inDate(AddDays(last, 1));
 }
-Sql& Sql::inStamp(const std::tm& tm) { Value x; x.kind = Kind::Stamp; x.tm = tm; return push(std::move(x)); }
+Sql& Sql::inStamp(const std::tm& tm) {
+  Value x;
+  x.kind = Kind::Stamp;
+  x.tm = tm;
+  return push(std::move(x));
+}
 Sql& Sql::inStamp(std::time_t t) {
   std::tm tm{};
   localtime_r(&t, &tm);
   return inStamp(tm);
 }
-Sql& Sql::inNull(Kind k) { Value x; x.kind = k; x.null = true; return push(std::move(x)); }
+Sql& Sql::inNull(Kind k) {
+  Value x;
+  x.kind = k;
+  x.null = true;
+  return push(std::move(x));
+}
 
 int32_t Sql::one() { return run(0, nullptr); }
 int32_t Sql::exec() { return run(1, nullptr); }

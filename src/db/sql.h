@@ -50,7 +50,9 @@ Dest To(double& v, Ind ind = Ind::With);
 Dest ToText(char* buf, std::size_t cap, Ind ind = Ind::With);
 Dest ToText(std::string& s, Ind ind = Ind::With);
 template <std::size_t N>
-Dest To(Fixed<N>& f, Ind ind = Ind::With) { return ToText(f.s, N + 1, ind); }
+Dest To(Fixed<N>& f, Ind ind = Ind::With) {
+  return ToText(f.s, N + 1, ind);
+}
 Dest ToDate(int32_t& yyyymmdd, Ind ind = Ind::With);
 Dest ToStamp(std::tm& tm, Ind ind = Ind::With);
 
@@ -67,14 +69,16 @@ class Sql {
   Sql& in(std::string_view s);
   Sql& in(const char* s) { return in(std::string_view(s ? s : "")); }
   template <std::size_t N>
-  Sql& in(const Fixed<N>& f) { return in(f.view()); }
-  Sql& inDate(int32_t yyyymmdd);      // a date as a timestamp at midnight
+  Sql& in(const Fixed<N>& f) {
+    return in(f.view());
+  }
+  Sql& inDate(int32_t yyyymmdd);  // a date as a timestamp at midnight
   // The whole day, as two binds for "col >= :n and col < :n+1": midnight of
   // the day and of the next, so a date column's index serves.
   Sql& inDay(int32_t yyyymmdd) { return inDays(yyyymmdd, yyyymmdd); }
   Sql& inDays(int32_t first, int32_t last);  // [first, last] likewise
-  Sql& inStamp(const std::tm& tm);    // a date with its time of day
-  Sql& inStamp(std::time_t t);        // local time of the process clock
+  Sql& inStamp(const std::tm& tm);           // a date with its time of day
+  Sql& inStamp(std::time_t t);               // local time of the process clock
   Sql& inNow() { return inStamp(Sysdate()); }
   Sql& inNull(Kind k);
 
@@ -87,7 +91,9 @@ class Sql {
   Sql& out(int64_t& v, Ind ind = Ind::With) { return out(To(v, ind)); }
   Sql& out(double& v, Ind ind = Ind::With) { return out(To(v, ind)); }
   template <std::size_t N>
-  Sql& out(Fixed<N>& f, Ind ind = Ind::With) { return out(To(f, ind)); }
+  Sql& out(Fixed<N>& f, Ind ind = Ind::With) {
+    return out(To(f, ind));
+  }
   Sql& outText(char* buf, std::size_t cap, Ind ind = Ind::With) { return out(ToText(buf, cap, ind)); }
   Sql& outDate(int32_t& v, Ind ind = Ind::With) { return out(ToDate(v, ind)); }
 

@@ -57,12 +57,30 @@ enum Tok { kYear, kMonth, kDay, kHour, kMinute, kSecond, kLiteral };
 
 Tok NextToken(const char*& f) {
   auto is = [&](const char* w) { return strncasecmp(f, w, std::strlen(w)) == 0; };
-  if (is("yyyy")) { f += 4; return kYear; }
-  if (is("hh24")) { f += 4; return kHour; }
-  if (is("mm")) { f += 2; return kMonth; }
-  if (is("dd")) { f += 2; return kDay; }
-  if (is("mi")) { f += 2; return kMinute; }
-  if (is("ss")) { f += 2; return kSecond; }
+  if (is("yyyy")) {
+    f += 4;
+    return kYear;
+  }
+  if (is("hh24")) {
+    f += 4;
+    return kHour;
+  }
+  if (is("mm")) {
+    f += 2;
+    return kMonth;
+  }
+  if (is("dd")) {
+    f += 2;
+    return kDay;
+  }
+  if (is("mi")) {
+    f += 2;
+    return kMinute;
+  }
+  if (is("ss")) {
+    f += 2;
+    return kSecond;
+  }
   ++f;
   return kLiteral;
 }
@@ -138,7 +156,8 @@ void ToTimestamp(sqlite3_context* ctx, int, sqlite3_value** argv) {
     t += ok ? width : 0;
   }
   if (!ok || *t || !Valid(st)) {
-    sqlite3_result_error(ctx, "date format picture ends before converting entire input string or value out of range", -1);
+    sqlite3_result_error(ctx, "date format picture ends before converting entire input string or value out of range",
+                         -1);
     return;
   }
   std::string out;

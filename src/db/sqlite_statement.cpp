@@ -19,8 +19,9 @@ void Two(char* p, int v) {
 // "yyyy-mm-dd hh:mi:ss", as SOCI writes a timestamp for SQLite.
 int StampText(const std::tm& tm, char* buf) {
   int y = tm.tm_year + 1900;
-  if (y < 0 || y > 9999) return std::snprintf(buf, 32, "%d-%02d-%02d %02d:%02d:%02d", y, tm.tm_mon + 1, tm.tm_mday,
-                                              tm.tm_hour, tm.tm_min, tm.tm_sec);
+  if (y < 0 || y > 9999)
+    return std::snprintf(buf, 32, "%d-%02d-%02d %02d:%02d:%02d", y, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                         tm.tm_sec);
   Two(buf, y / 100);
   Two(buf + 2, y % 100);
   buf[4] = '-';
@@ -51,8 +52,8 @@ void ReadStamp(const unsigned char* s, int len, std::tm& t) {
   // The form the layer writes, read without the general parser.
   if ((len == 19 || len == 10) && Digits(s, 4, y) && s[4] == '-' && Digits(s + 5, 2, mo) && s[7] == '-' &&
       Digits(s + 8, 2, d) &&
-      (len == 10 || (s[10] == ' ' && Digits(s + 11, 2, h) && s[13] == ':' && Digits(s + 14, 2, mi) &&
-                     s[16] == ':' && Digits(s + 17, 2, se)))) {
+      (len == 10 || (s[10] == ' ' && Digits(s + 11, 2, h) && s[13] == ':' && Digits(s + 14, 2, mi) && s[16] == ':' &&
+                     Digits(s + 17, 2, se)))) {
     t = std::tm{};
     t.tm_year = y - 1900;
     t.tm_mon = mo - 1;
@@ -126,8 +127,9 @@ Outcome Run(sqlite3* db, Statement& s, const char* text, const std::vector<Value
   sqlite3_stmt* st = s.st;
   if (sqlite3_bind_parameter_count(st) != static_cast<int>(ins.size()) ||
       (!outKinds.empty() && sqlite3_column_count(st) < static_cast<int>(outKinds.size()))) {
-    o.message = sqlite3_bind_parameter_count(st) != static_cast<int>(ins.size()) ? "Binding for use elements must be either by position or by name."
-                                                                               : "Invalid number of columns";
+    o.message = sqlite3_bind_parameter_count(st) != static_cast<int>(ins.size())
+                    ? "Binding for use elements must be either by position or by name."
+                    : "Invalid number of columns";
     return o;
   }
   for (std::size_t i = 0; i < ins.size(); ++i) {

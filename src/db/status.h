@@ -6,13 +6,13 @@
 namespace qel::db {
 
 inline constexpr int32_t kOk = 0;
-inline constexpr int32_t kNoData = 1403;             // no row, end of cursor, nothing changed
-inline constexpr int32_t kDuplicateKey = -1;         // unique constraint
+inline constexpr int32_t kNoData = 1403;      // no row, end of cursor, nothing changed
+inline constexpr int32_t kDuplicateKey = -1;  // unique constraint
 inline constexpr int32_t kSyntaxError = -900;
 inline constexpr int32_t kUnknownColumn = -904;      // drives the column-level fallback
 inline constexpr int32_t kInvalidIdentifier = -911;  // identifier refused before any statement
 inline constexpr int32_t kUnknownTable = -942;
-inline constexpr int32_t kInvalidCursor = -1001;     // fetch from a cursor whose open failed
+inline constexpr int32_t kInvalidCursor = -1001;  // fetch from a cursor whose open failed
 inline constexpr int32_t kFetchOutOfSequence = -1002;
 inline constexpr int32_t kNullNotAllowed = -1400;
 inline constexpr int32_t kNullWithoutIndicator = -1405;

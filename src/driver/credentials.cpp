@@ -189,8 +189,8 @@ std::string BlowfishEncryptHex(std::string_view plainText, std::string_view key)
   return hex;
 }
 
-CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int32_t number,
-                               const std::string& path, CredentialsEntry& entry) {
+CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int32_t number, const std::string& path,
+                               CredentialsEntry& entry) {
   entry.clear();
   FILE* f = std::fopen(path.c_str(), "r");
   if (f == nullptr) return CredentialsResult::Unreadable;
@@ -237,8 +237,7 @@ CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int3
   return result;
 }
 
-bool WriteCredentialsFile(const std::string& path,
-                          const std::vector<std::pair<std::string, std::string>>& entries,
+bool WriteCredentialsFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
                           const std::string& key) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;

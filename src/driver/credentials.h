@@ -64,13 +64,12 @@ enum class CredentialsResult {
 
 // Looks up the first pair whose name equals name, or key equals key, or number
 // equals number. The value is decoded with CredentialsKey().
-CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int32_t number,
-                               const std::string& path, CredentialsEntry& entry);
+CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int32_t number, const std::string& path,
+                               CredentialsEntry& entry);
 
 // Writes a credentials file (mode 0600) with one pair per (key, plain value),
 // numbered from 1 and named after the key, so look-ups find them by key only.
-bool WriteCredentialsFile(const std::string& path,
-                          const std::vector<std::pair<std::string, std::string>>& entries,
+bool WriteCredentialsFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
                           const std::string& key = CredentialsKey());
 
 }  // namespace qel::driver

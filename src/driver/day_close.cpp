@@ -10,9 +10,6 @@
 #include "common/civil_date.h"
 #include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
-#include "sql/dayeval/balance_only.h"
-#include "sql/dayeval/calendar.h"
-#include "sql/dayeval/day_postings.h"
 #include "dayeval/standby_lines.h"
 #include "driver/loop_state.h"
 #include "driver/parm_file.h"
@@ -26,6 +23,9 @@
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
+#include "sql/dayeval/balance_only.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/day_postings.h"
 
 namespace qel {
 namespace {

@@ -11,17 +11,6 @@
 #include "dayeval/balance_only.h"
 #include "dayeval/day_state.h"
 #include "dayeval/shift_recognition.h"
-#include "sql/dayeval/accounting_model.h"
-#include "sql/dayeval/calendar.h"
-#include "sql/dayeval/day_assignment.h"
-#include "sql/dayeval/day_balance.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/day_record.h"
-#include "sql/dayeval/day_rules.h"
-#include "sql/dayeval/employment.h"
-#include "sql/dayeval/persons.h"
-#include "sql/dayeval/recalc_marks.h"
-#include "sql/dayeval/year_working_time.h"
 #include "dayeval/standby_lines.h"
 #include "driver/day_close.h"
 #include "driver/inner_day_loop.h"
@@ -37,9 +26,20 @@
 #include "shared/master_data_memory.h"
 #include "shared/person_day_rows.h"
 #include "shared/person_memory.h"
-#include "shared/run_state.h"
 #include "shared/row_days_memory.h"
+#include "shared/run_state.h"
 #include "shared/sql_hlp.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/day_assignment.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/day_record.h"
+#include "sql/dayeval/day_rules.h"
+#include "sql/dayeval/employment.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/recalc_marks.h"
+#include "sql/dayeval/year_working_time.h"
 
 namespace qel {
 namespace {
@@ -91,8 +91,7 @@ bool LoadArray(const PersonDay& at, std::vector<T>& v, const char* name, const c
 
 // Rows remembered from an earlier load, copied into the day's array.
 template <class T>
-bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key, std::vector<T>& v,
-                const char* name) {
+bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key, std::vector<T>& v, const char* name) {
   const std::vector<T>* rows = nullptr;
   if (!MemoRows(m, key, &rows)) return false;
   for (const T& row : *rows) AppendDayElement(v, name, v.empty() ? "malloc" : "realloc") = row;

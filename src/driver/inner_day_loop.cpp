@@ -5,10 +5,10 @@
 #include "dayeval/day_notes.h"
 #include "dayeval/day_valuation.h"
 #include "dayeval/interval_typing.h"
-#include "driver/loop_state.h"
 #include "dayeval/note_fill_postings.h"
 #include "dayeval/pair_rows.h"
 #include "dayeval/target_fill.h"
+#include "driver/loop_state.h"
 #include "shared/run_state.h"
 
 namespace qel {

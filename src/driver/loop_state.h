@@ -6,8 +6,8 @@
 // parts of it.
 #include <cstdint>
 
-#include "sql/balance/accounting_circle.h"
 #include "common/fixed_text.h"
+#include "sql/balance/accounting_circle.h"
 
 namespace qel {
 

@@ -16,8 +16,7 @@ void RunWochSumBerechnung(const char* pnr, int32_t monday, int32_t sunday, bool 
   if (logLines) WriteLogF("Ende WochSumBerechnung");
 }
 
-void RunWochMonSumBerechnung(const char* pnr, int32_t von, int32_t bis, int32_t berVon, int32_t berBis,
-                             bool logLines) {
+void RunWochMonSumBerechnung(const char* pnr, int32_t von, int32_t bis, int32_t berVon, int32_t berBis, bool logLines) {
   if (logLines)
     WriteLogF("Beginn WochMonSumBerechnung: Pnr %s Zeitraum %ld - %ld", pnr, static_cast<long>(von),
               static_cast<long>(bis));

@@ -7,7 +7,6 @@
 namespace qel {
 
 void RunWochSumBerechnung(const char* pnr, int32_t monday, int32_t sunday, bool logLines);
-void RunWochMonSumBerechnung(const char* pnr, int32_t von, int32_t bis, int32_t berVon, int32_t berBis,
-                             bool logLines);
+void RunWochMonSumBerechnung(const char* pnr, int32_t von, int32_t bis, int32_t berVon, int32_t berBis, bool logLines);
 
 }  // namespace qel

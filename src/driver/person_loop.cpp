@@ -4,11 +4,6 @@
 
 #include "dayeval/day_state.h"
 #include "dayeval/shift_data.h"
-#include "sql/dayeval/calendar.h"
-#include "sql/dayeval/day_balance.h"
-#include "sql/dayeval/day_record.h"
-#include "sql/dayeval/persons.h"
-#include "sql/dayeval/recalc_marks.h"
 #include "driver/day_loop.h"
 #include "driver/loop_state.h"
 #include "driver/person_passes.h"
@@ -19,6 +14,11 @@
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_record.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/recalc_marks.h"
 
 namespace qel {
 namespace {

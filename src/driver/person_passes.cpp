@@ -6,8 +6,6 @@
 #include "balance/year_working_time.h"
 #include "dayeval/accounting_period.h"
 #include "dayeval/day_state.h"
-#include "sql/dayeval/calendar.h"
-#include "sql/dayeval/recalc_marks.h"
 #include "driver/loop_state.h"
 #include "driver/period_sums_calls.h"
 #include "driver/request_intake.h"
@@ -16,6 +14,8 @@
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/recalc_marks.h"
 
 namespace qel {
 namespace {
@@ -145,8 +145,8 @@ void Reconcile(const char* pnr, const char* akr) {
   RunState& r = Run();
   LoopState& l = Loop();
   const bool std = r.bStandardZeitraum != 0;
-  if (l.lWoa == 1 && (Intake().lHeuteWtg == 1 || (std && l.lLbrDatum < l.lGrenze) ||
-                      (!std && l.lAbglVon < l.lGrenze))) {
+  if (l.lWoa == 1 &&
+      (Intake().lHeuteWtg == 1 || (std && l.lLbrDatum < l.lGrenze) || (!std && l.lAbglVon < l.lGrenze))) {
     WriteLogF("Beginn Wochenabgleich: %s", pnr);
     Abgleich(akr, l.szBsdNum.c_str(), pnr);
     r.lAbgleichBis = l.lAbglBis;

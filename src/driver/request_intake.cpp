@@ -8,17 +8,17 @@
 #include <string>
 
 #include "dayeval/balance_only.h"
-#include "sql/dayeval/calendar.h"
-#include "sql/dayeval/persons.h"
 #include "db/session.h"
-#include "shared/error_log.h"
-#include "shared/luall_sql.h"
 #include "driver/parm_file.h"
 #include "driver/person_loop.h"
-#include "shared/memories.h"
-#include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/regular_file.h"
+#include "shared/error_log.h"
+#include "shared/luall_sql.h"
+#include "shared/memories.h"
+#include "shared/run_state.h"
+#include "sql/dayeval/calendar.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 namespace {
@@ -72,7 +72,7 @@ bool NextUnit(RequestSource source, bool& first, Fixed<20>& schema, Fixed<8>& vo
         dv = db = 0;
         int32_t ok = LeseParameterSatz(r.fParmFile, &schema, &von, &bis, &dv, &db, 0, &len, LogParmLine);
         WriteLogF("Ende Parameterdatei einlesen: %d %s %s %s %ld %ld", ok, schema.c_str(), von.c_str(), bis.c_str(),
-            static_cast<long>(dv), static_cast<long>(db));
+                  static_cast<long>(dv), static_cast<long>(db));
         if (ok) return true;
         if (len < 0) break;
         WriteLogF("Parametersatz zu kurz (%ld Zeichen), uebersprungen!", static_cast<long>(len));
@@ -104,7 +104,8 @@ void DeleteRequestRows(const PersonDay& at, int32_t key, int32_t lfd) {
     int32_t code = 0;
     char msg[257] = {};
     SQLGetError(&code, msg);
-    WriteLogF("Fehler beim Loeschen von ParmKey %ld aus Parametertabelle (%s, Versuch %ld)!\n  - sqlcode = %ld, sqlmsg = %s",
+    WriteLogF(
+        "Fehler beim Loeschen von ParmKey %ld aus Parametertabelle (%s, Versuch %ld)!\n  - sqlcode = %ld, sqlmsg = %s",
         static_cast<long>(key), step, static_cast<long>(attempt), static_cast<long>(code), msg);
     char text[64];
     std::snprintf(text, sizeof text, "%s, ParmKey %ld", step, static_cast<long>(key));
@@ -230,7 +231,7 @@ void EndRequest(RequestSource source, uint64_t lostBefore) {
   }
   if (source == RequestSource::List) {
     WriteLogF("Lösche ParmKey %ld mit LfdNr <= %ld aus Parametertabelle", static_cast<long>(r.ParmKey),
-        static_cast<long>(in.lParmLfd));
+              static_cast<long>(in.lParmLfd));
     DeleteRequestRows(CurrentPersonDay(), r.ParmKey, in.lParmLfd);
     FreeParmArray(&in.parmArray);
   }
@@ -290,13 +291,14 @@ void ReadParmKeyRows() {
       status = SQLFetchNek001Prm(&in.aktParmSatz);
       if (status == 0) {
         Trace("Daten zu Array hinzufügen...\n");
-        if (!addParmArray(&in.parmArray, &in.aktParmSatz)) WriteLogF("Fehler beim der Speicherverwaltung in addParmArray!\n");
+        if (!addParmArray(&in.parmArray, &in.aktParmSatz))
+          WriteLogF("Fehler beim der Speicherverwaltung in addParmArray!\n");
       } else if (status != 1403) {
         int32_t code = 0;
         char msg[257] = {};
         SQLGetError(&code, msg);
         WriteLogF("Fehler beim Lesen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
-            static_cast<long>(status), static_cast<long>(code), msg);
+                  static_cast<long>(status), static_cast<long>(code), msg);
         platform::SleepMs(5000);
       }
     }
@@ -311,7 +313,7 @@ void ReadParmKeyRows() {
     char msg[257] = {};
     SQLGetError(&code, msg);
     WriteLogF("Fehler beim Oefnen der Parametertabelle!\n  - lRC = %ld, sqlcode = %ld, sqlmsg = %s",
-        static_cast<long>(status), static_cast<long>(code), msg);
+              static_cast<long>(status), static_cast<long>(code), msg);
   }
   Trace("Verarbeite Daten aus Array...\n");
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "shared/error_log.h"
 #include "driver/request_intake.h"
-#include "shared/run_state.h"
-#include "shared/sql_hlp.h"
 #include "platform/clock.h"
 #include "platform/pipe.h"
 #include "platform/process.h"
+#include "shared/error_log.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 
 namespace qel {
 namespace {
@@ -123,8 +123,8 @@ void RunQueuePoller() {
       int32_t code = 0;
       char text[257] = {};
       SQLGetError(&code, text);
-      WriteLogF("Fehler beim Lesen eines Parameterschluessels!\n  - sqlcode = %ld, sqlmsg = %s", static_cast<long>(code),
-          text);
+      WriteLogF("Fehler beim Lesen eines Parameterschluessels!\n  - sqlcode = %ld, sqlmsg = %s",
+                static_cast<long>(code), text);
       platform::SleepMs(10000);
       DBReconnect();
       continue;

@@ -9,9 +9,9 @@
 namespace qel {
 
 struct DayStats {
-  db::Stats inDays;       // summed over the day passes (fetch of the day to its commit)
-  db::Stats atDayStart;   // the layer's counts when the current day began
-  int64_t days = 0;       // evaluated days (they reached the inner evaluation)
+  db::Stats inDays;      // summed over the day passes (fetch of the day to its commit)
+  db::Stats atDayStart;  // the layer's counts when the current day began
+  int64_t days = 0;      // evaluated days (they reached the inner evaluation)
 };
 
 DayStats& RunDayStats();

@@ -1,9 +1,5 @@
 #include "driver/startup.h"
 
-#include "driver/request_intake.h"
-#include "driver/run_stats.h"
-#include "driver/request_loop.h"
-
 #include <strings.h>
 
 #include <cerrno>
@@ -15,18 +11,21 @@
 
 #include "db/runtime.h"
 #include "db/session.h"
-#include "sql/dayeval/persons.h"
 #include "driver/credentials.h"
-#include "shared/error_log.h"
-#include "shared/luall_sql.h"
-#include "shared/progress_page.h"
-#include "shared/run_state.h"
-#include "shared/sql_hlp.h"
+#include "driver/request_intake.h"
+#include "driver/request_loop.h"
+#include "driver/run_stats.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/regular_file.h"
+#include "shared/error_log.h"
+#include "shared/luall_sql.h"
+#include "shared/progress_page.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 
@@ -111,7 +110,7 @@ int SetRunMode(int n, char** argv) {
       }
       r.mode = RunMode::SingleKey;
       WriteLogF("*** QEL gestartet. Schema: %s User: %s ParmKey: %ld ***", r.szArgSchema.c_str(), r.szArgUser.c_str(),
-              static_cast<long>(r.ParmKey));
+                static_cast<long>(r.ParmKey));
       return 0;
     }
     r.mode = RunMode::QueuePoller;
@@ -332,14 +331,9 @@ int QelMain(int argc, char** argv) {
       ReadParmKeyRows();
       RunRequest(RequestSource::List);
       break;
-    case RunMode::ParmFile:
-      RunRequest(RequestSource::ParmFile);
-      break;
-    case RunMode::Range:
-      RunRequest(RequestSource::Range);
-      break;
-    case RunMode::None:
-      break;
+    case RunMode::ParmFile: RunRequest(RequestSource::ParmFile); break;
+    case RunMode::Range: RunRequest(RequestSource::Range); break;
+    case RunMode::None: break;
   }
   return EndOfRun();
 }

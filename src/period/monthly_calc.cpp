@@ -4,14 +4,14 @@
 #include <ctime>
 
 #include "common/fixed_text.h"
-#include "sql/dayeval/accounting_model.h"
 #include "db/status.h"
-#include "sql/period/overtime_days.h"
-#include "sql/period/overtime_rows.h"
 #include "platform/clock.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
 #include "shared/person_memory.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/period/overtime_days.h"
+#include "sql/period/overtime_rows.h"
 
 namespace qel {
 namespace {
@@ -96,8 +96,8 @@ void CMonatsberechnung::Berechnen() {
   std::tm tm = platform::LocalTime();
   Log("\n\nMonatsberechnung         %02d.%02d.%04d %02d:%02d:%02d\nPnr: %8s  Zeitraum: %d - %d\n"
       "--------------------------------------------\n",
-      tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec,
-      static_cast<const char*>(m_Pnr), m_Von, m_Bis);
+      tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<const char*>(m_Pnr),
+      m_Von, m_Bis);
   if (!LeseAbrKalender() || !LeseWochenInfo()) return;
   if (m_Woa != 5) {
     Log("Info: Keine Monatsberechnung eingestellt\n");

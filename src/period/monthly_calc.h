@@ -9,11 +9,11 @@
 
 #include "common/ctext.h"
 #include "common/records.h"
-#include "sql/dayeval/day_rules.h"
 #include "period/hour_limit_list.h"
 #include "period/overtime_calc_base.h"
 #include "period/qel_infos.h"
 #include "period/zka_info.h"
+#include "sql/dayeval/day_rules.h"
 
 namespace qel {
 

@@ -6,8 +6,8 @@
 #include "dayeval/zazu_lists.h"
 #include "db/status.h"
 #include "period/monthly_calc.h"
-#include "sql/period/overtime_days.h"
 #include "shared/luall_sql.h"
+#include "sql/period/overtime_days.h"
 
 namespace qel {
 namespace {
@@ -57,8 +57,7 @@ bool CMonatsberechnung::Zulagen(const ZkaZeitscheibe& row, const char* zs1Num, i
   return ok;
 }
 
-void CMonatsberechnung::VerbucheMehrarbeit(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten,
-                                           char art) {
+void CMonatsberechnung::VerbucheMehrarbeit(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten, char art) {
   bool limitAccountsOn = true;
   Vr1Satz vr1;
   int32_t rc = SQLReadNek151Vr1Tag(row.Pnr, row.Dtm, &vr1);

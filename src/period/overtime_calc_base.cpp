@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "db/status.h"
-#include "sql/period/overtime_rows.h"
 #include "platform/rotating_log.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
 #include "shared/row_days_memory.h"
+#include "sql/period/overtime_rows.h"
 
 namespace qel {
 
@@ -17,8 +17,8 @@ COvertimeCalc::COvertimeCalc(const char* pnr, const char* logFile, const char* o
     : m_Pnr(pnr), m_LogDatei(logFile), m_LogDateiAlt(oldLogFile) {}
 
 void COvertimeCalc::AppendLog(const char* text) {
-  platform::AppendRotatingLog(static_cast<const char*>(m_LogDatei), static_cast<const char*>(m_LogDateiAlt), kOvertimeLogMax,
-                              text ? text : "");
+  platform::AppendRotatingLog(static_cast<const char*>(m_LogDatei), static_cast<const char*>(m_LogDateiAlt),
+                              kOvertimeLogMax, text ? text : "");
 }
 
 void COvertimeCalc::Log(const char* fmt, ...) {

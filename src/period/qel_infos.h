@@ -7,8 +7,8 @@
 
 #include "common/ctext.h"
 #include "common/fixed_text.h"
-#include "sql/dayeval/day_balance.h"
 #include "period/hour_limit_list.h"
+#include "sql/dayeval/day_balance.h"
 
 namespace qel {
 

@@ -2,15 +2,12 @@
 
 #include <utility>
 
-#include "sql/balance/accounting_circle.h"
-#include "sql/balance/period_calendar.h"
 #include "common/civil_date.h"
-#include "db/status.h"
 #include "dayeval/accounting_period.h"
+#include "db/status.h"
 #include "period/monthly_calc.h"
 #include "period/reconciliation_data.h"
 #include "period/reconciliation_offsetting.h"
-#include "sql/period/reconciliation_sql.h"
 #include "period/weekly_calc.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
@@ -20,6 +17,9 @@
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
+#include "sql/balance/accounting_circle.h"
+#include "sql/balance/period_calendar.h"
+#include "sql/period/reconciliation_sql.h"
 
 namespace qel {
 namespace {
@@ -230,8 +230,7 @@ int32_t SQLGetNextWeek(const char* akr, int32_t woa, int32_t zfm, int32_t abrVon
     Trace("SQLGetNextWeek(%s, %ld, %ld), RC = %ld\n", akr, static_cast<long>(start), static_cast<long>(prevEnd),
           static_cast<long>(rc));
     if (!ok || b > abrBis) {
-      Trace("RC = %ld, Bis = %ld, End = %ld\n", static_cast<long>(rc), static_cast<long>(b),
-            static_cast<long>(abrBis));
+      Trace("RC = %ld, Bis = %ld, End = %ld\n", static_cast<long>(rc), static_cast<long>(b), static_cast<long>(abrBis));
       return 0;
     }
     *ztrVon = v;
@@ -244,22 +243,15 @@ int32_t SQLGetNextWeek(const char* akr, int32_t woa, int32_t zfm, int32_t abrVon
   if (MemoReadO1001AbrKreis(akr, &circle) != db::kOk) circle.Azr = 0;
   int32_t rc = db::kOk;
   switch (circle.Azr) {
-    case kAkrTabelle:
-      rc = SQLReadNek330AbrPeriode(akr, start, abrBis, &v, &b);
-      break;
+    case kAkrTabelle: rc = SQLReadNek330AbrPeriode(akr, start, abrBis, &v, &b); break;
     case kAkrFesterTag: {
       const int32_t k = start > start / 100 * 100 + circle.Tag + 1 ? 1 : 0;
       rc = SQLReadAbrKreisPeriode(akr, start, k, &v, &b);
       break;
     }
-    case kAkrMonat:
-      rc = MemoReadNek133BakMonat(start, &v, &b);
-      break;
-    case kAkrWoche:
-      rc = MemoReadNek133BakWoche(start, &v, &b);
-      break;
-    default:
-      return 1;
+    case kAkrMonat: rc = MemoReadNek133BakMonat(start, &v, &b); break;
+    case kAkrWoche: rc = MemoReadNek133BakWoche(start, &v, &b); break;
+    default: return 1;
   }
   // A calendar without a further month or week answers with empty bounds.
   if (rc != db::kOk || v == 0 || b > abrBis) return 0;
@@ -289,8 +281,8 @@ int32_t Abgleich(const char* akr, const char* bsdNum, const char* pnr) {
   for (;;) {
     const int32_t prevVon = a.ZtrVon, prevBis = a.ZtrBis;
     if (!SQLGetNextWeek(akr, s.woa, s.zfm, abrVon, abrBis, &a.ZtrVon, &a.ZtrBis)) {
-      Trace("Abgleich: Keine gültigen Daten für Abrechnungsperiode gefunden (%ld - %ld)\n",
-            static_cast<long>(abrVon), static_cast<long>(abrBis));
+      Trace("Abgleich: Keine gültigen Daten für Abrechnungsperiode gefunden (%ld - %ld)\n", static_cast<long>(abrVon),
+            static_cast<long>(abrBis));
       break;
     }
     // A search that does not move on would repeat the same work forever.

@@ -5,12 +5,12 @@
 
 #include "db/status.h"
 #include "period/reconciliation_data.h"
-#include "sql/period/reconciliation_sql.h"
 #include "shared/code_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/memories.h"
 #include "shared/row_days_memory.h"
+#include "sql/period/reconciliation_sql.h"
 
 namespace qel {
 namespace {

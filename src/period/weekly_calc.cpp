@@ -5,16 +5,16 @@
 #include <ctime>
 
 #include "common/civil_date.h"
-#include "sql/dayeval/accounting_model.h"
 #include "db/status.h"
-#include "sql/period/overtime_days.h"
-#include "sql/period/overtime_rows.h"
 #include "platform/clock.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
 #include "shared/person_memory.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/period/overtime_days.h"
+#include "sql/period/overtime_rows.h"
 
 namespace qel {
 
@@ -210,8 +210,8 @@ void CWochBer::Berechne() {
   std::tm tm = platform::LocalTime();
   Log("\n\nWochenberechnung         %02d.%02d.%04d %02d:%02d:%02d\nPnr: %8s  Zeitraum: %d - %d\n"
       "--------------------------------------------\n",
-      tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec,
-      static_cast<const char*>(m_Pnr), m_Von, m_Bis);
+      tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<const char*>(m_Pnr),
+      m_Von, m_Bis);
   if (!ReadAbrKal() || !ReadInfos()) return;
   if (m_Woa != 1) {
     Log("Info: Keine Wochenberechnung eingestellt\n");

@@ -12,12 +12,12 @@
 #include "common/ctext.h"
 #include "common/fixed_text.h"
 #include "common/records.h"
-#include "sql/dayeval/day_rules.h"
 #include "period/hour_limit_list.h"
 #include "period/overtime_calc_base.h"
 #include "period/qel_infos.h"
 #include "period/week_array.h"
 #include "period/zka_info.h"
+#include "sql/dayeval/day_rules.h"
 
 namespace qel {
 
@@ -43,8 +43,7 @@ class CWochBer : public COvertimeCalc {
   void WriteLog(const char* text);
 
   // Postings of one band portion and of one row's offset part.
-  void UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten, int32_t ohneZuschlag,
-                     char art);
+  void UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten, int32_t ohneZuschlag, char art);
   void UpdZeitscheibeZuschlag(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten);
   void AddKontoZeitscheibe(const ZkbSatz& zkb, bool mitZuschlag);
   void UpdZuschlagskonten(const ZkbSatz& zkb, int32_t vorzeichen);
@@ -52,7 +51,10 @@ class CWochBer : public COvertimeCalc {
   int32_t GetWochenAnzahl() const { return m_AnzWochen; }
   const CWochenArray& GetWochen() const { return m_Wochen; }
   // The previous-month part of the week being calculated (0 and 0: none).
-  void SetVormonat(int32_t von, int32_t bis) { m_VmVon = von; m_VmBis = bis; }
+  void SetVormonat(int32_t von, int32_t bis) {
+    m_VmVon = von;
+    m_VmBis = bis;
+  }
   void SetNormalzeitKonto(const char* nrm) { m_Nrm = nrm; }
 
  private:
@@ -65,8 +67,8 @@ class CWochBer : public COvertimeCalc {
   // One timed interval valued by the supplement rules of the model; the
   // portion is booked in full on every account the rules name. False when
   // nothing was booked.
-  bool BucheZeitZulagen(const ZkaZeitscheibe& row, const char* zs1Num, int32_t minuten, char art,
-                        const Vr1Satz& vr1, bool meldeFehler);
+  bool BucheZeitZulagen(const ZkaZeitscheibe& row, const char* zs1Num, int32_t minuten, char art, const Vr1Satz& vr1,
+                        bool meldeFehler);
 
   int32_t m_AnzWochen = 0;
   int32_t m_Zfm = 0;

@@ -5,10 +5,10 @@
 #include "dayeval/supplement_valuation.h"
 #include "dayeval/zazu_lists.h"
 #include "db/status.h"
-#include "sql/period/overtime_days.h"
 #include "period/weekly_calc.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
+#include "sql/period/overtime_days.h"
 
 namespace qel {
 
@@ -64,8 +64,8 @@ void CWochBer::UpdZeitscheibeZuschlag(const ZkaZeitscheibe& row, const Bs1Satz& 
   if (row.Timed && !line.Bs1Zsn.empty()) BucheZeitZulagen(row, line.Bs1Zsn, minuten, 'N', vr1, false);
 }
 
-void CWochBer::UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten,
-                             int32_t ohneZuschlag, char art) {
+void CWochBer::UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int32_t minuten, int32_t ohneZuschlag,
+                             char art) {
   Trace("***Beginn UpdZeitkonten***\n");
   Log("Info: UpdZeitkonto: Mehrarbeitskonto = %s\n", row.Zkm.c_str());
   Log("Info: UpdZeitkonto: Stundengrenze = %d\n", line.Bs1Std);
@@ -81,8 +81,8 @@ void CWochBer::UpdZeitkonten(const ZkaZeitscheibe& row, const Bs1Satz& line, int
   ZkbSatz ab = Posting(row, row.Zkm, minuten);
   rc = SQLUpdateNek331ZkbSub(&ab);
   if (rc != db::kOk)
-    Log("Fehler: Update Mehrarbeitskonto (alt) Konto:%s Wert:%ld RC: %d\n", ab.Zkt.c_str(),
-        static_cast<long>(minuten), rc);
+    Log("Fehler: Update Mehrarbeitskonto (alt) Konto:%s Wert:%ld RC: %d\n", ab.Zkt.c_str(), static_cast<long>(minuten),
+        rc);
   Trace("Ende Sub Mehrarbeitskonto\n");
   UpdZuschlagskonten(ab, -1);
   Trace("Ende update Zuschlagskontenkonten\n");

@@ -12,8 +12,8 @@ namespace qel {
 namespace {
 
 bool SameAccounts(const ZkaZeitscheibe& a, const ZkaZeitscheibe& b) {
-  return a.Zkm == b.Zkm && a.Zus == b.Zus && a.Zu1 == b.Zu1 && a.Kst == b.Kst && a.Ktr == b.Ktr &&
-         a.Krt == b.Krt && a.Prz == b.Prz && a.Pr1 == b.Pr1;
+  return a.Zkm == b.Zkm && a.Zus == b.Zus && a.Zu1 == b.Zu1 && a.Kst == b.Kst && a.Ktr == b.Ktr && a.Krt == b.Krt &&
+         a.Prz == b.Prz && a.Pr1 == b.Pr1;
 }
 
 // A row's accounts, cost object and kind onto a stretch of the frame.
@@ -106,8 +106,7 @@ int32_t CZkaInfo::ParseHHMM(const char* text) {
   return two(text) * 60 + two(text + 2);
 }
 
-bool CZkaInfo::LoadPeriode(const char* pnr, int32_t von, int32_t bis, const char* kal, const char* bsd,
-                           int32_t ztr) {
+bool CZkaInfo::LoadPeriode(const char* pnr, int32_t von, int32_t bis, const char* kal, const char* bsd, int32_t ztr) {
   m_Pnr = pnr;
   ClearAll();
   int32_t rc = SQLOpenNek331ZkaBs1(pnr, von, bis, kal, bsd, ztr);
@@ -136,8 +135,7 @@ bool CZkaInfo::LoadPeriode(const char* pnr, int32_t von, int32_t bis, const char
   return true;
 }
 
-bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* kal, const char* bsd,
-                        int32_t ztr) {
+bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* kal, const char* bsd, int32_t ztr) {
   m_Pnr = pnr;
   ClearAll();
   // Both tables with one cursor each over the period; the rows are then dealt
@@ -315,7 +313,8 @@ void CZkaInfo::FillGaps(const ZkaZeitscheibe& row, ZkaTag& slot) {
 bool CZkaInfo::SplitTag(int32_t i) {
   ZkaTag* slot = GetSlot(i);
   if (!slot) return false;
-  const DayFrame* f = Frame(slot->Dtm, slot->Zeilen.empty() ? static_cast<const char*>(m_Pnr) : slot->Zeilen.front().Pnr.c_str());
+  const DayFrame* f =
+      Frame(slot->Dtm, slot->Zeilen.empty() ? static_cast<const char*>(m_Pnr) : slot->Zeilen.front().Pnr.c_str());
   if (f->TagRc != db::kOk) {
     m_RC = f->TagRc;
     return false;

@@ -17,12 +17,9 @@ SleepHook sleepHook;
 
 std::time_t Now() {
   switch (clockMode) {
-    case ClockMode::Fixed:
-      return clockValue;
-    case ClockMode::Offset:
-      return std::time(nullptr) + clockValue;
-    case ClockMode::System:
-      break;
+    case ClockMode::Fixed: return clockValue;
+    case ClockMode::Offset: return std::time(nullptr) + clockValue;
+    case ClockMode::System: break;
   }
   return std::time(nullptr);
 }

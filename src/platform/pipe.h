@@ -12,9 +12,9 @@
 namespace qel::platform {
 
 // Error codes of a failed read or write, as the request loop knows them.
-inline constexpr int kPipeBroken = 109;   // the client closed its end
-inline constexpr int kPipeNoData = 232;   // nothing waiting (non-blocking pipe)
-inline constexpr int kPipeNoClient = 536; // no client connected yet (non-blocking pipe)
+inline constexpr int kPipeBroken = 109;    // the client closed its end
+inline constexpr int kPipeNoData = 232;    // nothing waiting (non-blocking pipe)
+inline constexpr int kPipeNoClient = 536;  // no client connected yet (non-blocking pipe)
 
 // "\\.\pipe\QEL#X" -> "<dir>/QEL#X"; the directory is $QEL_PIPE_DIR, default /run/lumarvest.
 std::string PipeDirectory();
@@ -46,7 +46,7 @@ class MessagePipe {
   bool Listen(int* errorCode, std::string* errorText);
   bool AcceptClient(bool block, int* error);
 
-  int lockFd_ = -1;  // held while the pipe is ours: the one instance
+  int lockFd_ = -1;    // held while the pipe is ours: the one instance
   int listenFd_ = -1;  // closed while a client is connected
   int clientFd_ = -1;
   bool wait_ = true;

@@ -33,8 +33,7 @@ std::string_view Unquote(std::string_view v) {
 
 }  // namespace
 
-std::optional<std::string> FindProfileValue(const char* file, std::string_view section,
-                                            std::string_view key) {
+std::optional<std::string> FindProfileValue(const char* file, std::string_view section, std::string_view key) {
   if (file == nullptr || key.empty()) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -55,17 +54,15 @@ std::optional<std::string> FindProfileValue(const char* file, std::string_view s
     if (!inSection) continue;
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    if (SameNoCase(Trim(line.substr(0, eq)), key))
-      return std::string(Unquote(Trim(line.substr(eq + 1))));
+    if (SameNoCase(Trim(line.substr(0, eq)), key)) return std::string(Unquote(Trim(line.substr(eq + 1))));
   }
   return std::nullopt;
 }
 
-int32_t ReadProfileString(const char* section, const char* key, const char* defaultValue,
-                          char* buffer, int32_t size, const char* file) {
+int32_t ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int32_t size,
+                          const char* file) {
   if (buffer == nullptr || size <= 0) return 0;
-  std::optional<std::string> found =
-      FindProfileValue(file, section ? section : "", key ? key : "");
+  std::optional<std::string> found = FindProfileValue(file, section ? section : "", key ? key : "");
   std::string_view v;
   if (found) {
     v = *found;

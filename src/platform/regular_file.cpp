@@ -31,7 +31,8 @@ std::FILE* OpenRegularFile(const char* path) {
 }
 
 bool RemoveOpenedFile(std::FILE* f, const char* path) {
-  struct stat open {}, named {};
+  struct stat open {
+  }, named{};
   if (!f || ::fstat(::fileno(f), &open) != 0 || ::stat(path, &named) != 0) return false;
   if (!S_ISREG(named.st_mode) || named.st_dev != open.st_dev || named.st_ino != open.st_ino) return false;
   return ::unlink(path) == 0;

@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "shared/master_data_memory.h"
 #include "sql/balance/balance_cleanup_sql.h"
 #include "sql/balance/period_calendar.h"
 #include "sql/balance/period_cursors_sql.h"
 #include "sql/dayeval/calendar.h"
 #include "sql/period/reconciliation_sql.h"
-#include "shared/master_data_memory.h"
 
 namespace qel {
 namespace {
@@ -40,71 +40,82 @@ using Int2 = std::array<int32_t, 2>;
 }  // namespace
 
 int32_t MemoReadNek133BakPrevWtg(int32_t date, int32_t weekday, int32_t* found) {
-  return Ints<1>(MemoKey("Nek133Bak.prevWtg", date, weekday), {found},
-                 [&](Int1* v) { return SQLReadNek133BakPrevWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
+  return Ints<1>(
+      MemoKey("Nek133Bak.prevWtg", date, weekday), {found},
+      [&](Int1* v) { return SQLReadNek133BakPrevWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
 }
 
 int32_t MemoReadNek133BakLastWtg(int32_t date, int32_t weekday, int32_t* found) {
-  return Ints<1>(MemoKey("Nek133Bak.lastWtg", date, weekday), {found},
-                 [&](Int1* v) { return SQLReadNek133BakLastWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
+  return Ints<1>(
+      MemoKey("Nek133Bak.lastWtg", date, weekday), {found},
+      [&](Int1* v) { return SQLReadNek133BakLastWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
 }
 
 int32_t MemoReadNek133BakNextWtg(int32_t date, int32_t weekday, int32_t* found) {
-  return Ints<1>(MemoKey("Nek133Bak.nextWtg", date, weekday), {found},
-                 [&](Int1* v) { return SQLReadNek133BakNextWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
+  return Ints<1>(
+      MemoKey("Nek133Bak.nextWtg", date, weekday), {found},
+      [&](Int1* v) { return SQLReadNek133BakNextWtg(date, weekday, &(*v)[0]); }, BoundAnswer);
 }
 
 int32_t MemoReadNek133BakWtg(int32_t date, int32_t* weekday) {
-  return Ints<1>(MemoKey("Nek133Bak.wtg", date), {weekday},
-                 [&](Int1* v) { return SQLReadNek133BakWtg(date, &(*v)[0]); }, StatusAnswer);
+  return Ints<1>(
+      MemoKey("Nek133Bak.wtg", date), {weekday}, [&](Int1* v) { return SQLReadNek133BakWtg(date, &(*v)[0]); },
+      StatusAnswer);
 }
 
 int32_t MemoGetLastMonday(int32_t date, int32_t* monday) {
-  return Ints<1>(MemoKey("Nek133Bak.lastMonday", date), {monday},
-                 [&](Int1* v) { return SQLGetLastMonday(date, &(*v)[0]); }, StatusAnswer);
+  return Ints<1>(
+      MemoKey("Nek133Bak.lastMonday", date), {monday}, [&](Int1* v) { return SQLGetLastMonday(date, &(*v)[0]); },
+      StatusAnswer);
 }
 
 int32_t MemoGetWeekEnd(int32_t date, int32_t* end, int32_t* weekday) {
-  return Ints<2>(MemoKey("Nek133Bak.weekEnd", date), {end, weekday},
-                 [&](Int2* v) { return SQLGetWeekEnd(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
+  return Ints<2>(
+      MemoKey("Nek133Bak.weekEnd", date), {end, weekday},
+      [&](Int2* v) { return SQLGetWeekEnd(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
 }
 
 int32_t MemoReadNek133BakNextWeek(int32_t date, int32_t* next) {
-  return Ints<1>(MemoKey("Nek133Bak.nextWeek", date), {next},
-                 [&](Int1* v) { return SQLReadNek133BakNextWeek(date, &(*v)[0]); },
-                 [](int32_t rc, int32_t last) {
-                   return rc == 1 ? Kept::Written
-                          : last == db::kNoData || last == db::kNullWithoutIndicator ? Kept::Untouched
-                                                                                     : Kept::No;
-                 });
+  return Ints<1>(
+      MemoKey("Nek133Bak.nextWeek", date), {next}, [&](Int1* v) { return SQLReadNek133BakNextWeek(date, &(*v)[0]); },
+      [](int32_t rc, int32_t last) {
+        return rc == 1                                                    ? Kept::Written
+               : last == db::kNoData || last == db::kNullWithoutIndicator ? Kept::Untouched
+                                                                          : Kept::No;
+      });
 }
 
 int32_t MemoReadNek133BakWoche(int32_t date, int32_t* von, int32_t* bis) {
-  return Ints<2>(MemoKey("Nek133Bak.woche", date), {von, bis},
-                 [&](Int2* v) { return SQLReadNek133BakWoche(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
+  return Ints<2>(
+      MemoKey("Nek133Bak.woche", date), {von, bis},
+      [&](Int2* v) { return SQLReadNek133BakWoche(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
 }
 
 int32_t MemoReadNek133BakMonat(int32_t date, int32_t* von, int32_t* bis) {
-  return Ints<2>(MemoKey("Nek133Bak.monat", date), {von, bis},
-                 [&](Int2* v) { return SQLReadNek133BakMonat(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
+  return Ints<2>(
+      MemoKey("Nek133Bak.monat", date), {von, bis},
+      [&](Int2* v) { return SQLReadNek133BakMonat(date, &(*v)[0], &(*v)[1]); }, StatusAnswer);
 }
 
 int32_t MemoReadNek133BakLetzterWtg(int32_t date, int32_t wtg, int32_t* day) {
-  return Ints<1>(MemoKey("Nek133Bak.letzterWtg", date, wtg), {day},
-                 [&](Int1* v) { return SQLReadNek133BakLetzterWtg(date, wtg, &(*v)[0]); }, NullOrStatusAnswer);
+  return Ints<1>(
+      MemoKey("Nek133Bak.letzterWtg", date, wtg), {day},
+      [&](Int1* v) { return SQLReadNek133BakLetzterWtg(date, wtg, &(*v)[0]); }, NullOrStatusAnswer);
 }
 
 int32_t MemoReadNek133BakFolgetag(int32_t date, int32_t* next) {
-  return Ints<1>(MemoKey("Nek133Bak.folgetag", date), {next},
-                 [&](Int1* v) { return SQLReadNek133BakFolgetag(date, &(*v)[0]); }, StatusAnswer);
+  return Ints<1>(
+      MemoKey("Nek133Bak.folgetag", date), {next}, [&](Int1* v) { return SQLReadNek133BakFolgetag(date, &(*v)[0]); },
+      StatusAnswer);
 }
 
 int32_t MemoReadNek133BakMonth(int32_t* date, int32_t* first, int32_t* last) {
   // The answer is the month's: any date of it reads the same statement. A
   // month without calendar days reads NULL without indicator.
-  return Ints<3>(MemoKey("Nek133Bak.month", *date / 100), {date, first, last},
-                 [](std::array<int32_t, 3>* v) { return SQLReadNek133BakMonth(&(*v)[0], &(*v)[1], &(*v)[2]); },
-                 NullOrStatusAnswer);
+  return Ints<3>(
+      MemoKey("Nek133Bak.month", *date / 100), {date, first, last},
+      [](std::array<int32_t, 3>* v) { return SQLReadNek133BakMonth(&(*v)[0], &(*v)[1], &(*v)[2]); },
+      NullOrStatusAnswer);
 }
 
 int32_t MemoCurOpen_Dtm(int32_t von, int32_t bis) {

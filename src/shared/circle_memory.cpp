@@ -1,15 +1,15 @@
 #include "shared/circle_memory.h"
 
-#include "sql/dayeval/persons.h"
 #include "shared/master_data_memory.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 namespace {
 
 bool IsEmpty(const AbrKreisSatz& k) {
   const AbrKreisSatz e;
-  return k.Num == e.Num && k.Vws == e.Vws && k.Ebn == e.Ebn && k.Azr == e.Azr && k.Tag == e.Tag &&
-         k.Rrm == e.Rrm && k.Lug == e.Lug && k.Txt == e.Txt && k.Ktx == e.Ktx;
+  return k.Num == e.Num && k.Vws == e.Vws && k.Ebn == e.Ebn && k.Azr == e.Azr && k.Tag == e.Tag && k.Rrm == e.Rrm &&
+         k.Lug == e.Lug && k.Txt == e.Txt && k.Ktx == e.Ktx;
 }
 
 struct RuleDay {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "sql/balance/period_lookups_sql.h"
 #include "common/civil_date.h"
 #include "db/session.h"
 #include "db/status.h"
-#include "sql/dayeval/booking_pairs.h"
-#include "sql/dayeval/persons.h"
-#include "sql/dayeval/zero_point.h"
 #include "shared/error_log.h"
 #include "shared/memories.h"
 #include "shared/run_state.h"
+#include "sql/balance/period_lookups_sql.h"
+#include "sql/dayeval/booking_pairs.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/zero_point.h"
 
 namespace qel {
 namespace {
@@ -306,10 +306,8 @@ HeldModelCode MemoHeldModelCode(const char* pnr, int32_t day, std::string* code)
 
 int32_t MemoUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, const char* bsd, const char* vra) {
   std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day, false);
-  if (rows && !rows->empty() &&
-      std::all_of(rows->begin(), rows->end(), [&](const ZtgRangeRow& r) {
-        return r.exact && r.rec.ZtgAzt == azt && r.rec.ZtgBsd == bsd &&
-               r.rec.ZtgVra == vra;
+  if (rows && !rows->empty() && std::all_of(rows->begin(), rows->end(), [&](const ZtgRangeRow& r) {
+        return r.exact && r.rec.ZtgAzt == azt && r.rec.ZtgBsd == bsd && r.rec.ZtgVra == vra;
       })) {
     ++g_memory.skipped;
     Answer(db::kOk);
@@ -423,8 +421,8 @@ int32_t MemoUpdateNek327TagNpkAmp(const char* pnr, int32_t date, int32_t count, 
     if (TakePending(&p)) {
       int32_t rc = db::kOtherError;
       if (Nek327TagLevel() >= 1)
-        rc = SQLUpdateNek327TagFhlNpkAmp(p.pnr.c_str(), p.day, p.von, p.uhr.c_str(), p.bis, p.endOffset,
-                                         p.end.c_str(), &p.rec, p.lta, count, amp);
+        rc = SQLUpdateNek327TagFhlNpkAmp(p.pnr.c_str(), p.day, p.von, p.uhr.c_str(), p.bis, p.endOffset, p.end.c_str(),
+                                         &p.rec, p.lta, count, amp);
       std::vector<TagRangeRow>* rows = TagDay(pnr, date, false);
       if (rc == db::kOk) {
         if (rows)

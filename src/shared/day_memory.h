@@ -33,7 +33,7 @@ struct DayMemory {
     bool loaded = false;  // the days from..to are held
     bool failed = false;  // the load failed: the statements answer
     int32_t from = 0, to = 0;
-    int level = 0;        // column level of the load
+    int level = 0;  // column level of the load
     std::map<int32_t, std::vector<Row>> days;
   };
   // The day's flag update, held back to go with the day's zero-point update

@@ -9,13 +9,13 @@
 
 #include "db/runtime.h"
 #include "db/session.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "platform/rotating_log.h"
 #include "shared/code_memory.h"
 #include "shared/memories.h"
 #include "shared/progress_page.h"
 #include "shared/run_state.h"
-#include "platform/clock.h"
-#include "platform/process.h"
-#include "platform/rotating_log.h"
 
 namespace qel {
 
@@ -180,9 +180,7 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
     case 1:
       std::printf("Message:\n- Text  : %s\n- Number: %i\n- Code  : %s\n", sqlmsg, static_cast<int>(-sqlcode), text);
       break;
-    case 2:
-      PrintPageErrorRow(pnr, date, text, sqlmsg);
-      break;
+    case 2: PrintPageErrorRow(pnr, date, text, sqlmsg); break;
     case 3:
       if (errNr != 0) overflow = AppendFehlerDatei(pnr, date, errNr);
       break;
@@ -192,8 +190,7 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
         SQLInsertNek001Err(r.ParmKey, pnr, date, errNr, r.lFehlerLfd);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 
   r.bTagFehler = 1;
@@ -208,8 +205,8 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
     }
     db::Db().Commit();
   } else {
-    std::fprintf(stderr, "qel: %s, ErrNr: %ld, Funktion: %s, sqlcode: %d, sqlmsg: %s\n", text,
-                 static_cast<long>(errNr), func, static_cast<int>(sqlcode), sqlmsg);
+    std::fprintf(stderr, "qel: %s, ErrNr: %ld, Funktion: %s, sqlcode: %d, sqlmsg: %s\n", text, static_cast<long>(errNr),
+                 func, static_cast<int>(sqlcode), sqlmsg);
   }
   platform::Exit(1);
 }

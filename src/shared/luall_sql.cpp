@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/civil_date.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -36,15 +36,21 @@ void CopyOut(const Fixed<N>& f, char* out) {
 
 // The key of a row: person, period type, the day (as a range), cost object,
 // cost bearer, cost type and account; bound after the statement's own values.
-#define ZKB_KEY                                                                                              \
+#define ZKB_KEY                                                                                          \
   " where ZkbPnr = :3 and ZkbZtr = :4 and ZkbDtm >= :5 and ZkbDtm < :6 and ZkbKst = :7 and ZkbKtr = :8 " \
   "and ZkbKrt = :9 and ZkbZkt = :10"
 
 int32_t UpdateZkb(const char* text, const ZkbSatz* zkb) {
   return Sql(text)
-      .in(zkb->Std).inNow()
-      .in(zkb->Pnr).in(zkb->Ztr).inDay(zkb->Dtm)
-      .in(zkb->Kst).in(zkb->Ktr).in(zkb->Krt).in(zkb->Zkt)
+      .in(zkb->Std)
+      .inNow()
+      .in(zkb->Pnr)
+      .in(zkb->Ztr)
+      .inDay(zkb->Dtm)
+      .in(zkb->Kst)
+      .in(zkb->Ktr)
+      .in(zkb->Krt)
+      .in(zkb->Zkt)
       .exec();
 }
 
@@ -75,14 +81,23 @@ int32_t SQLUpdateNek331ZkbSet(const ZkbSatz* zkb) {
 int32_t SQLInsertNek331Zkb(const ZkbSatz* zkb) {
   return Sql("insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd, ZkbTge, "
              "ZkbStg, ZkbSta, ZkbDat, ZkbSto) values (:1, :2, :3, :4, :5, :6, :7, :8, 0, 0, 1, :9, 0)")
-      .in(zkb->Pnr).in(zkb->Ztr).inDate(zkb->Dtm).in(zkb->Kst).in(zkb->Ktr).in(zkb->Krt).in(zkb->Zkt)
-      .in(zkb->Std).inNow()
+      .in(zkb->Pnr)
+      .in(zkb->Ztr)
+      .inDate(zkb->Dtm)
+      .in(zkb->Kst)
+      .in(zkb->Ktr)
+      .in(zkb->Krt)
+      .in(zkb->Zkt)
+      .in(zkb->Std)
+      .inNow()
       .exec();
 }
 
 int32_t SQLDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr) {
   int32_t rc = Sql("delete from Nek331Zkb where ZkbPnr = :1 and ZkbZtr = :2 and ZkbDtm >= :3 and ZkbDtm < :4")
-                   .in(pnr).in(ztr).inDay(date)
+                   .in(pnr)
+                   .in(ztr)
+                   .inDay(date)
                    .exec();
   return rc == db::kOk || rc == db::kNoData ? 1 : 0;
 }
@@ -98,7 +113,11 @@ int32_t SQLGetZktSaldoNr(const char* zkt, int32_t* snr) {
 int32_t SQLReadNek130ZktZz(const char* zkt, char* zz1, char* zz2, char* zz3, char* zz4) {
   Fixed<5> z1, z2, z3, z4;
   int32_t rc = Sql("select ZktZz1, ZktZz2, ZktZz3, ZktZz4 from Nek130Zkt where ZktNum = :1")
-                   .in(zkt).out(z1).out(z2).out(z3).out(z4)
+                   .in(zkt)
+                   .out(z1)
+                   .out(z2)
+                   .out(z3)
+                   .out(z4)
                    .one();
   if (rc == db::kOk) {
     CopyOut(z1, zz1);
@@ -155,15 +174,17 @@ int32_t SQLGetDayDiff(int32_t date1, int32_t date2) {
 
 int32_t SQLReadNek330AbrAkt(const char* akr, int32_t date, int32_t* from, int32_t* to) {
   // Starts on or before the date: before the day after it.
-  return ReadAbr("select AbrVon, AbrBis from Nek330Abr where AbrAkr = :1 and AbrVon < :2 "
-                 "order by AbrVon desc limit 1",
-                 akr, AddDays(date, 1), from, to);
+  return ReadAbr(
+      "select AbrVon, AbrBis from Nek330Abr where AbrAkr = :1 and AbrVon < :2 "
+      "order by AbrVon desc limit 1",
+      akr, AddDays(date, 1), from, to);
 }
 
 int32_t SQLReadNek330AbrNext(const char* akr, int32_t date, int32_t* from, int32_t* to) {
-  return ReadAbr("select AbrVon, AbrBis from Nek330Abr where AbrAkr = :1 and AbrVon >= :2 "
-                 "order by AbrVon limit 1",
-                 akr, AddDays(date, 1), from, to);
+  return ReadAbr(
+      "select AbrVon, AbrBis from Nek330Abr where AbrAkr = :1 and AbrVon >= :2 "
+      "order by AbrVon limit 1",
+      akr, AddDays(date, 1), from, to);
 }
 
 int32_t SQLReadNek329ZtgLastSta5(const char* pnr, int32_t* date) {
@@ -177,7 +198,9 @@ int32_t SQLGetSollStd(int32_t* sum, const char* pnr, int32_t from, int32_t to) {
   int32_t s = 0;
   int32_t rc = Sql("select coalesce(sum(QelSol), 0) from Nek320Qel "
                    "where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3")
-                   .in(pnr).inDays(from, to).out(s)
+                   .in(pnr)
+                   .inDays(from, to)
+                   .out(s)
                    .one();
   if (rc == db::kOk) *sum = s;
   return rc;
@@ -201,11 +224,12 @@ int32_t SQLReadNek150BsdAbg(const char* bsd, int32_t* woa, int32_t* zfm, int32_t
 
 int32_t SQLUpdateNek320QelVt(const char* pnr, int32_t date, int32_t ztr, int32_t n, int32_t value) {
   // The column is the only part that varies: one fixed statement per column.
-#define QEL_VT(c) \
-  "update Nek320Qel set QelVt" c " = coalesce(QelVt" c ", 0) + :1 " \
+#define QEL_VT(c)                                      \
+  "update Nek320Qel set QelVt" c " = coalesce(QelVt" c \
+  ", 0) + :1 "                                         \
   "where QelPnr = :2 and QelZtr = :3 and QelDtm >= :4 and QelDtm < :5"
   static const char* const kText[7] = {QEL_VT("1"), QEL_VT("2"), QEL_VT("3"), QEL_VT("4"),
-                                        QEL_VT("5"), QEL_VT("6"), QEL_VT("7")};
+                                       QEL_VT("5"), QEL_VT("6"), QEL_VT("7")};
 #undef QEL_VT
   if (n < 1 || n > 7) return 0;
   int32_t rc = Sql(kText[n - 1]).in(value).in(pnr).in(ztr).inDay(date).exec();
@@ -216,7 +240,8 @@ int32_t SQLReadProduktVersion(const char* pattern, double* version) {
   *version = 0;
   std::string text;  // no matching product: a NULL maximum, read as empty
   int32_t rc = Sql("select max(coalesce(VsnVer, '00.00')) from NEKBASIS.Nek100Vsn where VsnPrd like :1")
-                   .in(pattern).out(db::ToText(text))
+                   .in(pattern)
+                   .out(db::ToText(text))
                    .one();
   if (rc == db::kOk) {
     double v = 0;

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <utility>
 
-#include "sql/dayeval/persons.h"
 #include "shared/memories.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/persons.h"
 
 namespace qel {
 namespace {
@@ -65,8 +65,8 @@ void SetMasterDataMemoryOn(bool on) {
 
 int32_t MemoReadNek150Bsd(const char* bsd, BsdSatz* rec) {
   // A model that does not exist (an empty code among them) is a plain answer too.
-  return qel::Remembered(MemoKey("Nek150Bsd", bsd), rec, [&](BsdSatz* r) { return SQLReadNek150Bsd(bsd, r); },
-                         TruthAnswer);
+  return qel::Remembered(
+      MemoKey("Nek150Bsd", bsd), rec, [&](BsdSatz* r) { return SQLReadNek150Bsd(bsd, r); }, TruthAnswer);
 }
 
 int32_t MemoReadNek151Vr1(const char* vra, const char* ttp, Vr1Satz* rec) {
@@ -114,9 +114,9 @@ bool MemoRows(std::map<std::string, std::vector<PseSatz>>& m, const std::string&
 }
 
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterMemory(
-    {"master data", Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch),
-     [](MemoryEvent) { ClearMasterDataMemory(); }, &SetMasterDataMemoryOn});
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"master data", Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch),
+                    [](MemoryEvent) { ClearMasterDataMemory(); }, &SetMasterDataMemoryOn});
 }  // namespace
 
 }  // namespace qel

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "sql/dayeval/accounting_model.h"
-#include "sql/dayeval/day_rules.h"
 #include "db/session.h"
 #include "db/status.h"
+#include "sql/dayeval/accounting_model.h"
+#include "sql/dayeval/day_rules.h"
 
 namespace qel {
 
@@ -39,7 +39,7 @@ struct MasterDataMemory {
   std::map<std::string, AzpSatz> azp;
   std::map<std::string, PsmSatz> psm;
   std::map<std::string, std::vector<PseSatz>> pse;
-  std::map<std::string, std::string> abt;  // status digit ("0" or "1" for 1403), then the list
+  std::map<std::string, std::string> abt;     // status digit ("0" or "1" for 1403), then the list
   std::map<std::string, MemoAnswer> answers;  // further readers, by reader and key
   int64_t hits = 0;
 };

@@ -1,13 +1,13 @@
 #include "shared/person_day_rows.h"
 
-#include "sql/balance/balance_cleanup_sql.h"
 #include "common/civil_date.h"
 #include "db/families.h"
 #include "db/session.h"
 #include "db/status.h"
+#include "shared/person_memory.h"
+#include "sql/balance/balance_cleanup_sql.h"
 #include "sql/dayeval/balance_slot.h"
 #include "sql/dayeval/zero_point.h"
-#include "shared/person_memory.h"
 
 namespace qel {
 namespace {
@@ -252,10 +252,9 @@ int32_t MemoReadNek320SvtNpk(const char* pnr, int32_t date, int32_t* count, int3
 
 int32_t MemoReadNek322Gaz(const char* pnr, int32_t datum, GazSatz* rec) {
   bool served = false;
-  const std::vector<MemoRow>* day =
-      db::HasDb() && db::Db().Level("Nek322Gaz", 1) == 1
-          ? Rows(&PersonMemory::gaz, pnr, datum, kGazLoad, kGazKinds, DayKey, &served)
-          : nullptr;
+  const std::vector<MemoRow>* day = db::HasDb() && db::Db().Level("Nek322Gaz", 1) == 1
+                                        ? Rows(&PersonMemory::gaz, pnr, datum, kGazLoad, kGazKinds, DayKey, &served)
+                                        : nullptr;
   // Several rows of one day fail the read; the statement reports them.
   if (!served || day->size() > 1) return SQLReadNek322Gaz(pnr, datum, rec);
   if (day->empty()) return Hit(db::kNoData);
@@ -300,8 +299,7 @@ int32_t MemoOpenNek157Bm1(const char* pnr, int32_t datum) {
   // A day without a standby assignment has no lines, once the statement is
   // known to run in this schema at all.
   const std::vector<MemoRow>* day =
-      m && m->standbyStatementOk ? Rows(&PersonMemory::brz, pnr, datum, kBrzLoad, kBrzKinds, DayKey, &served)
-                                 : nullptr;
+      m && m->standbyStatementOk ? Rows(&PersonMemory::brz, pnr, datum, kBrzLoad, kBrzKinds, DayKey, &served) : nullptr;
   if (served && day->empty()) return OpenFrom(c, {}, SQLCloseNek157Bm1);
   Release(c);
   const int32_t rc = SQLOpenNek157Bm1(pnr, datum);

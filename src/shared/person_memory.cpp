@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "sql/balance/period_cursors_sql.h"
-#include "sql/balance/year_model_sql.h"
 #include "common/civil_date.h"
-#include "sql/dayeval/persons.h"
 #include "db/runtime.h"
 #include "db/session.h"
 #include "db/status.h"
 #include "shared/memories.h"
+#include "sql/balance/period_cursors_sql.h"
+#include "sql/balance/year_model_sql.h"
+#include "sql/dayeval/persons.h"
 #include "sql/period/overtime_days.h"
 #include "sql/period/reconciliation_sql.h"
 
@@ -37,19 +37,20 @@ void ForgetRows(PersonMemory& m) {
 enum BsvCol { kPnr, kGvo, kGbi, kAkr, kKal, kSal, kMon = 11, kAbr = 14, kLug = 16, kHwd = 23, kDwt = 24 };
 
 std::vector<db::Dest> BsvDests(BsvSatz& r) {
-  return {db::To(r.Pnr), db::ToDate(r.Gvo), db::ToDate(r.Gbi), db::To(r.Akr), db::To(r.Kal), db::To(r.Sal),
-          db::To(r.Url), db::To(r.Lfz),     db::To(r.Sfr),     db::To(r.Tgs), db::To(r.Wch), db::To(r.Mon),
-          db::To(r.Jhr), db::To(r.Agm),     db::To(r.Abr),     db::To(r.Bgr), db::To(r.Lug), db::To(r.Jaz),
-          db::To(r.Jur), db::To(r.Agv),     db::To(r.Mma),     db::To(r.Jam), db::To(r.Prz), db::To(r.Hwd),
-          db::To(r.Dwt)};
+  return {db::To(r.Pnr), db::ToDate(r.Gvo), db::ToDate(r.Gbi), db::To(r.Akr), db::To(r.Kal),
+          db::To(r.Sal), db::To(r.Url),     db::To(r.Lfz),     db::To(r.Sfr), db::To(r.Tgs),
+          db::To(r.Wch), db::To(r.Mon),     db::To(r.Jhr),     db::To(r.Agm), db::To(r.Abr),
+          db::To(r.Bgr), db::To(r.Lug),     db::To(r.Jaz),     db::To(r.Jur), db::To(r.Agv),
+          db::To(r.Mma), db::To(r.Jam),     db::To(r.Prz),     db::To(r.Hwd), db::To(r.Dwt)};
 }
 
 bool EnsureBsv(PersonMemory& m, const char* pnr) {
   if (m.bsvPlain) return false;
   if (m.bsvLoaded) return true;
-  db::Sql q("select BsvPnr, BsvGvo, BsvGbi, BsvAkr, BsvKal, BsvSal, BsvUrl, BsvLfz, BsvSfr, BsvTgs, BsvWch, BsvMon, "
-            "BsvJhr, BsvAgm, BsvAbr, BsvBgr, BsvLug, BsvJaz, BsvJur, BsvAgv, BsvMma, BsvJam, BsvPrz, BsvHwd, BsvDwt "
-            "from Nek310Bsv where BsvPnr = :1");
+  db::Sql q(
+      "select BsvPnr, BsvGvo, BsvGbi, BsvAkr, BsvKal, BsvSal, BsvUrl, BsvLfz, BsvSfr, BsvTgs, BsvWch, BsvMon, "
+      "BsvJhr, BsvAgm, BsvAbr, BsvBgr, BsvLug, BsvJaz, BsvJur, BsvAgv, BsvMma, BsvJam, BsvPrz, BsvHwd, BsvDwt "
+      "from Nek310Bsv where BsvPnr = :1");
   q.in(pnr);
   BsvSatz shape;
   for (const db::Dest& d : BsvDests(shape)) q.out(d);
@@ -477,25 +478,20 @@ int32_t MemoCurClose_Pnr() {
 namespace {
 void Forget(MemoryEvent e) {
   switch (e) {
-    case MemoryEvent::PersonStart:
-      ForgetRows(g_memory);
-      break;
-    case MemoryEvent::PersonEnd:
-      ForgetPerson();
-      break;
+    case MemoryEvent::PersonStart: ForgetRows(g_memory); break;
+    case MemoryEvent::PersonEnd: ForgetPerson(); break;
     case MemoryEvent::SchemaSwitch:
       ForgetRows(g_memory);
       g_memory.standbyStatementOk = false;
       break;
-    default:
-      ClearPersonMemory();
-      break;
+    default: ClearPersonMemory(); break;
   }
 }
-[[maybe_unused]] const bool kRegistered = RegisterMemory(
-    {"person", Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch) | Bit(MemoryEvent::PersonStart) |
-                   Bit(MemoryEvent::PersonEnd),
-     &Forget, &SetPersonMemoryOn});
+[[maybe_unused]] const bool kRegistered =
+    RegisterMemory({"person",
+                    Bit(MemoryEvent::RequestStart) | Bit(MemoryEvent::SchemaSwitch) | Bit(MemoryEvent::PersonStart) |
+                        Bit(MemoryEvent::PersonEnd),
+                    &Forget, &SetPersonMemoryOn});
 }  // namespace
 
 }  // namespace qel

@@ -28,9 +28,9 @@ using MemoRow = std::vector<db::Value>;
 
 // Rows of a table with a row date, loaded by calendar months.
 struct MonthRows {
-  std::set<int32_t> months;                     // yyyymm
+  std::set<int32_t> months;                      // yyyymm
   std::map<int32_t, std::vector<MemoRow>> days;  // by yyyymmdd, in the statement's order
-  bool plain = false;                           // a load failed: the statements answer
+  bool plain = false;                            // a load failed: the statements answer
 };
 
 // A cursor of a wrapper: answered from the rows it copied at the open, or

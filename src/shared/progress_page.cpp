@@ -15,8 +15,8 @@ void PrintDateCell(int32_t date) {
   char d[16];
   std::snprintf(d, sizeof d, "%ld", static_cast<long>(date));
   if (std::strlen(d) == 8)
-    std::printf("<TD STYLE=\"vertical-align:middle\">%c%c.%c%c.%c%c%c%c</TD>", d[6], d[7], d[4], d[5], d[0], d[1],
-                d[2], d[3]);
+    std::printf("<TD STYLE=\"vertical-align:middle\">%c%c.%c%c.%c%c%c%c</TD>", d[6], d[7], d[4], d[5], d[0], d[1], d[2],
+                d[3]);
   else
     std::printf("<TD STYLE=\"vertical-align:middle\">%s</TD>", d);
 }
@@ -66,7 +66,8 @@ void PrintPageHead() {
 void PrintPageDayRow(const char* pnr, int32_t date) {
   PrintRowStart(pnr);
   PrintDateCell(date);
-  std::printf("<TD STYLE=\"text-align:center\"><IMG SRC=\"/lumarvest/images/Zeit/LU_Anwesend.gif\" TITLE=\"Fertig\"></TD>");
+  std::printf(
+      "<TD STYLE=\"text-align:center\"><IMG SRC=\"/lumarvest/images/Zeit/LU_Anwesend.gif\" TITLE=\"Fertig\"></TD>");
   std::printf("<TD STYLE=\"vertical-align:middle\"></TD>");
   std::printf("<TD STYLE=\"vertical-align:middle\"></TD>");
   std::printf("</TR>");

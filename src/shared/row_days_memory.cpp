@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "sql/balance/balance_cleanup_sql.h"
 #include "common/civil_date.h"
-#include "sql/dayeval/bookings.h"
-#include "sql/dayeval/day_balance.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/read_window.h"
 #include "db/status.h"
 #include "shared/luall_sql.h"
 #include "shared/memories.h"
 #include "shared/run_state.h"
+#include "sql/balance/balance_cleanup_sql.h"
+#include "sql/dayeval/bookings.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/read_window.h"
 
 namespace qel {
 namespace {
@@ -147,8 +147,8 @@ int32_t MemoDeleteNEk320Sv2(const char* pnr, int32_t day) {
   return rc;
 }
 
-int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
-                              int32_t nNachTag, const char* szBisUhr) {
+int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                              const char* szBisUhr) {
   const ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
   if (w.fromDay <= w.toDay && KnownEmpty(RowKind::Bch29, pnr, w.fromDay, w.toDay)) return 0;
   return SQLDeleteNek321Bch29(pnr, day, nVorTag, szVonUhr, nNachTag, szBisUhr);
@@ -157,7 +157,8 @@ int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, con
 void NotePairWrite(const BupSatz* bup) {
   RowDaysMemory& m = g_memory;
   if (!m.loaded || m.pnr != bup->BupPnr.c_str()) return;
-  m.pairs.emplace(bup->BupVon, std::make_pair(PairStamp(bup->BupVon, bup->BupUhr), PairStamp(bup->BupBis, bup->BupEnd)));
+  m.pairs.emplace(bup->BupVon,
+                  std::make_pair(PairStamp(bup->BupVon, bup->BupUhr), PairStamp(bup->BupBis, bup->BupEnd)));
 }
 
 int32_t MemoDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,

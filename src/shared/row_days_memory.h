@@ -26,7 +26,7 @@ struct RowDaysMemory {
   // Pairs that may be stored, by start date: start and end as yyyymmddHHMM;
   // an empty text stands for one not known, which every window may meet.
   std::multimap<int32_t, std::pair<std::string, std::string>> pairs;
-  int64_t saved = 0;                           // deletes not sent
+  int64_t saved = 0;  // deletes not sent
 };
 
 RowDaysMemory& RowDays();
@@ -42,8 +42,8 @@ void NoteRowWrite(RowKind kind, const char* pnr, int32_t day);
 int32_t MemoDeleteNek331Zka(const char* pnr, int32_t date);
 int32_t MemoDeleteNek331Zkn(const char* pnr, int32_t date);
 int32_t MemoDeleteNEk320Sv2(const char* pnr, int32_t day);
-int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
-                              int32_t nNachTag, const char* szBisUhr);
+int32_t MemoDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                              const char* szBisUhr);
 // Called before a pair is written (in its stored form).
 void NotePairWrite(const BupSatz* bup);
 int32_t MemoDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,

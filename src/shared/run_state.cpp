@@ -1,5 +1,6 @@
-#include "shared/memories.h"
 #include "shared/run_state.h"
+
+#include "shared/memories.h"
 
 namespace qel {
 

@@ -67,9 +67,9 @@ struct RunState {
 
   // Shared by the day's postings, the target-time fill, the reconciliation
   // and the balance clean-up.
-  int32_t lAbgleichBis = 0;    // last day of the latest weekly reconciliation
+  int32_t lAbgleichBis = 0;                      // last day of the latest weekly reconciliation
   int32_t lSollFuellVon = 0, lSollFuellBis = 0;  // target-time fill window, minutes
-  std::string UKonten;         // transfer accounts the clean-up has handled in this pass
+  std::string UKonten;                           // transfer accounts the clean-up has handled in this pass
 };
 
 RunState& Run();

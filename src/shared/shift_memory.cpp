@@ -17,9 +17,7 @@ int32_t MemoReadNek140Azv(const char* azv, int32_t datum, AzvSatz* rec) {
   return Remembered(
       MemoKey("Nek140Azv", azv, datum), rec, [&](AzvSatz* r) { return SQLReadNek140Azv(azv, datum, r); },
       [](int32_t rc, int32_t) {
-        return db::IsRead(rc) ? Kept::Written
-               : rc == db::kNoData                              ? Kept::Untouched
-                                                                : Kept::No;
+        return db::IsRead(rc) ? Kept::Written : rc == db::kNoData ? Kept::Untouched : Kept::No;
       });
 }
 

@@ -173,8 +173,8 @@ int32_t SQLFetchNek001Prm(ParmSatz* prm) {
   int32_t num = 0, lfd = 0, dvo = 0, dbi = 0;
   Fixed<20> sch;
   Fixed<8> pnr, inh;
-  int32_t rc = curPrm.fetch(
-      {db::To(num), db::To(lfd), db::To(sch), db::To(pnr), db::ToDate(dvo), db::ToDate(dbi), db::To(inh)});
+  int32_t rc =
+      curPrm.fetch({db::To(num), db::To(lfd), db::To(sch), db::To(pnr), db::ToDate(dvo), db::ToDate(dbi), db::To(inh)});
   if (rc != db::kOk) return rc;
   RTrim(sch.data());
   prm->PrmNum = num;

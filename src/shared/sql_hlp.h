@@ -23,7 +23,7 @@ void SQLBeginDay();
 // person is evaluated all the same).
 void SQLLockPerson(const char* pnr);
 void SQLUnlockPerson();
-int32_t SQLCommit();      // 1 on success, 0 on failure
+int32_t SQLCommit();  // 1 on success, 0 on failure
 
 // Status of the last statement; when it is not 0 also its message (at most
 // 70 characters, trailing blanks removed) into text (room for 257 bytes).

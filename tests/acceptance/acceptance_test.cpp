@@ -169,8 +169,10 @@ std::string LineDiff(const std::string& a, const std::string& b) {
     std::istringstream in(text);
     std::string l, table;
     while (std::getline(in, l)) {
-      if (StartsWith(l, "== ")) table = l.substr(3);
-      else out.push_back(table + ": " + l);
+      if (StartsWith(l, "== "))
+        table = l.substr(3);
+      else
+        out.push_back(table + ": " + l);
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -226,8 +228,8 @@ class AcceptanceCase : public ::testing::TestWithParam<std::string> {
       }
       if (verb == "exit") {
         if (!ran || last.exitCode != std::stoi(rest)) {
-          failure = what + ": exit " + std::to_string(last.exitCode) + ", expected " + rest + "\n" + last.out +
-                    last.err;
+          failure =
+              what + ": exit " + std::to_string(last.exitCode) + ", expected " + rest + "\n" + last.out + last.err;
           return false;
         }
         ran = false;
@@ -309,8 +311,9 @@ TEST_P(AcceptanceCase, ChecksHoldAndARerunChangesNothing) {
   if (failed) {
     // What the run reported, for deciding a mismatch.
     for (const test::Row& r :
-         Query(*db, "select LogPnr, LogDtm, LogTErr, LogFkt, LogMsg, LogSErr, LogSTxt from NEKBASIS.Nek001Log "
-                               "where coalesce(LogTErr, 0) <> 0 or coalesce(LogSErr, 0) <> 0"))
+         Query(*db,
+               "select LogPnr, LogDtm, LogTErr, LogFkt, LogMsg, LogSErr, LogSTxt from NEKBASIS.Nek001Log "
+               "where coalesce(LogTErr, 0) <> 0 or coalesce(LogSErr, 0) <> 0"))
       std::printf("  reported: %s\n", RowText(r).c_str());
   }
 

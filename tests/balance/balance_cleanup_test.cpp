@@ -1,8 +1,8 @@
 #include "balance/balance_cleanup.h"
-#include "balance/balance_state.h"
 
 #include <gtest/gtest.h>
 
+#include "balance/balance_state.h"
 #include "db/session.h"
 #include "support/balance_rows.h"
 #include "support/process_state.h"
@@ -37,8 +37,8 @@ class CleanupTest : public test::BalanceTest {
     Sql("insert into Nek153Sa1 (Sa1Num, Sa1Zkt, Sa1Ztr, Sa1Lfn, Sa1Max, Sa1Kmx, Sa1Min, Sa1Kmn, Sa1Msb, Sa1Zkb, "
         "Sa1Beg) values ('S', ?1, cast(?2 as integer), cast(?3 as integer), cast(?4 as integer), ?5, "
         "cast(?6 as integer), ?7, cast(?8 as integer), ?9, cast(?10 as integer))",
-        {zkt, std::to_string(ztr), std::to_string(lfn), std::to_string(max), text(kmx), std::to_string(min),
-         text(kmn), std::to_string(msb), text(zkb), std::to_string(beg)});
+        {zkt, std::to_string(ztr), std::to_string(lfn), std::to_string(max), text(kmx), std::to_string(min), text(kmn),
+         std::to_string(msb), text(zkb), std::to_string(beg)});
   }
   // The day: slot 1 carried in and changed, and the day's posting on GLZ.
   void Day(int32_t vt, int32_t sa, std::optional<int32_t> row) {
@@ -51,9 +51,10 @@ class CleanupTest : public test::BalanceTest {
   }
   // The floating carry-forward of slot 1 into the next day, "none" without one.
   std::string Floating() {
-    return One("select coalesce(max(case when Sv2Ugl = 1 then cast(Sv2Vt1 as varchar(12)) end), 'none') "
-               "from Nek320Sv2 where Sv2Dtm = ?1",
-               {Stamp(20240311)});
+    return One(
+        "select coalesce(max(case when Sv2Ugl = 1 then cast(Sv2Vt1 as varchar(12)) end), 'none') "
+        "from Nek320Sv2 where Sv2Dtm = ?1",
+        {Stamp(20240311)});
   }
 
   BsvSatz bsv;
@@ -124,8 +125,7 @@ TEST_F(CleanupTest, RuleWithoutBookingRowWorksOnAZeroRow) {
   Daily();
   EXPECT_EQ(Floating(), "600");
   EXPECT_EQ(Std(kTag, 1, "GLZ"), "none");
-  EXPECT_EQ(One("select ZkbKst || ZkbKtr || ZkbKrt || ':' || ZkbStd from Nek331Zkb where ZkbZkt = 'KAP'"),
-            "K1T10:300");
+  EXPECT_EQ(One("select ZkbKst || ZkbKtr || ZkbKrt || ':' || ZkbStd from Nek331Zkb where ZkbZkt = 'KAP'"), "K1T10:300");
 
   // Without a day assignment with a cost object the rule does nothing.
   Sql("delete from Nek331Zkb");
@@ -178,8 +178,13 @@ TEST(SalMonatPasstTest, MonthsOfQuarterHalfYearAndYearRules) {
     int32_t ztr, beg;
     const char* months;  // the months 1..12 in which the rule runs
   } cases[] = {
-      {6, 2, "2 5 8 11 "}, {6, 5, "2 5 8 11 "}, {6, 12, "3 6 9 12 "}, {7, 9, "3 9 "},
-      {7, 1, "1 7 "},      {8, 4, "4 "},        {5, 0, "1 2 3 4 5 6 7 8 9 10 11 12 "},
+      {6, 2, "2 5 8 11 "},
+      {6, 5, "2 5 8 11 "},
+      {6, 12, "3 6 9 12 "},
+      {7, 9, "3 9 "},
+      {7, 1, "1 7 "},
+      {8, 4, "4 "},
+      {5, 0, "1 2 3 4 5 6 7 8 9 10 11 12 "},
   };
   for (const Case& c : cases) {
     std::string m;
@@ -197,7 +202,7 @@ TEST_F(CleanupTest, QuarterRuleTakesTheNewestRowAndPassesOverOtherMonths) {
   Zkb(20240105, 3, "GL3", 700);
   Rule(6, 1, "GL3", 0, nullptr, 0, nullptr, 0, nullptr, 1);  // January quarters: not March
   Rule(6, 2, "GL3", 500, "KAP", 0, nullptr, 0, nullptr, 3);  // March quarters
-  std::string konten = "XGL3 ";  // a longer account name holds no other
+  std::string konten = "XGL3 ";                              // a longer account name holds no other
   Saldenbereinigung("P1", 20240301, 6, 3, konten, &bsv, 0);
   EXPECT_EQ(konten, "XGL3 GL3 ");
   // The row of 15 February is treated as dated 1 March and is not lowered.

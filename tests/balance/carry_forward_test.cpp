@@ -43,8 +43,8 @@ class VortragsSaldoTest : public test::BalanceTest {
       cols += ", " + p + "Vt" + std::to_string(i + 1) + ", " + p + kFlags[i];
       params.push_back(vt[i] ? test::Param(std::to_string(*vt[i])) : test::Param());
       params.push_back(flags[i] ? test::Param(std::to_string(*flags[i])) : test::Param());
-      vals += ", cast(?" + std::to_string(2 + 2 * i) + " as integer), cast(?" + std::to_string(3 + 2 * i) +
-              " as integer)";
+      vals +=
+          ", cast(?" + std::to_string(2 + 2 * i) + " as integer), cast(?" + std::to_string(3 + 2 * i) + " as integer)";
     }
     Sql("insert into Nek320" + p + " (" + p + "Pnr, " + p + "Dtm" + cols + ") values ('P1', ?1" + vals + ")", params);
   }
@@ -69,9 +69,9 @@ TEST_F(VortragsSaldoTest, MonthWithWeekRowsAndPeriodStarts) {
     int32_t day;
     const char* vt;
   } cases[] = {
-      {20240126, "110 5 0 0 0 0 0"},   {20240128, "130 15 0 0 0 0 0"},  {20240129, "1000 0 0 0 0 0 0"},
-      {20240131, "1020 10 0 0 0 0 0"}, {20240201, "5000 50 0 0 0 0 0"}, {20240229, "5280 190 0 0 0 0 0"},
-      {20240301, "9000 90 0 0 0 0 0"}, {20240304, "9030 105 0 0 0 0 0"}, {20240331, "9300 240 0 0 0 0 0"},
+      {20240126, "110 5 0 0 0 0 0"},     {20240128, "130 15 0 0 0 0 0"},    {20240129, "1000 0 0 0 0 0 0"},
+      {20240131, "1020 10 0 0 0 0 0"},   {20240201, "5000 50 0 0 0 0 0"},   {20240229, "5280 190 0 0 0 0 0"},
+      {20240301, "9000 90 0 0 0 0 0"},   {20240304, "9030 105 0 0 0 0 0"},  {20240331, "9300 240 0 0 0 0 0"},
       {20240401, "11000 110 0 0 0 0 0"}, {20240402, "11010 115 0 0 0 0 0"},
   };
   for (const Case& c : cases) EXPECT_EQ(Vt(c.day, 1), c.vt) << c.day;
@@ -96,7 +96,7 @@ TEST_F(VortragsSaldoTest, PeriodStartsOfTheCircles) {
       {"W", 20240101, 20240311, true},    {"W", 20240101, 20240313, false},
       {"M", 20240101, 20240301, true},    {"M", 20240101, 20240302, false},
       {"T", 20240101, 20240216, true},    {"T", 20240101, 20240220, false},
-      {"T", 20240101, 20240317, true},  // after the table's last period every day starts one
+      {"T", 20240101, 20240317, true},    // after the table's last period every day starts one
       {"F15", 20240420, 20240420, true},  // no assignment on the start: the employment's first day
       {"F15", 20240418, 20240420, false}, {"X", 20240320, 20240320, true},
       {"X", 20240101, 20240320, false},

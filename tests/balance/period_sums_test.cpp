@@ -102,7 +102,7 @@ TEST_F(PeriodSumsTest, CircleKindsAndTheCarryIntoTheNextPeriod) {
     Day(c.bis, 100, 5);
     Zkb(c.von, 2, "GLZ", 30);
     Zkb(c.mitte, 2, "GLZ", 40);
-    Zkb(20240219, 2, "GLZ", 1000);  // a week before the period
+    Zkb(20240219, 2, "GLZ", 1000);                                                     // a week before the period
     if (c.azr == -1) Qel(20240301, 3, {0, 0, 0, 0, 0, 0, 0}, {77, 0, 0, 0, 0, 0, 0});  // a stray period row
     EXPECT_EQ(Close(c.von, c.bis), c.progress);
     EXPECT_EQ(PeriodRows(), c.rows);
@@ -286,11 +286,12 @@ TEST_F(PeriodSumsTest, StatementsOfOnePeriodClose) {
   s->ResetStats();
   Close(20240301, 20240331);
   const db::Stats& st = s->stats();
-  std::printf("close of one calendar month, 31 day rows, one account: %llu statements (select %llu, insert %llu, "
-              "update %llu, delete %llu), %llu commits\n",
-              static_cast<unsigned long long>(st.Statements()), static_cast<unsigned long long>(st.select),
-              static_cast<unsigned long long>(st.insert), static_cast<unsigned long long>(st.update),
-              static_cast<unsigned long long>(st.del), static_cast<unsigned long long>(st.commit));
+  std::printf(
+      "close of one calendar month, 31 day rows, one account: %llu statements (select %llu, insert %llu, "
+      "update %llu, delete %llu), %llu commits\n",
+      static_cast<unsigned long long>(st.Statements()), static_cast<unsigned long long>(st.select),
+      static_cast<unsigned long long>(st.insert), static_cast<unsigned long long>(st.update),
+      static_cast<unsigned long long>(st.del), static_cast<unsigned long long>(st.commit));
   EXPECT_LE(st.Statements(), 40u);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "sql/balance/replacement_rules.h"
 #include "dayeval/individual_balance.h"
+#include "sql/balance/replacement_rules.h"
 #include "support/posting_fixture.h"
 
 namespace qel {
@@ -25,8 +25,9 @@ class ReplacementTest : public test::PostingTest {
     Konto("ER1");
     Konto("ERT", nullptr, {}, nullptr, "1");  // kept in days
     Konto("ERS", "2");
-    tdb->Exec("MANDANT1", "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoGbi, ZuoKst, ZuoKtr, ZuoKrt) values "
-                          "('P1', ?1, NULL, 'KZ', 'TZ', '9')",
+    tdb->Exec("MANDANT1",
+              "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoGbi, ZuoKst, ZuoKtr, ZuoKrt) values "
+              "('P1', ?1, NULL, 'KZ', 'TZ', '9')",
               {Stamp(20240101)});
   }
   void Regel(const char* zkt, const char* ezk, const char* wrt, Param aew = {}, Param sgr = {}, Param skl = {},
@@ -71,7 +72,13 @@ TEST_F(ReplacementTest, DayRulesConvertTheValueWithinTheirWindow) {
       {"minutes", "ER1", "450", Param("2"), {}, {}, 60, {"ER1|KZ|TZ|0|450|0|0"}},
       {"minutes cut towards zero", "ER1", "450.9", Param("2"), {}, {}, 60, {"ER1|KZ|TZ|0|450|0|0"}},
       {"days", "ERT", "1.5", {}, {}, {}, 60, {"ERT|KZ|TZ|0|0|1|0"}},
-      {"from the lower bound with value 0: the posted minutes", "ER1", "0", {}, Param("480"), {}, 540,
+      {"from the lower bound with value 0: the posted minutes",
+       "ER1",
+       "0",
+       {},
+       Param("480"),
+       {},
+       540,
        {"ER1|KZ|TZ|0|540|0|0"}},
       {"below the lower bound", "ER1", "1", {}, Param("480"), {}, 420, {}},
       {"at the upper bound", "ER1", "1", {}, {}, Param("600"), 600, {}},
@@ -137,8 +144,9 @@ TEST_F(ReplacementTest, PeriodRulesBookWhereTheSourceHasNoPeriodPosting) {
   Regel("SR3", "ERS", "450", Param("2"), {}, {}, Param("1"));
   Regel("SR4", "ER1", "2", {}, {}, {}, Param("1"));  // source posted in the period: nothing
   Regel("SRC", "ERS", "9", {}, {}, {}, Param("0"));  // a day rule
-  tdb->Exec("MANDANT1", "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
-                        "values ('P1', 3, ?1, 'K1', 'T1', '0', 'SR4', 10)",
+  tdb->Exec("MANDANT1",
+            "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
+            "values ('P1', 3, ?1, 'K1', 'T1', '0', 'SR4', 10)",
             {Stamp(20240301)});
   ErsatzZkt("P1", 20240301, "AK1");
   Commit();
@@ -186,8 +194,9 @@ class IndividualBalanceTest : public ReplacementTest {
     Regel("SRC", "20111", "1");
     tdb->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndNum, MndSto) values ('MANDANT1', '001', '05813')");
     for (int32_t d : {20240301, 20240302})
-      tdb->Exec("MANDANT1", "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
-                            "values ('P1', 1, ?1, 'KZ', 'TZ', '0', '20111', 60)",
+      tdb->Exec("MANDANT1",
+                "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
+                "values ('P1', 1, ?1, 'KZ', 'TZ', '0', '20111', 60)",
                 {Stamp(d)});
   }
   Strings Vhs() { return Rows("select ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbStd from Nek331Zkb where ZkbZkt = 'VHS'"); }
@@ -203,8 +212,9 @@ TEST_F(IndividualBalanceTest, TheMonthsThirdRowCredits59AndOncePerDay) {
             (Strings{"120"}));
 
   // The next day's row is the fourth: 58.
-  tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt) "
-                        "values ('P1', ?1, 'AK1', 'K1', 'T1', '0')",
+  tdb->Exec("MANDANT1",
+            "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt) "
+            "values ('P1', ?1, 'AK1', 'K1', 'T1', '0')",
             {Stamp(20240306)});
   tdb->Exec("MANDANT1", "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa3) values ('P1', 1, ?1, 0)",
             {Stamp(20240306)});
@@ -220,8 +230,9 @@ TEST_F(IndividualBalanceTest, NoCreditWithoutAReplacementRowOrForAnotherCustomer
   EXPECT_EQ(Qel(), "0|0|0");
   tdb->Exec("NEKBASIS", "update Nek112Mnd set MndSto = '05814'");
   ResetIndividualSal();
-  tdb->Exec("MANDANT1", "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
-                        "('P1', ?1, 'KZ', 'TZ', '9')",
+  tdb->Exec("MANDANT1",
+            "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
+            "('P1', ?1, 'KZ', 'TZ', '9')",
             {Stamp(20240101)});
   Post("SRC", 30);
   EXPECT_EQ(Qel(), "0|0|0");

@@ -53,8 +53,8 @@ TEST_F(TransferCorrectionTest, DayTransfersOfEachKind) {
     int32_t std, prz, a, b;  // transfer; source and target rows (0: none)
     const char* aAfter;
     const char* bAfter;
-    const char* sa;      // the day's changes of slots 1 and 2
-    const char* folge;   // carried values of slots 1 and 2 into the next period's first day
+    const char* sa;     // the day's changes of slots 1 and 2
+    const char* folge;  // carried values of slots 1 and 2 into the next period's first day
     const char* reports;
   } cases[] = {
       {"kind 1 clamped to the row", 1, 120, 50, 90, 10, "none", "55", "-90 45", "0 45", ""},
@@ -124,8 +124,7 @@ TEST_F(TransferCorrectionTest, ADayWithoutTransfersIsCommitted) {
   Flush();
   SQLUpdateNek320QelVt("P1", 20240310, 1, 1, 5);  // open work of the day
   Zeitkontenkorrektur("P1", 20240310, 1);
-  EXPECT_EQ(tdb->Scalar("MANDANT1", "select QelVt1 from Nek320Qel where QelDtm = ?1 and QelZtr = 1",
-                        {Stamp(20240310)}),
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select QelVt1 from Nek320Qel where QelDtm = ?1 and QelZtr = 1", {Stamp(20240310)}),
             "5");
 }
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "balance/balance_state.h"
-#include "sql/balance/period_postings_sql.h"
 #include "db/session.h"
 #include "shared/master_data_memory.h"
 #include "shared/run_state.h"
+#include "sql/balance/period_postings_sql.h"
 #include "support/balance_rows.h"
 #include "support/process_state.h"
 
@@ -65,15 +65,34 @@ TEST_F(WeekSumsTest, WeeksAndTheirParts) {
     const char* postings;
     int32_t wochenEnde;  // the part the clean-up ran for last
   } cases[] = {
-      {"a full week", 31, 0, 20240304, 20240310, {20240304, 20240305, 20240306, 20240310},
-       "2024-03-04: - 70 1920\n2024-03-11: 140 - -\n", "2024-03-04 GLZ K1 40\n2024-03-04 GLZ K2 20\n"
-       "2024-03-04 UEB K1 5\n", 20240310},
-      {"a period ending on Wednesday", 1, 13, 20240311, 20240317, {20240311, 20240313, 20240314, 20240317},
+      {"a full week",
+       31,
+       0,
+       20240304,
+       20240310,
+       {20240304, 20240305, 20240306, 20240310},
+       "2024-03-04: - 70 1920\n2024-03-11: 140 - -\n",
+       "2024-03-04 GLZ K1 40\n2024-03-04 GLZ K2 20\n"
+       "2024-03-04 UEB K1 5\n",
+       20240310},
+      {"a period ending on Wednesday",
+       1,
+       13,
+       20240311,
+       20240317,
+       {20240311, 20240313, 20240314, 20240317},
        "2024-03-11: - 30 960\n2024-03-14: 120 40 960\n2024-03-18: 140 - -\n",
-       "2024-03-11 GLZ K1 10\n2024-03-11 GLZ K2 20\n2024-03-14 GLZ K1 30\n2024-03-14 UEB K1 5\n", 20240313},
-      {"a week across the year end", 31, 0, 20241230, 20250105, {20241230, 20241231, 20250102, 20250105},
+       "2024-03-11 GLZ K1 10\n2024-03-11 GLZ K2 20\n2024-03-14 GLZ K1 30\n2024-03-14 UEB K1 5\n",
+       20240313},
+      {"a week across the year end",
+       31,
+       0,
+       20241230,
+       20250105,
+       {20241230, 20241231, 20250102, 20250105},
        "2024-12-30: - 30 960\n2025-01-01: 120 40 960\n2025-01-06: 140 - -\n",
-       "2024-12-30 GLZ K1 10\n2024-12-30 GLZ K2 20\n2025-01-01 GLZ K1 30\n2025-01-01 UEB K1 5\n", 20241231},
+       "2024-12-30 GLZ K1 10\n2024-12-30 GLZ K2 20\n2025-01-01 GLZ K1 30\n2025-01-01 UEB K1 5\n",
+       20241231},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,8 +165,7 @@ TEST_F(WeekSumsTest, LockedDayEmptyWeekAndMissingDayAssignment) {
   qel::Run().lSperrTag = 0;
   EXPECT_EQ(WochSumBerechnung("P1", 20240304, 20240310), 1);
   // The week row needs a day assignment on its Monday: a bare one is made.
-  EXPECT_EQ(One("select ZtgErf || ' ' || coalesce(ZtgKst, 'null') from Nek329Ztg where ZtgVon = ?1",
-                {Stamp(20240304)}),
+  EXPECT_EQ(One("select ZtgErf || ' ' || coalesce(ZtgKst, 'null') from Nek329Ztg where ZtgVon = ?1", {Stamp(20240304)}),
             "LUMARVEST null");
   EXPECT_EQ(Sa(20240304, 2), "10 0 0 0 0 0 0");
   // No day row on Sunday: nothing is carried into the next week.
@@ -171,11 +189,12 @@ TEST_F(WeekSumsTest, StatementsOfOneWeek) {
   s->ResetStats();
   ASSERT_EQ(WochSumBerechnung("P1", 20240304, 20240310), 1);
   const db::Stats& st = s->stats();
-  std::printf("week sum of one week, 7 day rows, one account: %llu statements (select %llu, insert %llu, update %llu, "
-              "delete %llu), %llu commits\n",
-              static_cast<unsigned long long>(st.Statements()), static_cast<unsigned long long>(st.select),
-              static_cast<unsigned long long>(st.insert), static_cast<unsigned long long>(st.update),
-              static_cast<unsigned long long>(st.del), static_cast<unsigned long long>(st.commit));
+  std::printf(
+      "week sum of one week, 7 day rows, one account: %llu statements (select %llu, insert %llu, update %llu, "
+      "delete %llu), %llu commits\n",
+      static_cast<unsigned long long>(st.Statements()), static_cast<unsigned long long>(st.select),
+      static_cast<unsigned long long>(st.insert), static_cast<unsigned long long>(st.update),
+      static_cast<unsigned long long>(st.del), static_cast<unsigned long long>(st.commit));
   EXPECT_LE(st.Statements(), 16u);
 }
 

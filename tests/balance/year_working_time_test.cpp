@@ -68,11 +68,22 @@ TEST_F(JazTest, TargetProRatedToTheEmploymentPeriods) {
       {"half from 1 July", {{20240701, 0, "JM1", 50}}, 25137, true, 20240701, 20241231},
       {"two periods",
        {{20240101, 20240630, "JM1", 100}, {20240701, 0, "JM1", 50}},
-       49727 + 25137, true, 20240101, 20241231},
-      {"each with its own model", {{20240101, 20240331, "JM1", 100}, {20241001, 20241130, "JM2", 100}},
-       24863 + 8333, true, 20240101, 20241130},
-      {"a gap and a period without model", {{20240201, 20240331, "", 100}, {20240601, 20240630, "JM1", 100}}, 8197,
-       true, 20240101, 20240630},
+       49727 + 25137,
+       true,
+       20240101,
+       20241231},
+      {"each with its own model",
+       {{20240101, 20240331, "JM1", 100}, {20241001, 20241130, "JM2", 100}},
+       24863 + 8333,
+       true,
+       20240101,
+       20241130},
+      {"a gap and a period without model",
+       {{20240201, 20240331, "", 100}, {20240601, 20240630, "JM1", 100}},
+       8197,
+       true,
+       20240101,
+       20240630},
       {"no model at all", {{20240101, 0, "", 100}}, 0, false, 20240101, 0},
   };
   for (const auto& c : cases) {
@@ -125,16 +136,14 @@ TEST_F(JazTest, YearResultOverAModelOlderThanFiveYears) {
   auto rows = tdb->Query("MANDANT1", q);
   ASSERT_EQ(rows.size(), 1u);
   // 306 of 366 days of the year: 83606.6 rounds up.
-  EXPECT_EQ(test::RowText(rows[0]).substr(40),
-            "83607|1020|830|-190|82777|Anna Probe|1|Quorval");
+  EXPECT_EQ(test::RowText(rows[0]).substr(40), "83607|1020|830|-190|82777|Anna Probe|1|Quorval");
   EXPECT_EQ(One("select count(*) from Nek332Jav where JavBeg = ?1", {Stamp(20240301)}), "1");
   EXPECT_EQ(One("select count(*) from Nek332Jav where JavEnd = ?1", {Stamp(20241231)}), "1");
 
   // A cut-off day before the covered range reads no balances.
   Sql("delete from Nek332Jav");
   WriteJazVortrag("P1", 20240601, 20240615, 20240210);
-  EXPECT_EQ(One("select JavSol || ' ' || JavIst || ' ' || JavDif || ' ' || JavDi2 from Nek332Jav"),
-            "0 0 0 83607");
+  EXPECT_EQ(One("select JavSol || ' ' || JavIst || ' ' || JavDif || ' ' || JavDi2 from Nek332Jav"), "0 0 0 83607");
 }
 
 }  // namespace

@@ -78,8 +78,9 @@ class ZeroPointControlTest : public test::DbTest {
   }
   std::string Postings(int32_t day) {
     std::string s;
-    for (const auto& r : tdb->Query("MANDANT1", "select ZkbZkt, ZkbStd from Nek331Zkb where ZkbDtm = ?1 and ZkbZtr = 1 "
-                                                "order by ZkbZkt",
+    for (const auto& r : tdb->Query("MANDANT1",
+                                    "select ZkbZkt, ZkbStd from Nek331Zkb where ZkbDtm = ?1 and ZkbZtr = 1 "
+                                    "order by ZkbZkt",
                                     {Stamp(day)}))
       s += test::RowText(r, " ") + ", ";
     return s;
@@ -103,8 +104,9 @@ TEST_F(ZeroPointControlTest, CountdownOutsideTheBandAndTheCorrectionAboveTheThre
 }
 
 TEST_F(ZeroPointControlTest, NegativeCorrectionMirrorsThePositiveOne) {
-  tdb->Exec("MANDANT1", "update Nek150Bsd set BsdNk1 = 'KN3', BsdNs1 = -300, BsdNk2 = 'KN6', BsdNs2 = -800, BsdNk3 = NULL, "
-                        "BsdTgn = 1");
+  tdb->Exec("MANDANT1",
+            "update Nek150Bsd set BsdNk1 = 'KN3', BsdNs1 = -300, BsdNk2 = 'KN6', BsdNs2 = -800, BsdNk3 = NULL, "
+            "BsdTgn = 1");
   CountdownBefore(20240304, 1);
   DayWith(20240304, -1000);
   EXPECT_EQ(Run(20240304), "0 3");

@@ -1,18 +1,19 @@
 // The benchmark's generated client: the same rows for the same seed on both
 // backends, in forms the evaluation's readers take.
+#include "generator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/civil_date.h"
+#include "gen_persons.h"
 #include "sql/dayeval/accounting_model.h"
 #include "sql/dayeval/bookings.h"
 #include "sql/dayeval/day_assignment.h"
 #include "sql/dayeval/day_record.h"
 #include "sql/dayeval/employment.h"
 #include "sql/dayeval/shifts.h"
-#include "gen_persons.h"
-#include "generator.h"
 #include "support/test_db.h"
 
 namespace qel::bench {
@@ -63,21 +64,23 @@ class GeneratorTest : public test::DbTest {
     return config;
   }
 
-  int64_t Count(const std::string& table) { return std::stoll(tdb->Scalar("MANDANT1", "select count(*) from " + table)); }
+  int64_t Count(const std::string& table) {
+    return std::stoll(tdb->Scalar("MANDANT1", "select count(*) from " + table));
+  }
 };
 
 TEST_F(GeneratorTest, SmallSeedGivesFixedRowsReadByTheEvaluation) {
   const GenCounts counts = Fill(Small());
   // Whatever changes these figures changes the benchmark's client: its note
   // figures must then be measured again.
-  const GenCounts expected = {
-      {"Nek100Vsn", 1},     {"Nek102Whl", 1},  {"Nek112Mnd", 1},  {"Nek130Ezk", 1},      {"Nek130Zkt", 8},
-      {"Nek131Fcd", 6},     {"Nek133Bak", 730}, {"Nek140Azv", 5},  {"Nek141Azp", 2},      {"Nek142Psm", 2},
-      {"Nek143Pse", 3},     {"Nek150Bs1", 13}, {"Nek150Bsd", 3},  {"Nek151Vr1", 4},      {"Nek152Zs1", 3},
-      {"Nek153Sa1", 1},     {"Nek156Jaz", 2},  {"Nek157Bm1", 1},  {"Nek161Wpl", 35},     {"Nek162Ers", 4},
-      {"Nek300Pnr", 6},     {"Nek310Bsv", 6},  {"Nek311Zuo", 6},  {"Nek321Bch", 115},      {"Nek323Gps", 0},
-      {"Nek324Brz", 0},     {"Nek327Tag", 96}, {"Nek329Ztg", 96}, {"Nek330Abr", 48},     {"O1001ABRKREIS", 2},
-      {"O1002ABTEILUNG", 3}};
+  const GenCounts expected = {{"Nek100Vsn", 1},  {"Nek102Whl", 1},     {"Nek112Mnd", 1},     {"Nek130Ezk", 1},
+                              {"Nek130Zkt", 8},  {"Nek131Fcd", 6},     {"Nek133Bak", 730},   {"Nek140Azv", 5},
+                              {"Nek141Azp", 2},  {"Nek142Psm", 2},     {"Nek143Pse", 3},     {"Nek150Bs1", 13},
+                              {"Nek150Bsd", 3},  {"Nek151Vr1", 4},     {"Nek152Zs1", 3},     {"Nek153Sa1", 1},
+                              {"Nek156Jaz", 2},  {"Nek157Bm1", 1},     {"Nek161Wpl", 35},    {"Nek162Ers", 4},
+                              {"Nek300Pnr", 6},  {"Nek310Bsv", 6},     {"Nek311Zuo", 6},     {"Nek321Bch", 115},
+                              {"Nek323Gps", 0},  {"Nek324Brz", 0},     {"Nek327Tag", 96},    {"Nek329Ztg", 96},
+                              {"Nek330Abr", 48}, {"O1001ABRKREIS", 2}, {"O1002ABTEILUNG", 3}};
   EXPECT_EQ(counts, expected);
   EXPECT_EQ(Count("Nek321Bch"), counts.at("Nek321Bch"));
   EXPECT_EQ(Count("Nek329Ztg"), 96);
@@ -110,7 +113,8 @@ TEST_F(GeneratorTest, SmallSeedGivesFixedRowsReadByTheEvaluation) {
   ASSERT_EQ(SQLOpenNek321Bch("00000002", 20261125, 0, "0000", 0, "2359"), 1);
   std::string seen;
   BchSatz b;
-  while (SQLFetchNek321BchNek131Fcd(&b) == 0) seen += std::string(b.BchUhr.c_str()) + "/" + std::to_string(b.BchFkt) + " ";
+  while (SQLFetchNek321BchNek131Fcd(&b) == 0)
+    seen += std::string(b.BchUhr.c_str()) + "/" + std::to_string(b.BchFkt) + " ";
   SQLCloseNek321Bch();
   EXPECT_EQ(seen, "0753/21 1205/22 1239/21 1632/30 ");
 }
@@ -131,8 +135,9 @@ TEST_F(GeneratorTest, PersonsDependOnTheirNumberNotOnTheRange) {
   auto whole = test::TestDb::Create({"MANDANT1"}, why);
   ASSERT_TRUE(whole) << why;
   FillInto(*whole, Small());
-  EXPECT_EQ(whole->Query("MANDANT1", "select BchPnr, BchVon, BchUhr, BchFkt, BchFcd from Nek321Bch where BchPnr >= "
-                                     "'00000004' order by BchPnr, BchVon, BchUhr, BchFkt"),
+  EXPECT_EQ(whole->Query("MANDANT1",
+                         "select BchPnr, BchVon, BchUhr, BchFkt, BchFcd from Nek321Bch where BchPnr >= "
+                         "'00000004' order by BchPnr, BchVon, BchUhr, BchFkt"),
             rows);
 
   // Another seed gives another client.

@@ -10,8 +10,8 @@
 namespace qel {
 namespace {
 
-int g_attempts = 0;   // buffer allocations asked for
-int g_failAfter = -1; // allocations still granted before one fails; -1 never
+int g_attempts = 0;    // buffer allocations asked for
+int g_failAfter = -1;  // allocations still granted before one fails; -1 never
 
 void* TestAlloc(std::size_t bytes) {
   ++g_attempts;
@@ -231,9 +231,13 @@ TEST_F(CTextTest, FailedAllocationsLeaveTheTextAsTheOperationSays) {
 
 TEST_F(CTextTest, LeftAndRightClampTheCount) {
   const CText t("Hello");
-  struct Case { int n; const char* left; const char* right; };
+  struct Case {
+    int n;
+    const char* left;
+    const char* right;
+  };
   const Case cases[] = {
-      {-3, "", ""}, {0, "", ""}, {1, "H", "o"}, {2, "He", "lo"},
+      {-3, "", ""},        {0, "", ""},           {1, "H", "o"},           {2, "He", "lo"},
       {4, "Hell", "ello"}, {5, "Hello", "Hello"}, {100, "Hello", "Hello"},
   };
   for (const Case& c : cases) {
@@ -266,11 +270,11 @@ TEST_F(CTextTest, FormatEstimatesTheLengthBeforeFormatting) {
     EXPECT_EQ(c.GetLength(), static_cast<int>(std::strlen(text))) << text;
     EXPECT_EQ(Capacity(c), capacity) << text;
   };
-  check(c.Format("%s", none), "(null)", 6);                  // a null text counts 6
+  check(c.Format("%s", none), "(null)", 6);  // a null text counts 6
   check(c.Format("%s%d", none, 1), "(null)1", 38);
   check(c.Format("%s|", "abc"), "abc|", 4);
-  check(c.Format("%s", ""), "", 4);  // empty: the private buffer stays
-  check(c.Format("<%s>", ""), "<>", 3);                       // an empty text counts 1
+  check(c.Format("%s", ""), "", 4);      // empty: the private buffer stays
+  check(c.Format("<%s>", ""), "<>", 3);  // an empty text counts 1
   check(c.Format("%8s", "ab"), "      ab", 8);
   check(c.Format("%5.2s", "abcdef"), "   ab", 5);
   check(c.Format("%-*s|", 6, "ab"), "ab    |", 7);
@@ -301,8 +305,7 @@ TEST_F(CTextTest, FormatNeverTruncates) {
 TEST_F(CTextTest, FormatMayUseTheTextItself) {
   CText t("abc");
   ASSERT_TRUE(t.Format("%s-%s-%s-%s-%s", static_cast<const char*>(t), static_cast<const char*>(t),
-                       static_cast<const char*>(t), static_cast<const char*>(t),
-                       static_cast<const char*>(t)));
+                       static_cast<const char*>(t), static_cast<const char*>(t), static_cast<const char*>(t)));
   EXPECT_STREQ(t, "abc-abc-abc-abc-abc");
 }
 

@@ -9,11 +9,22 @@ namespace qel {
 namespace {
 
 TEST(MinToHHMM, FormatsHoursAndMinutes) {
-  struct Case { int minutes; const char* text; };
+  struct Case {
+    int minutes;
+    const char* text;
+  };
   const Case cases[] = {
-      {0, "0000"},    {5, "0005"},        {450, "0730"},     {1439, "2359"},
-      {1440, "2400"}, {1575, "2615"},     {6000, "10000"},   {-30, "00-30"},
-      {-65, "-1-5"},  {INT_MIN, "-35791394-8"}, {-2147483639, "-35791393-59"},
+      {0, "0000"},
+      {5, "0005"},
+      {450, "0730"},
+      {1439, "2359"},
+      {1440, "2400"},
+      {1575, "2615"},
+      {6000, "10000"},
+      {-30, "00-30"},
+      {-65, "-1-5"},
+      {INT_MIN, "-35791394-8"},
+      {-2147483639, "-35791393-59"},
   };
   for (const Case& c : cases) {
     char buf[kHHMMTextSize];
@@ -23,14 +34,15 @@ TEST(MinToHHMM, FormatsHoursAndMinutes) {
 }
 
 TEST(HHMMToMin, ReadsTheFirstFourCharacters) {
-  struct Case { const char* text; int minutes; };
-  const Case cases[] = {
-      {"0730", 450},  {"07301234", 450}, {"2400", 1440}, {"0000", 0},
-      {"9999", 6039}, {"0075", 75},      {" 7 5", 425},  {"-1-5", -65},
-      {"ab12", 12},   {"073", -1},       {"", -1},       {nullptr, -1},
+  struct Case {
+    const char* text;
+    int minutes;
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(HHMMToMin(c.text), c.minutes) << (c.text ? c.text : "(null)");
+  const Case cases[] = {
+      {"0730", 450}, {"07301234", 450}, {"2400", 1440}, {"0000", 0}, {"9999", 6039}, {"0075", 75},
+      {" 7 5", 425}, {"-1-5", -65},     {"ab12", 12},   {"073", -1}, {"", -1},       {nullptr, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HHMMToMin(c.text), c.minutes) << (c.text ? c.text : "(null)");
 }
 
 TEST(HHMMToMin, RoundTripsEveryMinuteOfTwoDays) {
@@ -41,7 +53,11 @@ TEST(HHMMToMin, RoundTripsEveryMinuteOfTwoDays) {
 }
 
 TEST(RundeZeit, RoundsToTheGridWithTolerance) {
-  struct Case { int32_t ref, value, raster, tol; int dir; int32_t result; };
+  struct Case {
+    int32_t ref, value, raster, tol;
+    int dir;
+    int32_t result;
+  };
   const Case cases[] = {
       // multiples of the raster
       {-1, 487, 15, 0, 0, 495},
@@ -88,8 +104,7 @@ TEST(RundeZeit, RoundsToTheGridWithTolerance) {
 TEST(RundeZeit, ReferenceZeroKeepsTheValue) {
   for (int32_t raster : {1, 5, 15, -15, 60})
     for (int32_t v : {-100, 0, 7, 487, 1500})
-      for (int dir : {0, 1})
-        EXPECT_EQ(RundeZeit(0, v, raster, 3, dir), v) << raster << " " << v << " " << dir;
+      for (int dir : {0, 1}) EXPECT_EQ(RundeZeit(0, v, raster, 3, dir), v) << raster << " " << v << " " << dir;
 }
 
 // Without tolerance the result is the nearest grid point in the rounding direction.

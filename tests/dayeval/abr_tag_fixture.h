@@ -53,14 +53,14 @@ class AbrTagDbTest : public DbTest {
               {Stamp(day), azt, agr, S(tag), S(sch)});
   }
   void Wpl(const char* agr, int tag, const char* azt, int aze, const char* vra = "") {
-    tdb->Exec("MANDANT1", "insert into Nek161Wpl (WplAgr, WplTag, WplAzt, WplVra, WplAze) values (?1, "
-                          "cast(?2 as integer), ?3, ?4, cast(?5 as integer))",
+    tdb->Exec("MANDANT1",
+              "insert into Nek161Wpl (WplAgr, WplTag, WplAzt, WplVra, WplAze) values (?1, "
+              "cast(?2 as integer), ?3, ?4, cast(?5 as integer))",
               {agr, S(tag), azt, vra, S(aze)});
   }
   void Ers(const char* agr, const char* azt, const char* aze, const char* vra = "", const char* bsd = "", int tlz = 0,
            int tla = 0) {
-    tdb->Exec("MANDANT1",
-              "insert into Nek162Ers values (?1, ?2, ?3, ?4, ?5, cast(?6 as integer), cast(?7 as integer))",
+    tdb->Exec("MANDANT1", "insert into Nek162Ers values (?1, ?2, ?3, ?4, ?5, cast(?6 as integer), cast(?7 as integer))",
               {agr, azt, aze, vra, bsd, S(tlz), S(tla)});
   }
   // Personal working time of P1's day.
@@ -74,8 +74,9 @@ class AbrTagDbTest : public DbTest {
   }
   // A day record with its stored frame (von date 0: no frame stored).
   void Tag(int32_t day, int32_t von = 0, int vh = 0, int vm = 0, int32_t bis = 0, int bh = 0, int bm = 0) {
-    tdb->Exec("MANDANT1", "insert into Nek327Tag (TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd) values "
-                          "('P1', ?1, ?2, ?3, ?4, ?5)",
+    tdb->Exec("MANDANT1",
+              "insert into Nek327Tag (TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd) values "
+              "('P1', ?1, ?2, ?3, ?4, ?5)",
               {Stamp(day), von ? Param(Stamp(von)) : std::nullopt, von ? Param(Stamp(von, vh, vm)) : std::nullopt,
                bis ? Param(Stamp(bis)) : std::nullopt, bis ? Param(Stamp(bis, bh, bm)) : std::nullopt});
   }
@@ -118,8 +119,9 @@ class AbrTagDbTest : public DbTest {
   std::vector<std::string> LogRows(const char* fkt) {
     EXPECT_EQ(db::Db().Commit(), 0);
     std::vector<std::string> out;
-    for (const Row& r : tdb->Query("NEKBASIS", "select LogTErr, LogMsg from Nek001Log where LogFkt = ?1 "
-                                               "order by LogMsg",
+    for (const Row& r : tdb->Query("NEKBASIS",
+                                   "select LogTErr, LogMsg from Nek001Log where LogFkt = ?1 "
+                                   "order by LogMsg",
                                    {fkt}))
       out.push_back(r[0].value_or("-") + " " + r[1].value_or("-"));
     return out;

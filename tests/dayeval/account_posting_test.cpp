@@ -13,8 +13,8 @@
 namespace qel {
 namespace {
 
-using test::Posting;
 using test::kTag;
+using test::Posting;
 using test::PostingList;
 using Strings = std::vector<std::string>;
 
@@ -50,8 +50,7 @@ TEST_F(AccountPostingTest, AddKontoCollectsTheAccountAndForAPlainDayPostingItsLi
   Day().bNullBuchung = 0;
   AddKonto("X", 15, 1, "KX");
   const ZkbSatz& z = Day().aktZkbSatz;
-  EXPECT_EQ(std::string(z.Kst.c_str()) + "|" + z.Ktr.c_str() + "|" + z.Krt.c_str() + "|" + z.Zkt.c_str(),
-            "KX|T1|0|X");
+  EXPECT_EQ(std::string(z.Kst.c_str()) + "|" + z.Ktr.c_str() + "|" + z.Krt.c_str() + "|" + z.Zkt.c_str(), "KX|T1|0|X");
   EXPECT_EQ(z.Dtm, kTag);
   EXPECT_EQ(z.Std, 15);
   EXPECT_EQ(Day().vZaZuKonten->entries.back().Kst, "KX");
@@ -108,39 +107,77 @@ TEST_F(AccountPostingTest, AddEditZkb2WritesRowsSlicesAndBalancesByCode) {
   const std::vector<PassCase> cases = {
       {"plain day posting: its links are entries of their own, not expanded again",
        {Posting("X", 999, 30), Posting("Z1", 998, 30), Posting("Z2", 998, 30)},
-       {"X|K1|30|30", "Z1|K1|30|30", "Z2|K1|30|30"}, {}, {}, "0|0|30"},
+       {"X|K1|30|30", "Z1|K1|30|30", "Z2|K1|30|30"},
+       {},
+       {},
+       "0|0|30"},
       {"code 0: the links are written once, a linked balance account moves its slot",
        {Posting("X", 0, 30)},
-       {"X|K1|30|30", "Z1|K1|30|30", "Z2|K1|30|30"}, {}, {}, "0|0|30"},
+       {"X|K1|30|30", "Z1|K1|30|30", "Z2|K1|30|30"},
+       {},
+       {},
+       "0|0|30"},
       {"negative minutes: absolute on a plain account, signed on a balance account",
        {Posting("Z2", 0, -30), Posting("GLZ", 999, -30)},
-       {"GLZ|K1|-30|-30", "Z2|K1|30|-30"}, {}, {}, "-30|0|0"},
+       {"GLZ|K1|-30|-30", "Z2|K1|30|-30"},
+       {},
+       {},
+       "-30|0|0"},
       {"posting with its own cost object",
-       {WithKst(Posting("GLZ", 999, 15), "K9")}, {"GLZ|K9|15|15"}, {}, {}, "15|0|0"},
+       {WithKst(Posting("GLZ", 999, 15), "K9")},
+       {"GLZ|K9|15|15"},
+       {},
+       {},
+       "15|0|0"},
       {"rule accounts, overtime and surcharge account of one rule interval: one supplement row",
        {Posting("Z2", 1, 20, 1020, 25, 1), Posting("VHS", 2, 40, 1020, 50, 1), Posting("UST", 101, 90, 1020, 100, 1),
         Posting("ZUS", 102, 45, 1020, 50, 1)},
        {"UST|K1|90|90", "VHS|K1|40|40", "Z2|K1|20|20", "ZUS|K1|45|45"},
-       {"4|K1|UST|10|ZUS|5|50|Z2|25|VHS|50|||45|45|1020|1110"}, {}, "0|90|0"},
+       {"4|K1|UST|10|ZUS|5|50|Z2|25|VHS|50|||45|45|1020|1110"},
+       {},
+       "0|90|0"},
       {"a lone rule account without overtime flag: a normal-time row, no supplement row",
-       {Posting("Z2", 1, 20, 600, 30)}, {"Z2|K1|20|20"}, {}, {"1|SNR|0|30|Z2|30|||20|600"}, "0|0|0"},
+       {Posting("Z2", 1, 20, 600, 30)},
+       {"Z2|K1|20|20"},
+       {},
+       {"1|SNR|0|30|Z2|30|||20|600"},
+       "0|0|0"},
       {"overtime account without priority: a row only for the surcharge account",
        {Posting("UNP", 101, 60, 700), Posting("ZUS", 102, 30, 700, 50)},
-       {"UNP|K1|60|60", "ZUS|K1|30|30"}, {"2|K1||0|ZUS|5|50||0||0|||30|30|700|790"}, {}, "0|0|0"},
+       {"UNP|K1|60|60", "ZUS|K1|30|30"},
+       {"2|K1||0|ZUS|5|50||0||0|||30|30|700|790"},
+       {},
+       "0|0|0"},
       {"overtime account alone without priority: no row",
-       {Posting("UNP", 101, 60, 700)}, {"UNP|K1|60|60"}, {}, {}, "0|0|0"},
+       {Posting("UNP", 101, 60, 700)},
+       {"UNP|K1|60|60"},
+       {},
+       {},
+       "0|0|0"},
       {"hour-limit accounts: 301 with the directly following 302; the linked account fills a free field",
        {Posting("U2", 301, 60), Posting("UNP", 302, 30)},
-       {"U2|K1|60|60", "UNP|K1|30|30", "Z1|K1|60|60"}, {"2|K1|U2|20|Z1|0|100||0||0|||30|30|0|0"}, {},
+       {"U2|K1|60|60", "UNP|K1|30|30", "Z1|K1|60|60"},
+       {"2|K1|U2|20|Z1|0|100||0||0|||30|30|0|0"},
+       {},
        "0|0|60"},
       {"a group ends where the code order breaks",
        {Posting("UST", 101, 30, 800), Posting("Z2", 1, 10, 800, 100, 1)},
-       {"UST|K1|30|30", "Z2|K1|10|10"}, {"1|K1|UST|10||100|100||0||0|||30|30|800|890"}, {}, "0|30|0"},
+       {"UST|K1|30|30", "Z2|K1|10|10"},
+       {"1|K1|UST|10||100|100||0||0|||30|30|800|890"},
+       {},
+       "0|30|0"},
       {"code 0 on SNR: a normal-time row with the percent as priority",
-       {Posting("SNR", 0, 480, 0, 100)}, {"SNR|K1|480|480"}, {}, {"1|SNR|100|100||0|||480|0"}, "0|0|0"},
+       {Posting("SNR", 0, 480, 0, 100)},
+       {"SNR|K1|480|480"},
+       {},
+       {"1|SNR|100|100||0|||480|0"},
+       "0|0|0"},
       {"codes that move no balance: 0, 1 to 4, 301, 302",
        {Posting("GLZ", 0, 10), Posting("UST", 1, 10, 900, 100, 1), Posting("UST", 301, 7)},
-       {"GLZ|K1|10|10", "UST|K1|17|17"}, {"3|K1|UST|10||100|100||0||0|||7|7|0|0"}, {}, "0|0|0"},
+       {"GLZ|K1|10|10", "UST|K1|17|17"},
+       {"3|K1|UST|10||100|100||0||0|||7|7|0|0"},
+       {},
+       "0|0|0"},
   };
   for (const PassCase& c : cases) {
     tdb->Exec("MANDANT1", "delete from Nek331Zkb");
@@ -214,10 +251,11 @@ TEST_F(AccountPostingTest, BalanceOnlyDayWritesNothingAndRedirectsTheBalanceChan
   ASSERT_EQ(ClearNurSaldo("P1"), 0);
   Commit();
   qel::Run().bNurSaldo = 1;
-  tdb->Exec("MANDANT1", "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt) "
-                        "values ('AK1', 'GLZ', 0, 'Z2', 1)");
+  tdb->Exec("MANDANT1",
+            "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt) "
+            "values ('AK1', 'GLZ', 0, 'Z2', 1)");
   ZaZuKontenListe* l = PostingList({Posting("GLZ", 999, 60), Posting("UST", 101, 30, 600, 100, 1),
-                              Posting("Z2", 1, 10, 600, 50, 1), Posting("X", 0, 20), Posting("SNR", 0, 5)});
+                                    Posting("Z2", 1, 10, 600, 50, 1), Posting("X", 0, 20), Posting("SNR", 0, 5)});
   AddEditZkb2("P1", kTag, l);
   ZaZuFreeKonten(l);
   Commit();
@@ -233,8 +271,9 @@ TEST_F(AccountPostingTest, BalanceOnlyDayWritesNothingAndRedirectsTheBalanceChan
   qel::Run().bNurSaldo = 0;
   qel::Run().lDatum = 20240306;
   ZaZuKontenListe* next = PostingList({Posting("UNP", 0, 5)});
-  tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt) "
-                        "values ('P1', ?1, 'AK1', 'K1', 'T1', '0')",
+  tdb->Exec("MANDANT1",
+            "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt) "
+            "values ('P1', ?1, 'AK1', 'K1', 'T1', '0')",
             {test::Stamp(20240306)});
   AddEditZkb2("P1", 20240306, next);
   ZaZuFreeKonten(next);
@@ -243,10 +282,12 @@ TEST_F(AccountPostingTest, BalanceOnlyDayWritesNothingAndRedirectsTheBalanceChan
 }
 
 TEST_F(AccountPostingTest, PostingTheSameDayAgainAfterItsResetGivesTheSameRows) {
-  tdb->Exec("MANDANT1", "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt, EzkAew) "
-                        "values ('AK1', 'GLZ', 0, 'Z2', 15, 2)");
-  tdb->Exec("MANDANT1", "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
-                        "('P1', ?1, 'KZ', 'TZ', '9')",
+  tdb->Exec("MANDANT1",
+            "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt, EzkAew) "
+            "values ('AK1', 'GLZ', 0, 'Z2', 15, 2)");
+  tdb->Exec("MANDANT1",
+            "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
+            "('P1', ?1, 'KZ', 'TZ', '9')",
             {test::Stamp(20240101)});
   auto post = [&] {
     AddKonto("X", 30, 0);
@@ -284,8 +325,8 @@ TEST_F(AccountPostingTest, PostingTheSameDayAgainAfterItsResetGivesTheSameRows) 
   post();
   EXPECT_EQ(snapshot(), once);
   EXPECT_EQ(once, (Strings{"1|GLZ|K1|T1|0|45|45|0", "1|UST|K1|T1|0|90|90|0", "1|VHS|K1|T1|0|60|60|0",
-                           "1|X|K1|T1|0|30|30|0", "1|Z1|K1|T1|0|30|30|0", "1|Z2|K1|T1|0|50|50|0",
-                           "1|Z2|KZ|TZ|0|15|0|0", "zka 6|UST|90|Z2", "zkn 7|SNR|60|VHS", "qel 45|90|30"}));
+                           "1|X|K1|T1|0|30|30|0", "1|Z1|K1|T1|0|30|30|0", "1|Z2|K1|T1|0|50|50|0", "1|Z2|KZ|TZ|0|15|0|0",
+                           "zka 6|UST|90|Z2", "zkn 7|SNR|60|VHS", "qel 45|90|30"}));
 }
 
 TEST_F(AccountPostingTest, ASecondListOfTheSameDayNumbersItsRowsOnInsteadOfLosingThem) {
@@ -302,9 +343,10 @@ TEST_F(AccountPostingTest, ASecondListOfTheSameDayNumbersItsRowsOnInsteadOfLosin
 
 TEST_F(AccountPostingTest, NegativeMinutesOfTheFirstBalance2AccountArePostedOnNeg) {
   Konto("NEG");
-  tdb->Exec("MANDANT1", "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
-                        "values ('P1', 1, ?1, 'K1', 'T1', '0', 'UST', -45), ('P1', 1, ?1, 'K2', 'T1', '0', 'UST', -15), "
-                        "('P1', 1, ?1, 'K3', 'T1', '0', 'UST', 20)",
+  tdb->Exec("MANDANT1",
+            "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
+            "values ('P1', 1, ?1, 'K1', 'T1', '0', 'UST', -45), ('P1', 1, ?1, 'K2', 'T1', '0', 'UST', -15), "
+            "('P1', 1, ?1, 'K3', 'T1', '0', 'UST', 20)",
             {test::Stamp(kTag)});
   AddMldInfo(&Day().vZaZuMeldungen, 600, 700, "", "", "", "", '-', "", 0, 0, 100, "", 1);
   NegativSaldoKorrektur();
@@ -348,7 +390,11 @@ TEST_F(AccountPostingTest, MeldungspaarKontenCreditsBreakAccountsOfOvertimeRuns)
   regeln[2].PseZkt = "ZUS";
   const std::vector<RunCase> cases = {
       {"one run ending the day", 1, 0, 3, {{'N', 480}, {'M', 60}}, {"Z2:0:15"}},
-      {"a break inside overtime keeps the run", 1, 0, 3, {{'M', 90}, {'P', 30}, {'M', 40}, {'N', 10}},
+      {"a break inside overtime keeps the run",
+       1,
+       0,
+       3,
+       {{'M', 90}, {'P', 30}, {'M', 40}, {'N', 10}},
        {"Z2:0:15", "UNP:0:30"}},
       {"a break at the end ends the run", 1, 0, 3, {{'M', 70}, {'P', 30}}, {"Z2:0:15"}},
       {"two runs, each on its own", 1, 0, 3, {{'M', 50}, {'N', 60}, {'M', 70}}, {"Z2:0:15"}},
@@ -377,10 +423,12 @@ TEST_F(AccountPostingTest, MeldungspaarKontenCreditsBreakAccountsOfOvertimeRuns)
 }
 
 TEST_F(AccountPostingTest, ATypicalDayCostsOnlyItsWrites) {
-  tdb->Exec("MANDANT1", "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt) "
-                        "values ('AK1', 'ANW', 0, 'Z2', 1)");
-  tdb->Exec("MANDANT1", "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
-                        "('P1', ?1, 'KZ', 'TZ', '9')",
+  tdb->Exec("MANDANT1",
+            "insert into Nek130Ezk (EzkAkr, EzkZkt, EzkVtp, EzkEzk, EzkWrt) "
+            "values ('AK1', 'ANW', 0, 'Z2', 1)");
+  tdb->Exec("MANDANT1",
+            "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
+            "('P1', ?1, 'KZ', 'TZ', '9')",
             {test::Stamp(20240101)});
   Konto("ANW");
   Konto("IST");
@@ -405,8 +453,8 @@ TEST_F(AccountPostingTest, ATypicalDayCostsOnlyItsWrites) {
   EXPECT_EQ(st.select, 1u + 1u);
   EXPECT_EQ(st.Statements(), 15u);
   Commit();
-  EXPECT_EQ(Zkb("ZkbZkt, ZkbKst, ZkbStd"), (Strings{"ANW|K1|480", "GLZ|K1|30", "GLZ2|K1|30", "IST|K1|480",
-                                                   "SNR|K1|450", "UST|K1|30", "Z2|K1|15", "Z2|KZ|60"}));
+  EXPECT_EQ(Zkb("ZkbZkt, ZkbKst, ZkbStd"), (Strings{"ANW|K1|480", "GLZ|K1|30", "GLZ2|K1|30", "IST|K1|480", "SNR|K1|450",
+                                                    "UST|K1|30", "Z2|K1|15", "Z2|KZ|60"}));
 }
 
 }  // namespace

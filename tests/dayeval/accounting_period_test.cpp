@@ -147,13 +147,12 @@ TEST_F(AccountingPeriodTest, ClosedPeriodCheck) {
     int32_t date;
     int32_t rc;
   } cases[] = {
-      {"WOCH", "MA", 20240130, 1},  // February open
-      {"WOCH", "MB", 20240130, 0},  // February closed
-      {"WOCH", "MA", 20240120, 0},  // a week on is still January
-      {"MON", "MA", 20240130, 0},   // no weekly reconciliation
-      {"NONE", "MA", 20240130, 0},
-      {"WOCH", "MZ", 20240130, 1},  // no period for February
-      {"WOCH", "MC", 20240130, 0},  // February cannot be read: not known to be open
+      {"WOCH", "MA", 20240130, 1},                               // February open
+      {"WOCH", "MB", 20240130, 0},                               // February closed
+      {"WOCH", "MA", 20240120, 0},                               // a week on is still January
+      {"MON", "MA", 20240130, 0},                                // no weekly reconciliation
+      {"NONE", "MA", 20240130, 0}, {"WOCH", "MZ", 20240130, 1},  // no period for February
+      {"WOCH", "MC", 20240130, 0},                               // February cannot be read: not known to be open
   };
   for (const Case& c : cases) {
     ZtgSatz ztg;
@@ -168,7 +167,7 @@ TEST_F(AccountingPeriodTest, HourAllowanceLeft) {
   Assignments(20240301, 20240320);
   Zkb(20240316, 1, "AMA", 100);
   Zkb(20240318, 1, "AMA", 50);
-  Zkb(20240320, 1, "AMA", 70);  // the day itself does not count
+  Zkb(20240320, 1, "AMA", 70);   // the day itself does not count
   Zkb(20240315, 1, "AMA", 999);  // previous period
   BsvSatz bsv;
   bsv.Akr = "F15";

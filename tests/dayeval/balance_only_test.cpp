@@ -7,8 +7,8 @@
 #include <string>
 
 #include "db/session.h"
-#include "shared/run_state.h"
 #include "platform/clock.h"
+#include "shared/run_state.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -123,10 +123,10 @@ TEST_F(BalanceOnlyTest, ProtocolRowForACancelledDayNote) {
   platform::SetFixedTime(std::mktime(&tm));
 
   EXPECT_EQ(WriteProtokoll("P1", 20240315), 0);
-  EXPECT_EQ(WriteProtokoll("P2", 20240315), 0);     // no name: the person number
-  EXPECT_EQ(WriteProtokoll("P3", 20240315), 1403);  // no key
-  EXPECT_EQ(WriteProtokoll("P1", 20240401), 1403);  // key not valid on the day
-  EXPECT_EQ(WriteProtokoll("P4", 20240315), -1422); // two keys: none is chosen
+  EXPECT_EQ(WriteProtokoll("P2", 20240315), 0);      // no name: the person number
+  EXPECT_EQ(WriteProtokoll("P3", 20240315), 1403);   // no key
+  EXPECT_EQ(WriteProtokoll("P1", 20240401), 1403);   // key not valid on the day
+  EXPECT_EQ(WriteProtokoll("P4", 20240315), -1422);  // two keys: none is chosen
   platform::ResetClock();
 
   ASSERT_EQ(db::Db().Commit(), 0);

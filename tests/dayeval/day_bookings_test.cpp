@@ -35,11 +35,12 @@ class DayBookingsTest : public AbrTagDbTest {
   std::vector<std::string> Rows() {
     EXPECT_EQ(db::Db().Commit(), 0);
     std::vector<std::string> out;
-    for (const Row& r : tdb->Query("MANDANT1", "select BchUhr, BchFkt, BchErf from Nek321Bch where BchPnr = 'P1' "
-                                               "order by BchUhr, BchFkt")) {
+    for (const Row& r : tdb->Query("MANDANT1",
+                                   "select BchUhr, BchFkt, BchErf from Nek321Bch where BchPnr = 'P1' "
+                                   "order by BchUhr, BchFkt")) {
       const std::string& u = *r[0];
-      out.push_back(u.substr(0, 4) + u.substr(5, 2) + u.substr(8, 2) + " " + u.substr(11, 2) + u.substr(14, 2) +
-                    " " + *r[1] + " " + r[2].value_or("-"));
+      out.push_back(u.substr(0, 4) + u.substr(5, 2) + u.substr(8, 2) + " " + u.substr(11, 2) + u.substr(14, 2) + " " +
+                    *r[1] + " " + r[2].value_or("-"));
     }
     return out;
   }
@@ -55,9 +56,9 @@ TEST_F(DayBookingsTest, DuplicatesAreCancelledInTheDatabase) {
   Bch(kD, 12, 1, 30);  // a 25 is never a duplicate
   Bch(kD, 23, 59, 21);
   Bch(kNext, 0, 0, 30);  // another date
-  EXPECT_EQ(Read(2), (std::vector<std::string>{"20240305 0800 21", "20240305 1000 23", "20240305 1002 24",
-                                               "20240305 1200 25", "20240305 1201 30", "20240305 2359 21",
-                                               "20240306 0000 30"}));
+  EXPECT_EQ(Read(2),
+            (std::vector<std::string>{"20240305 0800 21", "20240305 1000 23", "20240305 1002 24", "20240305 1200 25",
+                                      "20240305 1201 30", "20240305 2359 21", "20240306 0000 30"}));
   EXPECT_EQ(Rows()[0], "20240305 0759 45 CheckBch");
   EXPECT_EQ(Rows()[1], "20240305 0800 21 TERMINAL");
   EXPECT_EQ(LogRows("Info: Storno doppelte Buchung"),
@@ -105,9 +106,8 @@ TEST_F(DayBookingsTest, EdgeBookingAndTypedUnspecifiedBookings) {
   Bch(kD, 11, 0, 23, "G");
   Bch(kD, 12, 0, 0);
   Bch(kD, 16, 0, 0);
-  EXPECT_EQ(Read(0, kD, "0600"), (std::vector<std::string>{"20240305 0800 21", "20240305 1000 30",
-                                                           "20240305 1100 23", "20240305 1200 21",
-                                                           "20240305 1600 30"}));
+  EXPECT_EQ(Read(0, kD, "0600"), (std::vector<std::string>{"20240305 0800 21", "20240305 1000 30", "20240305 1100 23",
+                                                           "20240305 1200 21", "20240305 1600 30"}));
   EXPECT_EQ(t.m_Bch[1].MinVorher, 120);
   EXPECT_EQ(t.m_Bch[1].MinNachher, 60);
 }
@@ -116,8 +116,9 @@ TEST_F(DayBookingsTest, GeneratedBookingsGoWithTheBoundsTheBookingsAreReadWith) 
   // Window from 06:00 of D, widened by the standby to 05:00; to 24:00 of D+1.
   tdb->AddCalendar(20240301, 20240331);
   tdb->Exec("MANDANT1", "insert into Nek324Brz values ('P1', ?1, 'BM1')", {Stamp(kD)});
-  tdb->Exec("MANDANT1", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
-                        "values ('BM1', 1, ?1, -9, 300, 480)",
+  tdb->Exec("MANDANT1",
+            "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
+            "values ('BM1', 1, ?1, -9, 300, 480)",
             {Stamp(20240101)});
   ASSERT_EQ(LoadBereitschaft("P1", kD, &standby), 1);
   Bch(kD, 4, 59, 29);  // before the window: stays in the table
@@ -132,8 +133,9 @@ TEST_F(DayBookingsTest, GeneratedBookingsGoWithTheBoundsTheBookingsAreReadWith) 
 TEST_F(DayBookingsTest, StandbyCallBookingsAreFlagged) {
   tdb->AddCalendar(20240301, 20240331);
   tdb->Exec("MANDANT1", "insert into Nek324Brz values ('P1', ?1, 'BM1')", {Stamp(kD)});
-  tdb->Exec("MANDANT1", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
-                        "values ('BM1', 1, ?1, -9, 1080, 1320)",
+  tdb->Exec("MANDANT1",
+            "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
+            "values ('BM1', 1, ?1, -9, 1080, 1320)",
             {Stamp(20240101)});
   ASSERT_EQ(LoadBereitschaft("P1", kD, &standby), 1);
   Bch(kD, 8, 0, 21);

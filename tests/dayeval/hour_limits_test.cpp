@@ -48,10 +48,11 @@ class HourLimitsTest : public test::DbTest {
     ASSERT_EQ(AddMldInfo(&liste, von, bis, "", "TZ", "", "F1", aza, "IKST", 0, 0, prozent, "", 1), 1);
   }
   void Rule(const char* num, int von, int bis, const char* zkt, int prz, const char* mkt = "") {
-    tdb->Exec("MANDANT1", "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, "
-                          "Zs1Mkt, Zs1Mzp) values ('" + std::string(num) + "', 'TZ', '0', '0', " +
-                              std::to_string(von) + ", " + std::to_string(bis) + ", '" + zkt + "', " +
-                              std::to_string(prz) + ", '" + mkt + "', 0)");
+    tdb->Exec("MANDANT1",
+              "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, "
+              "Zs1Mkt, Zs1Mzp) values ('" +
+                  std::string(num) + "', 'TZ', '0', '0', " + std::to_string(von) + ", " + std::to_string(bis) + ", '" +
+                  zkt + "', " + std::to_string(prz) + ", '" + mkt + "', 0)");
   }
   Strings Entries() const {
     Strings v;
@@ -182,16 +183,61 @@ TEST_F(HourLimitsTest, AbsencePartsStartTheBase) {
   };
   const std::vector<Case> cases = {
       {"whole-day absence", 480, T(0, 1, 480, 0), {}, 0, 0, 0, 0, {480, 600}, 1, {"UE:301:120:120:0@600"}},
-      {"a part that is presence or unpaid counts nothing", 480, T(1, 1, 480, 0), T(0, 0, 240, 0), 0, 0, 0, 0,
-       {600}, 1, {}},
-      {"a part with Aka takes its minutes off", 480, T(0, 1, 480, 0), T(0, 1, 60, 0), 0, 1, 0, 0, {480, 600}, 1,
+      {"a part that is presence or unpaid counts nothing",
+       480,
+       T(1, 1, 480, 0),
+       T(0, 0, 240, 0),
+       0,
+       0,
+       0,
+       0,
+       {600},
+       1,
+       {}},
+      {"a part with Aka takes its minutes off",
+       480,
+       T(0, 1, 480, 0),
+       T(0, 1, 60, 0),
+       0,
+       1,
+       0,
+       0,
+       {480, 600},
+       1,
        {"UE:301:60:60:0@600"}},
-      {"value type 2 lifts the lower limit to the base", 300, T(0, 1, 480, 0), {}, 2, 0, 0, 0, {400, 600}, 1,
+      {"value type 2 lifts the lower limit to the base",
+       300,
+       T(0, 1, 480, 0),
+       {},
+       2,
+       0,
+       0,
+       0,
+       {400, 600},
+       1,
        {"UE:301:120:120:0@600"}},
-      {"without it the skipped limit is the lower one", 300, T(0, 1, 480, 0), {}, 1, 0, 0, 0, {400, 600}, 1,
+      {"without it the skipped limit is the lower one",
+       300,
+       T(0, 1, 480, 0),
+       {},
+       1,
+       0,
+       0,
+       0,
+       {400, 600},
+       1,
        {"UE:301:200:200:0@600"}},
-      {"the Vhs switch counts Vhs minutes and raises the lower limit", 480, T(0, 1, 420, 60), {}, 0, 0, 1, 30,
-       {480, 720}, 1, {"UE:301:90:90:0@720"}},
+      {"the Vhs switch counts Vhs minutes and raises the lower limit",
+       480,
+       T(0, 1, 420, 60),
+       {},
+       0,
+       0,
+       1,
+       30,
+       {480, 720},
+       1,
+       {"UE:301:90:90:0@720"}},
       {"every limit at or below the absence", 480, T(0, 1, 480, 0), {}, 0, 0, 0, 0, {300, 480}, 0, {}},
   };
   for (const Case& c : cases) {
@@ -220,8 +266,7 @@ TEST_F(HourLimitsTest, SplitsAtALimitEndWithConsistentSpansForEveryWeight) {
   for (int32_t w : {25, 50, 75, 90, 100, 110, 125, 150}) {
     for (int32_t len = 1; len <= 10; ++len) {
       for (int32_t gap = 1; gap <= 3; ++gap) {
-        SCOPED_TRACE("weight " + std::to_string(w) + " length " + std::to_string(len) + " gap " +
-                     std::to_string(gap));
+        SCOPED_TRACE("weight " + std::to_string(w) + " length " + std::to_string(len) + " gap " + std::to_string(gap));
         liste = ZaZuFreeMeldungen(liste);
         konten = ZaZuFreeKonten(konten);
         Add(0, 600 - gap, 'N');
@@ -258,10 +303,11 @@ TEST_F(HourLimitsTest, BasisModelAndOvertimePostingsByLetter) {
     bool glt, vhs;
     int32_t basis, mehr;
     const char* modell;
-  } cases[] = {{'N', false, false, 160, 0, "ZSN"}, {'Z', false, false, 160, 0, "ZSN"}, {'V', false, false, 100, 0, ""},
-               {'V', false, true, 160, 0, "ZSN"},  {'M', false, false, 160, 60, "ZSM"}, {'X', false, false, 100, 0, "ZSM"},
-               {'G', false, false, 100, 0, ""},    {'G', true, false, 160, 60, "ZSM"}, {'H', false, false, 100, 0, ""},
-               {'H', true, false, 100, 0, "ZSN"},  {'A', false, false, 100, 0, ""},   {'-', true, true, 100, 0, ""}};
+  } cases[] = {
+      {'N', false, false, 160, 0, "ZSN"}, {'Z', false, false, 160, 0, "ZSN"},  {'V', false, false, 100, 0, ""},
+      {'V', false, true, 160, 0, "ZSN"},  {'M', false, false, 160, 60, "ZSM"}, {'X', false, false, 100, 0, "ZSM"},
+      {'G', false, false, 100, 0, ""},    {'G', true, false, 160, 60, "ZSM"},  {'H', false, false, 100, 0, ""},
+      {'H', true, false, 100, 0, "ZSN"},  {'A', false, false, 100, 0, ""},     {'-', true, true, 100, 0, ""}};
   for (const Case& c : cases) {
     ZaZuMeldung m;
     m.Aza = c.aza;

@@ -76,7 +76,7 @@ TEST_F(PairingTest, RoundingOfTheFirstComeAndTheLastGo) {
       {"0700", "1700", 15, 3, 3, 0, 420, 1020},  // on the grid
       {"0603", "1958", 0, 5, 5, 0, 360, 1200},   // no grid: the frame within the tolerance
       {"0608", "1954", 0, 5, 5, 0, 368, 1194},
-      {"0731", "1629", 15, 0, 0, 1, 465, 975},   // grid from the core time 07:30-16:30
+      {"0731", "1629", 15, 0, 0, 1, 465, 975},  // grid from the core time 07:30-16:30
   };
   Day().aktAzvSatz.AzvKev = 450;
   Day().aktAzvSatz.AzvKeb = 990;
@@ -86,8 +86,7 @@ TEST_F(PairingTest, RoundingOfTheFirstComeAndTheLastGo) {
     Day().aktAzpSatz.AzpTok = c.tok;
     Day().aktAzpSatz.AzpTog = c.tog;
     Day().aktAzpSatz.AzpTak = c.tak;
-    Day().vNek321Bch = {Bch(kTag, c.kommt, 21), Bch(kTag, "1200", 22), Bch(kTag, "1230", 21),
-                        Bch(kTag, c.geht, 22)};
+    Day().vNek321Bch = {Bch(kTag, c.kommt, 21), Bch(kTag, "1200", 22), Bch(kTag, "1230", 21), Bch(kTag, c.geht, 22)};
     const BupSatz a = Pair(0, 1), b = Pair(2, 3);
     EXPECT_EQ(a.BupTvo, c.tvo) << c.kommt;
     EXPECT_EQ(b.BupTbi, c.tbi) << c.geht;
@@ -208,8 +207,7 @@ TEST_F(PairingTest, StatementsOfATypicalDaysPairsAndIntervals) {
   Day().aktAzpSatz.AzpTkt = 15;
   Day().aktAzpSatz.AzpWeg = 10;
   Day().aktAzpSatz.AzpWkt = "WEG";
-  Day().vNek321Bch = {Bch(kTag, "0700", 21, "W2"), Bch(kTag, "1200", 22), Bch(kTag, "1230", 21),
-                      Bch(kTag, "1700", 22)};
+  Day().vNek321Bch = {Bch(kTag, "0700", 21, "W2"), Bch(kTag, "1200", 22), Bch(kTag, "1230", 21), Bch(kTag, "1700", 22)};
   db::Db().ResetStats();
   Pair(0, 1);
   Pair(2, 3);
@@ -230,7 +228,7 @@ TEST_F(ShiftWindowTest, FramesMoveToTheDayTheBookingsFallOn) {
     int32_t mav, mab, glv, glb;
     int32_t wantMav, wantGlv;
   } cases[] = {
-      {"2330", "3000", 0, 480, 60, 420, 1440, 1500},  // a night shift entered on the morning
+      {"2330", "3000", 0, 480, 60, 420, 1440, 1500},         // a night shift entered on the morning
       {"2330", "3000", 1320, 1800, 1380, 1740, 1320, 1380},  // already counted on
       {"0700", "1600", 360, 1200, 420, 1080, 360, 420},
       // The frame moves, the flexible frame does not when the day overlaps it more.

@@ -51,13 +51,13 @@ class PresenceAccountsTest : public test::DbTest {
 };
 
 TEST_F(PresenceAccountsTest, PresenceNormalTimeAndTheDeductionInListOrder) {
-  Add(360, 420, 'N');            // 60, taken by the deduction
-  Add(420, 480, 'N', 0, 0, "K2"); // 60: 30 taken
+  Add(360, 420, 'N');              // 60, taken by the deduction
+  Add(420, 480, 'N', 0, 0, "K2");  // 60: 30 taken
   Add(480, 540, 'A');
-  Add(540, 600, 'P');            // break
-  Add(600, 660, 'M', 1);         // absent: skipped
-  Add(660, 720, 'M', 1, 1);      // absent standby: counted
-  Add(720, 780, 'Y');            // stored as '-': no presence posting
+  Add(540, 600, 'P');        // break
+  Add(600, 660, 'M', 1);     // absent: skipped
+  Add(660, 720, 'M', 1, 1);  // absent standby: counted
+  Add(720, 780, 'Y');        // stored as '-': no presence posting
   Add(780, 840, 'B');
   p.AbzugAnw = 90;
   ASSERT_EQ(FuelleStdKonten(p, liste, &konten), 1);

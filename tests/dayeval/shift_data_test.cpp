@@ -75,23 +75,29 @@ TEST_F(ShiftDataTest, NextDaysEarliestShiftStart) {
     const char* start;
   } cases[] = {
       {"no assignment of the next day", [](ShiftDataTest&) {}, "20240306 720"},
-      {"early shift of type 3", [](ShiftDataTest& f) {
+      {"early shift of type 3",
+       [](ShiftDataTest& f) {
          f.Shift("E", 120, 600, 0, 0, 3);
          f.Ztg(kNext, "E");
-       }, "20240305 1320"},
-      {"a replacement shift starts earlier", [](ShiftDataTest& f) {
+       },
+       "20240305 1320"},
+      {"a replacement shift starts earlier",
+       [](ShiftDataTest& f) {
          f.Shift("F", 360, 840);
          f.Shift("N", 1320, 360, 0, 0, 3);
          f.Ztg(kD, "F");
          f.Ztg(kNext, "F");
          f.Wpl("G1", 1, "F", 3);
          f.Ers("G1", "F", "N");
-       }, "20240305 1080"},
-      {"personal overtime frame before the shift frame", [](ShiftDataTest& f) {
+       },
+       "20240305 1080"},
+      {"personal overtime frame before the shift frame",
+       [](ShiftDataTest& f) {
          f.Shift("F", 360, 840);
          f.Ztg(kNext, "F");
          f.Gaz(kNext, 360, 840, 60, 900);
-       }, "20240305 1380"},
+       },
+       "20240305 1380"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,8 +127,8 @@ TEST_F(ShiftDataTest, OneDayRunWidensToTheNeighbourDays) {
   struct Case {
     const char* name;
     std::vector<std::pair<int, int>> bookings;  // hh, mi on D
-    const char* prevShift;                       // shift of D-1, or null
-    const char* nextShift;                       // shift of D+1, or null
+    const char* prevShift;                      // shift of D-1, or null
+    const char* nextShift;                      // shift of D+1, or null
     int result;
     const char* range;
   } cases[] = {

@@ -8,8 +8,8 @@
 
 #include "dayeval/abr_tag.h"
 #include "dayeval/abr_tag_fixture.h"
-#include "sql/dayeval/day_record.h"
 #include "shared/day_memory.h"
+#include "sql/dayeval/day_record.h"
 
 namespace qel {
 namespace {
@@ -53,7 +53,9 @@ TEST_F(ShiftRecognitionTest, ReadWindowAndFrames) {
          f.Bch(kNext, 6, 0, 21);
          f.Bch(kNext, 14, 0, 30);
        },
-       {"20240305 0600 21", "20240305 1405 30"}, "1 1200 - 1 2359", "F"},
+       {"20240305 0600 21", "20240305 1405 30"},
+       "1 1200 - 1 2359",
+       "F"},
       {"night shift across midnight",
        [](ShiftRecognitionTest& f) {
          f.Ztg(kD, "N");
@@ -62,7 +64,9 @@ TEST_F(ShiftRecognitionTest, ReadWindowAndFrames) {
          f.Bch(kNext, 6, 5, 30);
          f.Bch(kNext, 21, 50, 21);
        },
-       {"20240305 2155 21", "20240306 0605 30"}, "1 1200 - 1 2359", "N"},
+       {"20240305 2155 21", "20240306 0605 30"},
+       "1 1200 - 1 2359",
+       "N"},
       {"neighbours with stored frames",
        [](ShiftRecognitionTest& f) {
          f.Ztg(kD, "F");
@@ -73,7 +77,9 @@ TEST_F(ShiftRecognitionTest, ReadWindowAndFrames) {
          f.Bch(kD, 6, 0, 21);
          f.Bch(kD, 14, 0, 30);
        },
-       {"20240305 0600 21", "20240305 1400 30"}, "0 0500 - 1 0459", "F"},
+       {"20240305 0600 21", "20240305 1400 30"},
+       "0 0500 - 1 0459",
+       "F"},
       {"stored end of the day before after noon of the next day",
        [](ShiftRecognitionTest& f) {
          f.Ztg(kD, "F");
@@ -83,7 +89,9 @@ TEST_F(ShiftRecognitionTest, ReadWindowAndFrames) {
          f.Bch(kD, 12, 30, 21);
          f.Bch(kD, 16, 0, 30);
        },
-       {"20240305 1230 21", "20240305 1600 30"}, "0 1200 - 1 2359", "F"},
+       {"20240305 1230 21", "20240305 1600 30"},
+       "0 1200 - 1 2359",
+       "F"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +124,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 5, 55, 21);
          f.Bch(kD, 14, 5, 30);
        },
-       "F", "WV BSD0", 0, 0, {"20240305 0555 21", "20240305 1405 30"}},
+       "F",
+       "WV BSD0",
+       0,
+       0,
+       {"20240305 0555 21", "20240305 1405 30"}},
       {"scoring: replacement fits best",
        [](ShiftRecognitionTest& f) {
          f.Wpl("G1", 1, "F", 3, "WV");
@@ -124,7 +136,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 13, 58, 21);
          f.Bch(kD, 22, 5, 30);
        },
-       "S", "EV EB", 1, 1, {"20240305 1358 21", "20240305 2205 30"}},
+       "S",
+       "EV EB",
+       1,
+       1,
+       {"20240305 1358 21", "20240305 2205 30"}},
       {"scoring: replacement without texts",
        [](ShiftRecognitionTest& f) {
          f.Wpl("G1", 1, "F", 3);
@@ -132,7 +148,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 13, 58, 21);
          f.Bch(kD, 22, 5, 30);
        },
-       "S", "VRA0 BSD0", 1, 0, {"20240305 1358 21", "20240305 2205 30"}},
+       "S",
+       "VRA0 BSD0",
+       1,
+       0,
+       {"20240305 1358 21", "20240305 2205 30"}},
       {"scoring: a tie keeps the own shift",
        [](ShiftRecognitionTest& f) {
          f.Shift("M", 480, 960);
@@ -141,7 +161,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 7, 0, 21);  // 60 from both starts
          f.Bch(kD, 15, 0, 30);
        },
-       "F", "VRA0 BSD0", 0, 0, {"20240305 0700 21", "20240305 1500 30"}},
+       "F",
+       "VRA0 BSD0",
+       0,
+       0,
+       {"20240305 0700 21", "20240305 1500 30"}},
       {"scoring: own tolerance rules the own shift out",
        [](ShiftRecognitionTest& f) {
          f.Shift("M", 480, 960);
@@ -150,7 +174,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 7, 0, 21);
          f.Bch(kD, 15, 0, 30);
        },
-       "M", "VRA0 BSD0", 1, 0, {"20240305 0700 21", "20240305 1500 30"}},
+       "M",
+       "VRA0 BSD0",
+       1,
+       0,
+       {"20240305 0700 21", "20240305 1500 30"}},
       {"scoring, type 5: of two overlaps the smaller wins",
        [](ShiftRecognitionTest& f) {
          f.Shift("M", 480, 960);
@@ -159,7 +187,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 6, 0, 21);
          f.Bch(kD, 15, 0, 30);
        },
-       "M", "VRA0 BSD0", 1, 0, {"20240305 0600 21", "20240305 1500 30"}},
+       "M",
+       "VRA0 BSD0",
+       1,
+       0,
+       {"20240305 0600 21", "20240305 1500 30"}},
       {"scoring: a replacement score of 720 or more never wins",
        [](ShiftRecognitionTest& f) {
          f.Wpl("G1", 1, "F", 3);
@@ -167,7 +199,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 6, 30, 21);
          f.Bch(kD, 14, 30, 30);
        },
-       "F", "VRA0 BSD0", 0, 0, {"20240305 0630 21", "20240305 1430 30"}},
+       "F",
+       "VRA0 BSD0",
+       0,
+       0,
+       {"20240305 0630 21", "20240305 1430 30"}},
       // Kept to the early shift, the go at 22:05 lies past its frame and
       // past noon: it is trimmed.
       {"personal working time: the shift is fixed",
@@ -178,14 +214,22 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 13, 58, 21);
          f.Bch(kD, 22, 5, 30);
        },
-       "F", "VRA0 BSD0", 0, 0, {"20240305 1358 21"}},
+       "F",
+       "VRA0 BSD0",
+       0,
+       0,
+       {"20240305 1358 21"}},
       {"no week plan: no recognition",
        [](ShiftRecognitionTest& f) {
          f.Ers("G1", "F", "S", "EV", "EB");
          f.Bch(kD, 13, 58, 21);
          f.Bch(kD, 22, 5, 30);
        },
-       "F", "VRA0 BSD0", 0, 0, {"20240305 1358 21"}},
+       "F",
+       "VRA0 BSD0",
+       0,
+       0,
+       {"20240305 1358 21"}},
       {"recognition type 1: no recognition",
        [](ShiftRecognitionTest& f) {
          f.Wpl("G1", 1, "S", 1, "WV");
@@ -193,7 +237,11 @@ TEST_F(ShiftRecognitionTest, RecognitionBranches) {
          f.Bch(kD, 13, 58, 21);
          f.Bch(kD, 22, 5, 30);
        },
-       "F", "VRA0 BSD0", 0, 0, {"20240305 1358 21"}},
+       "F",
+       "VRA0 BSD0",
+       0,
+       0,
+       {"20240305 1358 21"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,8 +270,9 @@ TEST_F(ShiftRecognitionTest, TraceOfTheScores) {
   Ers("G1", "F", "S");
   tdb->AddCalendar(20240301, 20240331);
   tdb->Exec("MANDANT1", "insert into Nek324Brz values ('P1', ?1, 'BM1')", {Stamp(kD)});
-  tdb->Exec("MANDANT1", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
-                        "values ('BM1', 1, ?1, -9, 1200, 1380)",
+  tdb->Exec("MANDANT1",
+            "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
+            "values ('BM1', 1, ?1, -9, 1200, 1380)",
             {Stamp(20240101)});
   Bch(kD, 5, 55, 0);
   Bch(kD, 14, 5, 0);
@@ -268,13 +317,25 @@ TEST_F(ShiftRecognitionTest, AccountingDayEnd) {
     int atv, atb, sch;
     Strings bookings;
   } cases[] = {
-      {"end 05:00 of the next day, fixed shift", 360, 300, 1,
+      {"end 05:00 of the next day, fixed shift",
+       360,
+       300,
+       1,
        {"20240305 0600 21", "20240305 1400 30", "20240306 0400 21"}},
-      {"end not set (both 0), fixed shift", 0, 0, 1,
+      {"end not set (both 0), fixed shift",
+       0,
+       0,
+       1,
        {"20240305 0600 21", "20240305 1400 30", "20240306 0400 21", "20240306 0600 30"}},
-      {"end not set (both 0), no recognition", 0, 0, 0,
+      {"end not set (both 0), no recognition",
+       0,
+       0,
+       0,
        {"20240305 0600 21", "20240305 1400 30", "20240306 0400 21", "20240306 0600 30"}},
-      {"end 24:00, no recognition", 0, 1440, 0,
+      {"end 24:00, no recognition",
+       0,
+       1440,
+       0,
        {"20240305 0600 21", "20240305 1400 30", "20240306 0400 21", "20240306 0600 30"}},
       {"end 15:00 of the day, no recognition", 360, 900, 0, {"20240305 0600 21", "20240305 1400 30"}},
   };
@@ -350,8 +411,9 @@ TEST_F(ShiftRecognitionTest, StandbyWidensTheOvertimeFrameHandedBack) {
   Ztg(kNext, "F");
   tdb->AddCalendar(20240301, 20240331);
   tdb->Exec("MANDANT1", "insert into Nek324Brz values ('P1', ?1, 'BM1')", {Stamp(kD)});
-  tdb->Exec("MANDANT1", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
-                        "values ('BM1', 1, ?1, -9, 1200, 1380)",
+  tdb->Exec("MANDANT1",
+            "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) "
+            "values ('BM1', 1, ?1, -9, 1200, 1380)",
             {Stamp(20240101)});
   ASSERT_EQ(LoadBereitschaft("P1", kD, &standby), 1);
   Bch(kD, 6, 0, 21);
@@ -368,11 +430,13 @@ TEST_F(ShiftRecognitionTest, ConsecutiveDaysSeeAllTheirBookings) {
     std::vector<std::tuple<int32_t, int, int, int>> bookings;
     Strings first, second;
   } cases[] = {
-      {"day shifts", "F",
+      {"day shifts",
+       "F",
        {{kD, 6, 0, 21}, {kD, 14, 0, 30}, {kNext, 6, 5, 21}, {kNext, 14, 10, 30}},
        {"20240305 0600 21", "20240305 1400 30"},
        {"20240306 0605 21", "20240306 1410 30"}},
-      {"night shifts", "N",
+      {"night shifts",
+       "N",
        {{kD, 22, 0, 21}, {kNext, 6, 0, 30}, {kNext, 21, 50, 21}, {20240307, 6, 10, 30}},
        {"20240305 2200 21", "20240306 0600 30"},
        {"20240306 2150 21", "20240307 0610 30"}},

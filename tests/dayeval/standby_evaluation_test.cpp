@@ -154,12 +154,12 @@ TEST_F(StandbyEvaluationTest, PostsStandbyIntervalsOnTheLinesAccounts) {
   auto add = [&](int32_t von, int32_t bis, int32_t abw, int32_t brs, int32_t prz) {
     ASSERT_EQ(AddMldInfo(&l, von, bis, "", "", "", "", '-', "IKST", abw, brs, prz, "", 1), 1);
   };
-  add(1080, 1140, 1, 1, 50);    // standby time: the standby account
-  add(1140, 1200, 0, 1, 100);   // call-out: the call-out account
-  add(1200, 1380, 0, 1, 100);   // in no single line
-  add(1320, 1440, 0, 1, 100);   // kind 2: weighted on the standby account
-  add(1200, 1260, 0, 0, 100);   // no standby
-  add(0, 60, 0, 1, 100);        // a line of another kind
+  add(1080, 1140, 1, 1, 50);   // standby time: the standby account
+  add(1140, 1200, 0, 1, 100);  // call-out: the call-out account
+  add(1200, 1380, 0, 1, 100);  // in no single line
+  add(1320, 1440, 0, 1, 100);  // kind 2: weighted on the standby account
+  add(1200, 1260, 0, 0, 100);  // no standby
+  add(0, 60, 0, 1, 100);       // a line of another kind
   ZaZuKontenListe* k = nullptr;
   ASSERT_EQ(BucheBereitschaft(&rec, l, &k), 1);
   Strings got;

@@ -39,12 +39,12 @@ class SupplementValuationTest : public test::DbTest {
   }
   static std::string Q(const char* t) { return t ? "'" + std::string(t) + "'" : "NULL"; }
   void Add(const Rule& r) {
-    tdb->Exec("MANDANT1", "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, "
-                          "Zs1Z1n, Zs1Mkt, Zs1Mzk, Zs1Mzp) values (" +
-                              Q(r.num) + ", " + Q(r.zpz) + ", " + Q(r.lst) + ", " + Q(r.fcd) + ", " +
-                              std::to_string(r.von) + ", " + std::to_string(r.bis) + ", " + Q(r.zkt) + ", " +
-                              std::to_string(r.prz) + ", " + std::to_string(r.neg) + ", " + Q(r.mkt) + ", " +
-                              Q(r.mzk) + ", " + std::to_string(r.mzp) + ")");
+    tdb->Exec("MANDANT1",
+              "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, "
+              "Zs1Z1n, Zs1Mkt, Zs1Mzk, Zs1Mzp) values (" +
+                  Q(r.num) + ", " + Q(r.zpz) + ", " + Q(r.lst) + ", " + Q(r.fcd) + ", " + std::to_string(r.von) + ", " +
+                  std::to_string(r.bis) + ", " + Q(r.zkt) + ", " + std::to_string(r.prz) + ", " +
+                  std::to_string(r.neg) + ", " + Q(r.mkt) + ", " + Q(r.mzk) + ", " + std::to_string(r.mzp) + ")");
   }
   static ZaZuMeldung Entry(const char* num, int von, int bis, const char* fcd = "F1", const char* lst = "",
                            const char* zpz = "TZ") {
@@ -69,8 +69,8 @@ class SupplementValuationTest : public test::DbTest {
     for (const ZaZuKonto& k : konten->entries) {
       std::string s = std::string(k.Konto) + ":" + std::to_string(k.Nummer) + ":" + std::to_string(k.Minuten) + ":" +
                       std::to_string(k.Inhalt);
-      if (k.Nummer > 4 || k.Proz) s += " m" + std::to_string(k.MinMarb) + "/" + std::to_string(k.Marb) + "/" +
-                                               std::to_string(k.Proz);
+      if (k.Nummer > 4 || k.Proz)
+        s += " m" + std::to_string(k.MinMarb) + "/" + std::to_string(k.Marb) + "/" + std::to_string(k.Proz);
       v.push_back(s);
     }
     return v;
@@ -124,26 +124,35 @@ TEST_F(SupplementValuationTest, BestMatchOfListAndCodeValuesEveryMinuteOnce) {
   const std::vector<Case> cases = {
       // Empty list key: exact code with empty list, then list-and-any-code,
       // then any-list-and-code, then any-list-and-any-code.
-      {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"}, {"P", "TZ", "0", "F1", 0, 1440, "CODE"},
-        {"P", "TZ", "", "0", 0, 1440, "LIST"}, {"P", "TZ", "", "F1", 0, 1440, "EXACT"}},
-       nullptr, {"EXACT:1:60:60"}},
-      {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"}, {"P", "TZ", "0", "F1", 0, 1440, "CODE"},
+      {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"},
+        {"P", "TZ", "0", "F1", 0, 1440, "CODE"},
+        {"P", "TZ", "", "0", 0, 1440, "LIST"},
+        {"P", "TZ", "", "F1", 0, 1440, "EXACT"}},
+       nullptr,
+       {"EXACT:1:60:60"}},
+      {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"},
+        {"P", "TZ", "0", "F1", 0, 1440, "CODE"},
         {"P", "TZ", "", "0", 0, 1440, "LIST"}},
-       nullptr, {"LIST:1:60:60"}},
+       nullptr,
+       {"LIST:1:60:60"}},
       {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"}, {"P", "TZ", "0", "F1", 0, 1440, "CODE"}}, nullptr, {"CODE:1:60:60"}},
-      {{{"P", "TZ", "0", "F2", 0, 1440, "OTHER"}, {"P", "TZ", "0", "0", 0, 1440, "OPEN"}}, nullptr,
-       {"OPEN:1:60:60"}},
+      {{{"P", "TZ", "0", "F2", 0, 1440, "OTHER"}, {"P", "TZ", "0", "0", 0, 1440, "OPEN"}}, nullptr, {"OPEN:1:60:60"}},
       // A list key: only rows of that list.
-      {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"}, {"P", "TZ", "0", "F1", 0, 1440, "CODE"},
+      {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"},
+        {"P", "TZ", "0", "F1", 0, 1440, "CODE"},
         {"P", "TZ", "L1", "0", 0, 1440, "LIST"}},
-       "L1", {"LIST:1:60:60"}},
+       "L1",
+       {"LIST:1:60:60"}},
       {{{"P", "TZ", "0", "0", 0, 1440, "OPEN"}, {"P", "TZ", "0", "F1", 0, 1440, "CODE"}}, "L1", {}},
       // Open rows against exact rows: every minute by the best row covering it.
-      {{{"P", "TZ", "0", "0", 0, 480, "OPEN"}, {"P", "TZ", "", "F1", 450, 1440, "EXACT"}}, nullptr,
+      {{{"P", "TZ", "0", "0", 0, 480, "OPEN"}, {"P", "TZ", "", "F1", 450, 1440, "EXACT"}},
+       nullptr,
        {"OPEN:1:30:30", "EXACT:1:30:30"}},
-      {{{"P", "TZ", "", "F1", 0, 430, "EXACT"}, {"P", "TZ", "0", "0", 0, 1440, "OPEN"}}, nullptr,
+      {{{"P", "TZ", "", "F1", 0, 430, "EXACT"}, {"P", "TZ", "0", "0", 0, 1440, "OPEN"}},
+       nullptr,
        {"EXACT:1:10:10", "OPEN:1:50:50"}},
-      {{{"P", "TZ", "0", "0", 400, 470, "OPEN"}, {"P", "TZ", "", "F1", 430, 440, "EXACT"}}, nullptr,
+      {{{"P", "TZ", "0", "0", 400, 470, "OPEN"}, {"P", "TZ", "", "F1", 430, 440, "EXACT"}},
+       nullptr,
        {"OPEN:1:40:40", "EXACT:1:10:10"}},  // the two open spans merge (same window)
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -183,14 +192,26 @@ TEST_F(SupplementValuationTest, AccountsPercentsAndOvertimeParts) {
   };
   const std::vector<Case> cases = {
       {{"R", "TZ", "0", "0", 0, 1440, "NEG", 50, 1}, &vr1, "", false, {"NEG:1:60:-30 m60/0/50"}},
-      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 0}, &vr1, "", false,
+      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 0},
+       &vr1,
+       "",
+       false,
        {"MKT:101:60:60 m60/1/0", "MZK:102:60:60 m60/1/0"}},
-      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 125}, &vr1, "", false,
+      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 125},
+       &vr1,
+       "",
+       false,
        {"ZGS:201:60:60 m60/1/125", "MZP:202:60:15 m60/1/125"}},
       {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 125}, &same, "", false, {"ZGS:201:120:75 m60/1/125"}},
-      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 125}, &none, "", false, {"MKT:101:60:60 m60/1/0",
-                                                                                     "MZK:102:60:60 m60/1/0"}},
-      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 100}, &vr1, "", false,
+      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 125},
+       &none,
+       "",
+       false,
+       {"MKT:101:60:60 m60/1/0", "MZK:102:60:60 m60/1/0"}},
+      {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "MKT", "MZK", 100},
+       &vr1,
+       "",
+       false,
        {"ZGS:201:60:60 m60/1/100", "MZK:102:60:60 m0/1/100"}},
       {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "", "", 50}, &vr1, "47190", false, {"ZGS:201:60:30 m60/0/50"}},
       {{"R", "TZ", "0", "0", 0, 1440, "", 0, 0, "", "", 50}, &vr1, "11111", false, {"ZGS:201:60:30 m60/1/50"}},
@@ -216,9 +237,9 @@ TEST_F(SupplementValuationTest, EntriesTheRulesDoNotValueAndTheOvertimeAlreadyVa
     return m;
   };
   const std::vector<ZaZuMeldung> skipped = {
-      skip([](ZaZuMeldung& m) { m.Stdgr = 600; }), skip([](ZaZuMeldung& m) { m.ZaZu = 0; }),
+      skip([](ZaZuMeldung& m) { m.Stdgr = 600; }),      skip([](ZaZuMeldung& m) { m.ZaZu = 0; }),
       skip([](ZaZuMeldung& m) { m.Bereitschaft = 1; }), skip([](ZaZuMeldung& m) { m.Zs1Num = ""; }),
-      skip([](ZaZuMeldung& m) { m.Zpz = ""; }), skip([](ZaZuMeldung& m) { m.Aza = 'G'; })};
+      skip([](ZaZuMeldung& m) { m.Zpz = ""; }),         skip([](ZaZuMeldung& m) { m.Aza = 'G'; })};
   for (const ZaZuMeldung& m : skipped) EXPECT_EQ(Value(m), 1);
   EXPECT_EQ(Postings(), Strings{});
   ZaZuMeldung g = skip([](ZaZuMeldung& m) {
@@ -286,8 +307,8 @@ TEST_F(SupplementValuationTest, TheRuleCap) {
   for (int i = 0; i < kZs1MaxRows; ++i)
     values += std::string(i ? "," : "") + "('CAP', 'TZ', '0', '0', " + std::to_string(i) + ", " +
               std::to_string(i + 1) + ", 'A')";
-  tdb->Exec("MANDANT1", "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt) values " +
-                            values);
+  tdb->Exec("MANDANT1",
+            "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt) values " + values);
   ASSERT_EQ(Value(Entry("CAP", 0, 3000)), 1);
   ASSERT_EQ(konten->count(), 2000);
   konten = ZaZuFreeKonten(konten);

@@ -132,7 +132,8 @@ TEST_F(TypedIntervalsTest, WindowSums) {
       {{Iv("0700", "1700")}, 120, 0},
       // Breaks and uncounted intervals count for neither; UNB only not in the window.
       {{Iv("0700", "1200"), Iv("1200", "1230", 'P', "PSE"), Iv("1230", "1800"), Iv("1800", "1900", '0', "BREAK")},
-       150, 60},
+       150,
+       60},
       // 05:00-08:00: clipped to the frame, 60 minutes before the flexible frame.
       {{Iv("0500", "0800")}, 0, 60},
       // Two intervals that start inside the flexible frame and end after it.
@@ -191,7 +192,7 @@ TEST_F(TypedIntervalsDbTest, CodeValuesAndOneReadPerCodeAndDay) {
   AddBupBer("1200", "1300", "SOA", "GLT", "", 100);
   AddBupBer("1300", "1400", "SOA", "ARB NACH", "", 100);
   AddBupBer("1400", "1500", "XX", "GLT", "", 100);  // no row
-  EXPECT_EQ(db::Db().stats().select, 5u);             // ARZ, DG, UNB, SOA once each, XX
+  EXPECT_EQ(db::Db().stats().select, 5u);           // ARZ, DG, UNB, SOA once each, XX
   EXPECT_EQ(Day().szLetzterBupBerFcd, "XX");
 
   const auto& v = Day().vBupBer;

@@ -24,8 +24,7 @@ ZaZuMeldungsListe* List(const std::string& text) {
   std::string e;
   while (in >> e) {
     const int32_t prozent = e.find('%') == std::string::npos ? 100 : std::stoi(e.substr(e.find('%') + 1));
-    EXPECT_EQ(AddMldInfo(&l, M(e.substr(0, 4)), M(e.substr(5, 4)), "", "", "", "", e[10], "", 0, 0, prozent, "", 1),
-              1);
+    EXPECT_EQ(AddMldInfo(&l, M(e.substr(0, 4)), M(e.substr(5, 4)), "", "", "", "", e[10], "", 0, 0, prozent, "", 1), 1);
   }
   return l;
 }
@@ -79,8 +78,7 @@ TEST_F(WorkingTimeRulesTest, TargetTimeAndOvertime) {
     const char* out;
   } cases[] = {
       {"the whole frame is the window", 0, 480, "0700-1700:-", "0700-1500:N 1500-1700:M"},
-      {"the normal window with KmaFlag", 1, 480, "0700-1700:-",
-       "0700-0800:M 0800-1600:N 1600-1630:M 1630-1700:M"},
+      {"the normal window with KmaFlag", 1, 480, "0700-1700:-", "0700-0800:M 0800-1600:N 1600-1630:M 1630-1700:M"},
       {"presence outside the frame", 0, 480, "2030-2200:-", "2030-2200:-"},
       {"breaks and uncounted time stay", 0, 480, "0700-1200:- 1200-1230:P 1230-1400:0 1400-1800:-",
        "0700-1200:N 1200-1230:P 1230-1400:0 1400-1700:N 1700-1800:M"},
@@ -88,8 +86,7 @@ TEST_F(WorkingTimeRulesTest, TargetTimeAndOvertime) {
        "0700-0800:N 0800-1500:N 1500-1700:M"},
       {"untyped gaps between target time", 0, 600, "0800-1000:- 1000-1030:Z 1030-1100:- 1100-1600:-",
        "0800-1000:N 1000-1030:Z 1030-1100:N 1100-1600:N"},
-      {"a weighted interval counts its weighted minutes", 0, 480, "0700-1700:-%50",
-       "0700-1700:N"},
+      {"a weighted interval counts its weighted minutes", 0, 480, "0700-1700:-%50", "0700-1700:N"},
       {"standby without credit is not target time forward", 0, 480, "0700-1500:B 1500-1700:-",
        "0700-1500:B 1500-1700:N"},
   };
@@ -144,7 +141,8 @@ TEST_F(WorkingTimeRulesTest, MissingTargetTakenNearTheFirstTargetInterval) {
     const char* out;
   } cases[] = {
       // flexitime before the first N, from its end
-      {"0600-0700:G 0700-0800:G 0800-1200:N 1200-1400:M", 270, "0600-0700:G 0700-0730:G 0730-0800:N 0800-1200:N 1200-1400:M"},
+      {"0600-0700:G 0700-0800:G 0800-1200:N 1200-1400:M", 270,
+       "0600-0700:G 0700-0730:G 0730-0800:N 0800-1200:N 1200-1400:M"},
       // then flexitime after it, from its start
       {"0800-1200:N 1200-1300:G 1300-1400:M", 210, "0800-1200:N 1200-1300:N 1300-1330:N 1330-1400:M"},
       // a half-weighted interval gives twice the clock minutes for what is missing
@@ -286,13 +284,13 @@ TEST_F(WorkingTimeRulesDbTest, MinimumOvertime) {
     const char* postings;
   } cases[] = {
       {"before the target time, cut", 30, 0, 0, "", "0740-0800:M 0800-1600:N", "0740-0800:- 0800-1600:N", 20, ""},
-      {"before, kept on a balance-1 account", 30, 0, 0, "ZMT1", "0740-0800:M 0800-1600:N",
-       "0740-0800:H 0800-1600:N", 0, "ZMT1:20 "},
-      {"before, on a plain account and cut", 30, 0, 0, "ZMT", "0740-0800:M 0800-1600:N",
-       "0740-0800:- 0800-1600:N", 20, "ZMT:20 "},
+      {"before, kept on a balance-1 account", 30, 0, 0, "ZMT1", "0740-0800:M 0800-1600:N", "0740-0800:H 0800-1600:N", 0,
+       "ZMT1:20 "},
+      {"before, on a plain account and cut", 30, 0, 0, "ZMT", "0740-0800:M 0800-1600:N", "0740-0800:- 0800-1600:N", 20,
+       "ZMT:20 "},
       {"enough before", 30, 0, 0, "", "0720-0800:M 0800-1600:N", "0720-0800:M 0800-1600:N", 0, ""},
-      {"after the target time", 0, 30, 0, "", "0740-0800:M 0800-1600:N 1600-1610:M", "0740-0800:M 0800-1600:N 1600-1610:-",
-       10, ""},
+      {"after the target time", 0, 30, 0, "", "0740-0800:M 0800-1600:N 1600-1610:M",
+       "0740-0800:M 0800-1600:N 1600-1610:-", 10, ""},
       {"over the day, flexitime off the balance", 0, 0, 60, "", "0720-0800:G 0800-1600:N 1600-1610:M",
        "0720-0800:- 0800-1600:N 1600-1610:-", 50, "GLZ:-40 GLZ2:-40 ZMT1:-40 "},
   };

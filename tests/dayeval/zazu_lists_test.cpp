@@ -17,23 +17,23 @@ struct DurationCase {
 
 TEST(BerechneDauer, WeightsSignsAndRounding) {
   const std::vector<DurationCase> cases = {
-      {0, 90, 50, 1, 1, 45},    // clock to weighted
-      {0, 45, 50, 1, 0, 90},    // weighted back to clock
-      {0, 45, 0, 1, 0, 45},     // percentage 0 counts as 100 going back
-      {0, 5, 50, 1, 1, 3},      // 2.5 rounds up
-      {0, 3, 80, 1, 1, 2},      // 2.4 rounds down
-      {10, 20, 0, 0, 0, 10},    // without percentage: the difference
+      {0, 90, 50, 1, 1, 45},  // clock to weighted
+      {0, 45, 50, 1, 0, 90},  // weighted back to clock
+      {0, 45, 0, 1, 0, 45},   // percentage 0 counts as 100 going back
+      {0, 5, 50, 1, 1, 3},    // 2.5 rounds up
+      {0, 3, 80, 1, 1, 2},    // 2.4 rounds down
+      {10, 20, 0, 0, 0, 10},  // without percentage: the difference
       {20, 10, 0, 0, 1, -10},
-      {0, 90, 0, 1, 1, 0},      // weight 0 going forward
+      {0, 90, 0, 1, 1, 0},  // weight 0 going forward
       {0, 100, 125, 1, 1, 125},
-      {0, 7, 125, 1, 0, 6},     // 5.6 rounds up
-      {0, 1, 40, 1, 0, 3},      // 2.5 rounds up
+      {0, 7, 125, 1, 0, 6},  // 5.6 rounds up
+      {0, 1, 40, 1, 0, 3},   // 2.5 rounds up
       // Negative differences: a half rounds away from zero as well.
-      {5, 0, 50, 1, 1, -3},     // -2.5
-      {13, 0, 20, 1, 1, -3},    // -2.6
-      {3, 0, 80, 1, 1, -2},     // -2.4
-      {1, 0, 40, 1, 0, -3},     // -2.5 going back
-      {29, 0, 10, 1, 1, -3},    // -2.9
+      {5, 0, 50, 1, 1, -3},   // -2.5
+      {13, 0, 20, 1, 1, -3},  // -2.6
+      {3, 0, 80, 1, 1, -2},   // -2.4
+      {1, 0, 40, 1, 0, -3},   // -2.5 going back
+      {29, 0, 10, 1, 1, -3},  // -2.9
   };
   for (const DurationCase& c : cases)
     EXPECT_EQ(BerechneDauer(c.von, c.bis, c.prozent, c.mitProzent, c.modus), c.expected)
@@ -100,9 +100,9 @@ TEST(ZaZuMeldungsListe, LettersYAndXAndTheWeightedDuration) {
   for (int i = 0; i < 17; ++i) Add(&l, 500 + i, 600);
   ASSERT_EQ(l->count(), l->capacity);
   const ZaZuMeldung& last = l->entries.back();
-  ASSERT_EQ(AddMldInfo(&l, 9000, 9001, last.Zs1Num, last.Zpz, last.Lst, last.Fcd, last.Aza, last.Kst, 0, 0, 100,
-                       last.Zkt, 1),
-            1);
+  ASSERT_EQ(
+      AddMldInfo(&l, 9000, 9001, last.Zs1Num, last.Zpz, last.Lst, last.Fcd, last.Aza, last.Kst, 0, 0, 100, last.Zkt, 1),
+      1);
   EXPECT_STREQ(l->entries.back().Kst.c_str(), "K");
   EXPECT_STREQ(l->entries.back().Zkt.c_str(), "ACC");
   ZaZuFreeMeldungen(l);
@@ -136,13 +136,12 @@ TEST(ZaZuMeldungsListe, SplitPieceFollowsItsEntryEvenWhereASortWouldMoveIt) {
 
   // The next append orders the whole list again.
   Add(&l, 100, 200);
-  EXPECT_EQ(Spans(l),
-            (std::vector<std::pair<int32_t, int32_t>>{{100, 200}, {600, 700}, {600, 800}, {700, 900}}));
+  EXPECT_EQ(Spans(l), (std::vector<std::pair<int32_t, int32_t>>{{100, 200}, {600, 700}, {600, 800}, {700, 900}}));
   ZaZuFreeMeldungen(l);
 }
 
-ZaZuKonto Konto(const char* konto, int32_t nummer, int32_t inhalt, int32_t von = 0, int32_t stdgr = 0,
-                int32_t bis = 0, int32_t marb = 0, int32_t proz = 100) {
+ZaZuKonto Konto(const char* konto, int32_t nummer, int32_t inhalt, int32_t von = 0, int32_t stdgr = 0, int32_t bis = 0,
+                int32_t marb = 0, int32_t proz = 100) {
   ZaZuKonto k;
   k.Konto = konto;
   k.Kst = "K1";
@@ -176,7 +175,7 @@ TEST(ZaZuKontenListe, MergesOnAccountCostObjectZabhStartAndLimitKeepingFirstCode
   EXPECT_EQ(a.Inhalt, 50);
   EXPECT_EQ(a.Marb, 1);
 
-  ZaZuAddKonto(&l, Konto("A", 1, 5, 610));     // other start
+  ZaZuAddKonto(&l, Konto("A", 1, 5, 610));       // other start
   ZaZuAddKonto(&l, Konto("A", 1, 5, 600, 480));  // other limit
   ZaZuKonto otherKst = Konto("A", 1, 5, 600);
   otherKst.Kst = "K2";

@@ -28,8 +28,8 @@ class PersonLockTest : public test::DbTest {
       close(fds[0]);
       Session other;
       int64_t waited = 0;
-      if (other.Connect(tdb->user(), tdb->password(), tdb->service()) != kOk ||
-          other.SetSchema("MANDANT1") != kOk || other.LockPerson("MANDANT1", pnr, &waited) != kOk)
+      if (other.Connect(tdb->user(), tdb->password(), tdb->service()) != kOk || other.SetSchema("MANDANT1") != kOk ||
+          other.LockPerson("MANDANT1", pnr, &waited) != kOk)
         _exit(2);
       char c = 'x';
       if (write(fds[1], &c, 1) != 1) _exit(3);

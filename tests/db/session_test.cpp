@@ -1,7 +1,10 @@
 // The database layer on a real database: status codes, transactions as the
 // engine expects them, cursors, schemas, typed dates, the column-level
 // fallback and run-time statements.
+#include "db/session.h"
+
 #include <gtest/gtest.h>
+#include <soci/soci.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -12,10 +15,7 @@
 #include <string>
 #include <thread>
 
-#include <soci/soci.h>
-
 #include "db/runtime.h"
-#include "db/session.h"
 #include "db/sql.h"
 #include "support/test_db.h"
 
@@ -118,8 +118,7 @@ TEST_F(LayerTest, FailureOfTheFirstWriteEndsTheEmptyTransactionOnly) {
 
 TEST_F(LayerTest, ProtectedWritesCostNoRoundTripOfTheirOwn) {
   s->ResetStats();
-  for (int32_t k : {1, 2, 1})
-    ASSERT_EQ(Sql("update TRow set RNum = :1 where RKey = :2").in(k * 3).in(k).exec(), kOk);
+  for (int32_t k : {1, 2, 1}) ASSERT_EQ(Sql("update TRow set RNum = :1 where RKey = :2").in(k * 3).in(k).exec(), kOk);
   int32_t n = 0;
   ASSERT_EQ(Sql("select RNum from TRow where RKey = :1").in(int32_t{2}).out(n).one(), kOk);
   ASSERT_EQ(s->Commit(), kOk);
@@ -147,8 +146,9 @@ TEST_F(LayerTest, DateNumbersThatAreNoDatesFailTheStatementAndStoreNothing) {
               kOtherError)
         << bad;
   }
-  ASSERT_EQ(Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{9}).in("d").inDate(20240229).exec(),
-            kOk);
+  ASSERT_EQ(
+      Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{9}).in("d").inDate(20240229).exec(),
+      kOk);
   ASSERT_EQ(s->Commit(), kOk);
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from TRow"), "3");
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RDtm from TRow where RKey = 1"), "2024-02-29 00:00:00");
@@ -260,8 +260,8 @@ TEST_F(LayerTest, SchemasReachTheirOwnRowsAndTheSharedOnes) {
 }
 
 TEST_F(LayerTest, SchemaNamesThatAreNotPlainIdentifiersNeverReachTheDatabase) {
-  for (const char* bad : {"MAND ANT", "MAND'ANT", "MAND/ANT", "MAND.ANT", "MAND\"X", "1MANDANT", "", "_X",
-                          "M;DROP", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE"}) {
+  for (const char* bad : {"MAND ANT", "MAND'ANT", "MAND/ANT", "MAND.ANT", "MAND\"X", "1MANDANT", "", "_X", "M;DROP",
+                          "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE"}) {
     Stats before = s->stats();
     EXPECT_EQ(s->SetSchema(bad), kInvalidIdentifier) << bad;
     EXPECT_EQ(s->stats().Statements() + s->stats().overhead, before.Statements() + before.overhead) << bad;
@@ -280,8 +280,9 @@ TEST_F(LayerTest, DatesTimesAndTextsRoundTrip) {
   t.tm_sec = 58;
   ASSERT_EQ(Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{7}).in("").inStamp(t).exec(),
             kOk);
-  ASSERT_EQ(Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{8}).in("x").inDate(19991231).exec(),
-            kOk);
+  ASSERT_EQ(
+      Sql("insert into TRow (RKey, RTxt, RDtm) values (:1, :2, :3)").in(int32_t{8}).in("x").inDate(19991231).exec(),
+      kOk);
   ASSERT_EQ(s->Commit(), kOk);
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RDtm from TRow where RKey = 7"), "2024-02-29 23:59:58");
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RDtm from TRow where RKey = 8"), "1999-12-31 00:00:00");
@@ -289,7 +290,13 @@ TEST_F(LayerTest, DatesTimesAndTextsRoundTrip) {
   std::tm back{};
   int32_t day = 0;
   Fixed<20> txt("unchanged");
-  ASSERT_EQ(Sql("select RDtm, RDtm, RTxt from TRow where RKey = :1").in(int32_t{7}).out(ToStamp(back)).outDate(day).out(txt).one(), kOk);
+  ASSERT_EQ(Sql("select RDtm, RDtm, RTxt from TRow where RKey = :1")
+                .in(int32_t{7})
+                .out(ToStamp(back))
+                .outDate(day)
+                .out(txt)
+                .one(),
+            kOk);
   EXPECT_EQ(day, 20240229);
   EXPECT_EQ(back.tm_hour, 23);
   EXPECT_EQ(back.tm_min, 59);
@@ -298,7 +305,9 @@ TEST_F(LayerTest, DatesTimesAndTextsRoundTrip) {
 
   // A date range compares the typed column.
   int32_t cnt = 0;
-  ASSERT_EQ(Sql("select count(*) from TRow where RDtm >= :1 and RDtm < :2").inDate(20240229).inDate(20240301).out(cnt).one(), kOk);
+  ASSERT_EQ(
+      Sql("select count(*) from TRow where RDtm >= :1 and RDtm < :2").inDate(20240229).inDate(20240301).out(cnt).one(),
+      kOk);
   EXPECT_EQ(cnt, 2);
 }
 
@@ -317,7 +326,8 @@ TEST_F(LayerTest, TimeTextFunctionsAgreeOnBothBackends) {
   EXPECT_EQ(hhmm, "0000");
   EXPECT_EQ(ymd, "20240229");
   EXPECT_EQ(ymdhm, "202402290745");
-  ASSERT_EQ(Sql("update TRow set RDtm = to_timestamp(:1, 'yyyymmddhh24mi') where RKey = 2").in("202312312359").exec(), kOk);
+  ASSERT_EQ(Sql("update TRow set RDtm = to_timestamp(:1, 'yyyymmddhh24mi') where RKey = 2").in("202312312359").exec(),
+            kOk);
   ASSERT_EQ(Sql("select to_char(RDtm, 'hh24mi') from TRow where RKey = 2").out(hhmm).one(), kOk);
   EXPECT_EQ(hhmm, "2359");
   int32_t day = 0;

@@ -26,14 +26,14 @@ class CredentialsTest : public ::testing::Test {
     unsetenv("QEL_KEY");
   }
   void TearDown() override {
-    if (savedKey_) setenv("QEL_KEY", savedKey_->c_str(), 1);
-    else unsetenv("QEL_KEY");
+    if (savedKey_)
+      setenv("QEL_KEY", savedKey_->c_str(), 1);
+    else
+      unsetenv("QEL_KEY");
     std::remove(path_.c_str());
     rmdir(dir_.c_str());
   }
-  void Write(const std::string& content) {
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
-  }
+  void Write(const std::string& content) { std::ofstream(path_, std::ios::binary | std::ios::trunc) << content; }
   CredentialsResult Lookup(const char* key, CredentialsEntry& e) { return ReadIniEntry("", key, 0, path_, e); }
 
   std::string dir_;
@@ -42,10 +42,8 @@ class CredentialsTest : public ::testing::Test {
 };
 
 TEST_F(CredentialsTest, WrittenFileAnswersTheFourLookupsAndHoldsNoPlainText) {
-  ASSERT_TRUE(WriteCredentialsFile(path_, {{"NET8", "sqlite:/var/lib/qel"},
-                                           {"SCHEMA", "KUNDE1X"},
-                                           {"LOGIN", "qeluser"},
-                                           {"PASS", "geheim!42"}}));
+  ASSERT_TRUE(WriteCredentialsFile(
+      path_, {{"NET8", "sqlite:/var/lib/qel"}, {"SCHEMA", "KUNDE1X"}, {"LOGIN", "qeluser"}, {"PASS", "geheim!42"}}));
   struct stat st {};
   ASSERT_EQ(stat(path_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -62,8 +60,8 @@ TEST_F(CredentialsTest, WrittenFileAnswersTheFourLookupsAndHoldsNoPlainText) {
     const char* key;
     const char* value;
     int32_t number;
-  } expected[] = {{"NET8", "sqlite:/var/lib/qel", 1}, {"SCHEMA", "KUNDE1X", 2}, {"LOGIN", "qeluser", 3},
-                  {"PASS", "geheim!42", 4}};
+  } expected[] = {
+      {"NET8", "sqlite:/var/lib/qel", 1}, {"SCHEMA", "KUNDE1X", 2}, {"LOGIN", "qeluser", 3}, {"PASS", "geheim!42", 4}};
   for (const auto& x : expected) {
     EXPECT_EQ(Lookup(x.key, e), CredentialsResult::Found) << x.key;
     EXPECT_EQ(e.value.view(), x.value);
@@ -88,26 +86,23 @@ TEST_F(CredentialsTest, PairSplittingAndMatching) {
     std::optional<std::string> value;  // nullopt: not found
   };
   const Case cases[] = {
-      {"second pair holds the key", "a;Dienst;b\n7;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n", "",
-       "NET8", 0, "dbhost"},
-      {"number 0 answers every look-up", "a;Eins;b\n0;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n", "",
-       "NET8", 0, "falsch"},
+      {"second pair holds the key", "a;Dienst;b\n7;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n", "", "NET8", 0,
+       "dbhost"},
+      {"number 0 answers every look-up", "a;Eins;b\n0;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n", "", "NET8",
+       0, "falsch"},
       {"number without digits reads as 0", "a;Eins;b\nx;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n", "",
        "NET8", 0, "falsch"},
       {"number read like atoi", "a;Eins;b\n12abc;LOGIN;" + net + "\n", "", "NET8", 12, "dbhost"},
-      {"empty name field answers every look-up", "a;;b\n7;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n",
-       "", "NET8", 0, "falsch"},
+      {"empty name field answers every look-up", "a;;b\n7;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n", "",
+       "NET8", 0, "falsch"},
       {"first line without separators has an empty name",
        "[Datenbank]\n7;LOGIN;" + other + "\na;Netz;b\n8;NET8;" + net + "\n", "", "NET8", 0, "falsch"},
-      {"match by name", "a;Eins;b\n7;LOGIN;" + other + "\na;Netz;b\n8;X;" + net + "\n", "Netz", "NET8", 0,
-       "dbhost"},
-      {"match by number", "a;Eins;b\n7;LOGIN;" + other + "\na;Netz;b\n8;X;" + net + "\n", "Keiner", "Y", 8,
-       "dbhost"},
+      {"match by name", "a;Eins;b\n7;LOGIN;" + other + "\na;Netz;b\n8;X;" + net + "\n", "Netz", "NET8", 0, "dbhost"},
+      {"match by number", "a;Eins;b\n7;LOGIN;" + other + "\na;Netz;b\n8;X;" + net + "\n", "Keiner", "Y", 8, "dbhost"},
       {"key compared case-sensitively", "a;Netz;b\n8;net8;" + net + "\n", "", "NET8", 0, std::nullopt},
       {"CR before LF is part of the line end", "a;Netz;b\r\n8;NET8;" + net + "\r\n", "", "NET8", 0, "dbhost"},
       {"last line without line end", "a;Netz;b\n8;NET8;" + net, "", "NET8", 0, "dbhost"},
-      {"lone first line at the end is no pair", "a;Eins;b\n7;LOGIN;" + other + "\na;;b\n", "", "NET8", 0,
-       std::nullopt},
+      {"lone first line at the end is no pair", "a;Eins;b\n7;LOGIN;" + other + "\na;;b\n", "", "NET8", 0, std::nullopt},
       {"second line with one separator has no key", "a;Netz;b\n8;NET8\n", "", "NET8", 0, std::nullopt},
       {"empty file", "", "", "NET8", 0, std::nullopt},
   };

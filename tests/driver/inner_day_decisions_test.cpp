@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "dayeval/day_state.h"
+#include "dayeval/target_fill.h"
 #include "dayeval/typed_intervals.h"
 #include "db/session.h"
 #include "driver/inner_day_loop.h"
-#include "dayeval/target_fill.h"
 #include "shared/run_state.h"
 #include "support/day_fixture.h"
 
@@ -24,9 +24,8 @@ class InnerDayDecisionsTest : public DayTest {
  protected:
   int Reports(const char* fkt, int errNr) {
     db::Db().Commit();
-    return std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogFkt = ?1 and LogTErr = " +
-                                                 std::to_string(errNr),
-                                 {fkt}));
+    return std::stoi(tdb->Scalar(
+        "NEKBASIS", "select count(*) from Nek001Log where LogFkt = ?1 and LogTErr = " + std::to_string(errNr), {fkt}));
   }
   int AllReports() {
     db::Db().Commit();
@@ -55,8 +54,8 @@ TEST_F(InnerDayDecisionsTest, ANoteCancelledForTheDaysBookingsAndAFailedCancella
   EXPECT_EQ(Rows("select BchFkt from Nek321Bch"), Strings{"45"});
   EXPECT_EQ(Rows("select TagQel, TagTgs from Nek327Tag"), Strings{"-|0"});
   // Evaluated from its bookings only, as an ordinary day.
-  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|510|510", "GLZ|K1|30|30", "IST|K1|540|540", "PAU|K1|30|30",
-                                    "SOL|K1|480|480"}));
+  EXPECT_EQ(Accounts(kMo),
+            (Strings{"ANW|K1|510|510", "GLZ|K1|30|30", "IST|K1|540|540", "PAU|K1|30|30", "SOL|K1|480|480"}));
   EXPECT_EQ(Reports("SQLTgmHTmStorno", -1), 0);
 
   // Without the note's booking the cancellation fails, and says so.
@@ -75,8 +74,8 @@ TEST_F(InnerDayDecisionsTest, TheSecondValuationRunReplacesTheFirstRunsPostings)
   EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 0);
   // The paid break counts as presence in the second run (60 on flexi time);
   // the target and the paid break are posted once, not once per run.
-  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|510|510", "GLZ|K1|60|60", "IST|K1|540|540", "PBZ|K1|30|30",
-                                    "SOL|K1|480|480"}));
+  EXPECT_EQ(Accounts(kMo),
+            (Strings{"ANW|K1|510|510", "GLZ|K1|60|60", "IST|K1|540|540", "PBZ|K1|30|30", "SOL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|0|480|0|0|0|60|0|0|540|60|0|0|0");
 }
 
@@ -144,8 +143,9 @@ TEST_F(InnerDayDecisionsTest, TheBookingPairsOnlyModeEndsTheDayWithItsFrame) {
   qel::Run().bDoBups = 1;
   EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 1);
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 07:30:00|21|2024-03-04 16:30:00|30|450|990|0|0"}));
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 07:30:00|2024-03-04 00:00:00|2024-03-04 16:30:00|"
-                            "-|-|-|-|-|-|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 07:30:00|2024-03-04 00:00:00|2024-03-04 16:30:00|"
+            "-|-|-|-|-|-|0|0|0");
   EXPECT_EQ(Accounts(kMo), Strings{});
   EXPECT_EQ(Balance(kMo), "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dayeval/day_state.h"
-#include "sql/dayeval/day_record.h"
 #include "db/session.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/day_record.h"
 #include "support/day_fixture.h"
 #include "support/process_state.h"
 
@@ -28,9 +28,8 @@ class InnerDayLoopTest : public DayTest {
  protected:
   int Reports(const char* fkt, int errNr) {
     db::Db().Commit();
-    return std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogFkt = ?1 and LogTErr = " +
-                                                 std::to_string(errNr),
-                                 {fkt}));
+    return std::stoi(tdb->Scalar(
+        "NEKBASIS", "select count(*) from Nek001Log where LogFkt = ?1 and LogTErr = " + std::to_string(errNr), {fkt}));
   }
   int AllReports() {
     db::Db().Commit();
@@ -46,11 +45,12 @@ TEST_F(InnerDayLoopTest, OrdinaryDayOnAFixedShiftWithABreak) {
   const db::Stats st = s->stats();
   EXPECT_EQ(db::Db().Commit(), 0);
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 07:30:00|21|2024-03-04 16:30:00|30|450|990|0|0"}));
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 07:30:00|2024-03-04 00:00:00|2024-03-04 16:30:00|"
-                            "0|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 07:30:00|2024-03-04 00:00:00|2024-03-04 16:30:00|"
+            "0|0|0|0|0|0|0|0|0");
   // 9 hours less the 30-minute noon break: 30 minutes above the target on flexi time.
-  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|510|510", "GLZ|K1|30|30", "IST|K1|540|540", "PAU|K1|30|30",
-                                    "SOL|K1|480|480"}));
+  EXPECT_EQ(Accounts(kMo),
+            (Strings{"ANW|K1|510|510", "GLZ|K1|30|30", "IST|K1|540|540", "PAU|K1|30|30", "SOL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|0|480|0|0|0|30|0|30|510|30|0|0|0");
   EXPECT_EQ(AllReports(), 0);
   // Statements of the evaluated day by kind (the account master is read once
@@ -66,8 +66,9 @@ TEST_F(InnerDayLoopTest, ADayWithoutItsGoBooking) {
   EXPECT_EQ(Evaluate(kMo, {{"0730", 21}}), 0);
   // The lone come closes at its own time: no presence, the target is missing.
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 07:30:00|21|2024-03-04 07:30:00|29|450|450|1|1"}));
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 07:30:00|2024-03-04 00:00:00|2024-03-04 07:30:00|"
-                            "0|0|0|0|1|1|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 07:30:00|2024-03-04 00:00:00|2024-03-04 07:30:00|"
+            "0|0|0|0|1|1|0|0|0");
   EXPECT_EQ(Accounts(kMo), (Strings{"FEH|K1|480|480", "GLZ|K1|-480|-480", "SOL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|0|480|0|0|480|0|480|0|0|-480|0|0|0");
 }
@@ -82,15 +83,17 @@ TEST_F(InnerDayLoopTest, WholeAndHalfDayNotes) {
 
   // The paid whole day credits the target: no debit of flexi time.
   EXPECT_EQ(Pairs(kMo), Strings{});
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 12:00:00|2024-03-04 00:00:00|2024-03-04 12:00:00|"
-                            "0|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 12:00:00|2024-03-04 00:00:00|2024-03-04 12:00:00|"
+            "0|0|0|0|0|0|0|0|0");
   EXPECT_EQ(Accounts(kMo), (Strings{"BZA|K1|480|480", "SOL|K1|480|480", "URL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|0|480|480|0|0|0|0|0|0|0|0|0|0");
 
   // Half a day off (240) and 4 hours from 12:30 less the break: 30 short.
   EXPECT_EQ(Pairs(kDi), (Strings{"2024-03-05 12:30:00|21|2024-03-05 16:30:00|30|750|990|0|0"}));
-  EXPECT_EQ(DayRecord(kDi), "2024-03-05 00:00:00|2024-03-05 12:30:00|2024-03-05 00:00:00|2024-03-05 16:30:00|"
-                            "1|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(DayRecord(kDi),
+            "2024-03-05 00:00:00|2024-03-05 12:30:00|2024-03-05 00:00:00|2024-03-05 16:30:00|"
+            "1|0|0|0|0|0|0|0|0");
   EXPECT_EQ(Accounts(kDi), (Strings{"ANW|K1|210|210", "BZA|K1|240|240", "FEH|K1|30|30", "GLZ|K1|-30|-30",
                                     "IST|K1|240|240", "PAU|K1|30|30", "SOL|K1|480|480", "URL|K1|240|240"}));
   EXPECT_EQ(Balance(kDi), "0|0|0|480|240|0|30|0|30|30|210|-30|0|0|0");
@@ -111,8 +114,9 @@ TEST_F(InnerDayLoopTest, WorkPastMidnight) {
   EXPECT_EQ(Evaluate(kMo, {{"2200", 21}, {"0600", 30, "", 1}}), 0);
   // The stored pair shows times of day; the go lies on the next day.
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 22:00:00|21|2024-03-04 06:00:00|30|1320|360|0|0"}));
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 22:00:00|2024-03-05 00:00:00|2024-03-05 06:00:00|"
-                            "0|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 22:00:00|2024-03-05 00:00:00|2024-03-05 06:00:00|"
+            "0|0|0|0|0|0|0|0|0");
   EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|480|480", "IST|K1|480|480", "SOL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|0|480|0|0|0|0|0|0|480|0|0|0|0");
   // The next day's record starts when the night ends.
@@ -131,8 +135,9 @@ TEST_F(InnerDayLoopTest, TargetFilledByAGeneratedLeaveBookingInASecondPass) {
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 08:00:00|21|2024-03-04 12:00:00|31|480|720|0|1",
                                  "2024-03-04 12:00:00|23|2024-03-04 16:00:00|29|720|960|0|1"}));
   // An open errand at the end of the day is no booking error for a fill code.
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 08:00:00|2024-03-04 00:00:00|2024-03-04 16:00:00|"
-                            "0|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 08:00:00|2024-03-04 00:00:00|2024-03-04 16:00:00|"
+            "0|0|0|0|0|0|0|0|0");
   EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|480|480", "IST|K1|480|480", "KRK|K1|240|240", "SOL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|0|480|0|0|0|0|0|0|480|0|0|0|0");
 
@@ -151,8 +156,9 @@ TEST_F(InnerDayLoopTest, AnInterruptedBreak) {
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 08:00:00|21|2024-03-04 11:40:00|30|480|700|0|0",
                                  "2024-03-04 12:40:00|21|2024-03-04 16:40:00|30|760|1000|0|0"}));
   // The hour away over the noon segment is the break, and an interruption.
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 08:00:00|2024-03-04 00:00:00|2024-03-04 16:40:00|"
-                            "0|1|0|0|0|0|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 08:00:00|2024-03-04 00:00:00|2024-03-04 16:40:00|"
+            "0|1|0|0|0|0|0|0|0");
   EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|460|460", "FEH|K1|20|20", "GLZ|K1|-20|-20", "IST|K1|520|520",
                                     "PAU|K1|60|60", "SOL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|0|480|0|0|20|0|20|60|460|-20|0|0|0");
@@ -163,8 +169,9 @@ TEST_F(InnerDayLoopTest, OvertimeWithANightSupplement) {
   rule.AzpZgs = 0;
   shift.AzvMab = 1440;
   shift.AzvZpz = "TZ";
-  tdb->Exec("MANDANT1", "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, "
-                        "Zs1Mkt, Zs1Mzp) values ('NORM', 'TZ', '0', '0', 1320, 1440, 'NZU', 25, '', 0)");
+  tdb->Exec("MANDANT1",
+            "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, "
+            "Zs1Mkt, Zs1Mzp) values ('NORM', 'TZ', '0', '0', 1320, 1440, 'NZU', 25, '', 0)");
   MasterRows(kMo);
   Prepare(kMo, {{"1300", 21}, {"2330", 30}});
   Bs1Satz normal;
@@ -178,11 +185,12 @@ TEST_F(InnerDayLoopTest, OvertimeWithANightSupplement) {
   EXPECT_EQ(db::Db().Commit(), 0);
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 13:00:00|21|2024-03-04 23:30:00|30|780|1410|0|0"}));
   // Come after the start of the core time.
-  EXPECT_EQ(DayRecord(kMo), "2024-03-04 00:00:00|2024-03-04 13:00:00|2024-03-04 00:00:00|2024-03-04 23:30:00|"
-                            "1|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 13:00:00|2024-03-04 00:00:00|2024-03-04 23:30:00|"
+            "1|0|0|0|0|0|0|0|0");
   // 150 minutes beyond the target from 21:00; 22:00-23:30 at 25 % night supplement.
-  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|630|630", "IST|K1|630|630", "MEH|K1|150|150", "NZU|K1|23|23",
-                                    "SOL|K1|480|480"}));
+  EXPECT_EQ(Accounts(kMo),
+            (Strings{"ANW|K1|630|630", "IST|K1|630|630", "MEH|K1|150|150", "NZU|K1|23|23", "SOL|K1|480|480"}));
   EXPECT_EQ(Balance(kMo), "0|0|150|480|0|0|0|0|0|0|630|0|0|0|0");
 }
 

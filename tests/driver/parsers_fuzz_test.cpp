@@ -23,8 +23,8 @@
 namespace qel {
 namespace {
 
-using platform::test::ScratchDir;
 using platform::test::ScopedEnv;
+using platform::test::ScratchDir;
 
 constexpr int kRounds = 1000;
 
@@ -33,8 +33,28 @@ class Mutator {
   explicit Mutator(uint32_t seed) : rng_(seed) {}
   std::size_t Below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
   char Byte() {
-    static const char kTricky[] = {'\0', '\n', '\r', '\t', ' ', ';', '#', '=', '[', ']', '.', '"', '\'', '0', '9',
-                                   'A', 'F', 'f', '-', '\\', static_cast<char>(0xFF), static_cast<char>(0xE4)};
+    static const char kTricky[] = {'\0',
+                                   '\n',
+                                   '\r',
+                                   '\t',
+                                   ' ',
+                                   ';',
+                                   '#',
+                                   '=',
+                                   '[',
+                                   ']',
+                                   '.',
+                                   '"',
+                                   '\'',
+                                   '0',
+                                   '9',
+                                   'A',
+                                   'F',
+                                   'f',
+                                   '-',
+                                   '\\',
+                                   static_cast<char>(0xFF),
+                                   static_cast<char>(0xE4)};
     return Below(2) ? kTricky[Below(sizeof kTricky)] : static_cast<char>(Below(256));
   }
   // A few edits of one of the seeds: bytes changed, put in, taken out,
@@ -44,9 +64,13 @@ class Mutator {
     for (std::size_t edits = 1 + Below(6); edits > 0; --edits) {
       std::size_t at = Below(s.size() + 1);
       switch (Below(7)) {
-        case 0: if (!s.empty()) s[Below(s.size())] = Byte(); break;
+        case 0:
+          if (!s.empty()) s[Below(s.size())] = Byte();
+          break;
         case 1: s.insert(at, 1, Byte()); break;
-        case 2: if (!s.empty()) s.erase(Below(s.size()), 1 + Below(8)); break;
+        case 2:
+          if (!s.empty()) s.erase(Below(s.size()), 1 + Below(8));
+          break;
         case 3: s.insert(at, s.substr(Below(s.size() + 1), Below(60))); break;
         case 4: s.resize(Below(s.size() + 1)); break;
         case 5: s.insert(at, std::string(Below(2) ? 1 + Below(600) : 20000, Byte())); break;
@@ -65,7 +89,9 @@ TEST(ParsersFuzz, ParameterFiles) {
       "MANDANT1             00000001 01.02.2024 05.02.2024\n",
       "MANDANT1             00000002 20240201 20240205\r\n",
       "MANDANT2\t            00000003 20240201 2024020\n\nkurz\n",
-      "", "\n", std::string(600, 'x') + "\n" + "M                    1        19000101 19000101",
+      "",
+      "\n",
+      std::string(600, 'x') + "\n" + "M                    1        19000101 19000101",
   };
   Mutator m(20240201);
   for (int round = 0; round < kRounds; ++round) {
@@ -94,8 +120,8 @@ TEST(ParsersFuzz, CredentialsFiles) {
   const std::string path = dir.File("cred.ini");
   std::string seed;
   {
-    ASSERT_TRUE(driver::WriteCredentialsFile(path, {{"NET8", "sqlite:/var/lib/qel"}, {"SCHEMA", "MANDANT1_"},
-                                                    {"LOGIN", "qel"}, {"PASS", "geheim"}}));
+    ASSERT_TRUE(driver::WriteCredentialsFile(
+        path, {{"NET8", "sqlite:/var/lib/qel"}, {"SCHEMA", "MANDANT1_"}, {"LOGIN", "qel"}, {"PASS", "geheim"}}));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     char buf[4096];
     seed.assign(buf, std::fread(buf, 1, sizeof buf, f));
@@ -127,7 +153,8 @@ TEST(ParsersFuzz, IniAndRegistryFiles) {
   const std::vector<std::string> seeds = {
       "[QELAUFRUF]\nUSER=YES\nPARM = \"yes\" \nFILE='NO'\n; Kommentar\n",
       "[Software\\QUORVAL\\Lumarvest]\nPath=C:\\Programme\\Lumarvest\n[Other]\nPath=x\n",
-      "[qelaufruf]\r\nuser=yes\r\n", "[\n=\n[]\n=x\n",
+      "[qelaufruf]\r\nuser=yes\r\n",
+      "[\n=\n[]\n=x\n",
   };
   Mutator m(1101);
   for (int round = 0; round < kRounds; ++round) {
@@ -161,8 +188,8 @@ TEST(ParsersFuzz, PipeMessages) {
   ASSERT_TRUE(pipe.Create(kName, false, &code, &text)) << text;
   platform::PipeClient client;
   ASSERT_TRUE(client.Connect(kName, &text)) << text;
-  const std::vector<std::string> seeds = {"42", "*END", "*PID", "", "2147483647", "4294967338", "000000000042",
-                                          "12345678901234567890"};
+  const std::vector<std::string> seeds = {"42",         "*END",       "*PID",         "",
+                                          "2147483647", "4294967338", "000000000042", "12345678901234567890"};
   Mutator m(1106);
   for (int round = 0; round < 3 * kRounds; ++round) {
     std::string msg = m.Mutate(seeds);

@@ -1,8 +1,6 @@
 // A range evaluated with the person's rows held in memory writes the same rows
 // and traces the same days as one that reads them by statement, with fewer
 // statements.
-#include "shared/person_memory.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "e2e/loop_fixture.h"
 #include "e2e/memory_run.h"
 #include "platform/clock.h"
+#include "shared/person_memory.h"
 #include "shared/run_state.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
@@ -39,25 +38,30 @@ bool Evaluate(bool memory, Outcome& out, std::string& why) {
   db->Exec("MANDANT1", "insert into Nek130Zkt (ZktNum, ZktSnr) values ('Z1', 1)");
   w.Person("00000001", 20240101);
   w.Person("00000002", 20240101, 20240305);
-  db->Exec("MANDANT1", "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd, BsvPrz) values ('00000002', ?1, 'K1', 1, 50)",
+  db->Exec("MANDANT1",
+           "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd, BsvPrz) values ('00000002', ?1, 'K1', 1, 50)",
            {test::Stamp(20240306)});
   for (const char* p : {"00000001", "00000002"}) w.Days(p, 20240222, 20240310);
   const std::string two = "'00000002'";
-  db->Exec("MANDANT1", "insert into Nek322Gaz (GazPnr, GazDtm, GazMav, GazMab, GazNov, GazNob) values (" + two +
-                           ", ?1, 420, 1140, 480, 900)",
+  db->Exec("MANDANT1",
+           "insert into Nek322Gaz (GazPnr, GazDtm, GazMav, GazMab, GazNov, GazNob) values (" + two +
+               ", ?1, 420, 1140, 480, 900)",
            {test::Stamp(20240304)});
-  db->Exec("MANDANT1", "insert into Nek323Gps (GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin) values (" + two +
-                           ", ?1, 1, 700, 730, 15)",
+  db->Exec("MANDANT1",
+           "insert into Nek323Gps (GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin) values (" + two +
+               ", ?1, 1, 700, 730, 15)",
            {test::Stamp(20240305)});
-  db->Exec("MANDANT1", "insert into Nek321Ktk (KtkPnr, KtkVon, KtkZtr, KtkLfn, KtkStd, KtkPrz, KtkZkt, KtkKsv, KtkKtv, "
-                       "KtkKrv, KtkZkn, KtkKsn, KtkKtn, KtkKrn, KtkSta) values (" + two +
-                           ", ?1, 1, 1, 60, 0, 'Z1', '', '', '0', 'Z1', '', '', '0', 2)",
+  db->Exec("MANDANT1",
+           "insert into Nek321Ktk (KtkPnr, KtkVon, KtkZtr, KtkLfn, KtkStd, KtkPrz, KtkZkt, KtkKsv, KtkKtv, "
+           "KtkKrv, KtkZkn, KtkKsn, KtkKtn, KtkKrn, KtkSta) values (" +
+               two + ", ?1, 1, 1, 60, 0, 'Z1', '', '', '0', 'Z1', '', '', '0', 2)",
            {test::Stamp(20240301)});
   db->Exec("MANDANT1", "insert into Nek320Svt (SvtPnr, SvtDtm, SvtVt1, SvtUgl) values (" + two + ", ?1, 90, 1)",
            {test::Stamp(20240302)});
   db->Exec("MANDANT1", "insert into Nek324Brz values (" + two + ", ?1, 'BM1')", {test::Stamp(20240229)});
-  db->Exec("MANDANT1", "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) values ('BM1', 1, ?1, "
-                       "-9, 1320, 360)",
+  db->Exec("MANDANT1",
+           "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Wtg, Bm1Uvo, Bm1Ubi) values ('BM1', 1, ?1, "
+           "-9, 1320, 360)",
            {test::Stamp(20240101)});
 
   SetPersonMemoryOn(memory);
@@ -66,17 +70,19 @@ bool Evaluate(bool memory, Outcome& out, std::string& why) {
   out.statements = run.statements;
   out.hits = PersonMem().hits;
 
-  out.rows += e2e::RowLines(*db, "MANDANT1", {
-      "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
-      "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
-      "select ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt, ZkbStd from Nek331Zkb order by ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt",
-      "select BupPnr, BupVon, BupFkt from Nek328Bup order by BupPnr, BupVon, BupFkt",
-      "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
-      "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
-  });
-  out.rows += e2e::RowLines(*db, "NEKBASIS", {
-      "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt from Nek001Log "
-      "order by LogPnr, LogDtm, LogFkt, LogTErr"});
+  out.rows += e2e::RowLines(
+      *db, "MANDANT1",
+      {
+          "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
+          "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
+          "select ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt, ZkbStd from Nek331Zkb order by ZkbPnr, ZkbZtr, ZkbDtm, ZkbZkt",
+          "select BupPnr, BupVon, BupFkt from Nek328Bup order by BupPnr, BupVon, BupFkt",
+          "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
+          "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
+      });
+  out.rows += e2e::RowLines(*db, "NEKBASIS",
+                            {"select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt from Nek001Log "
+                             "order by LogPnr, LogDtm, LogFkt, LogTErr"});
   test::ResetProcessState();
   return true;
 }

@@ -1,5 +1,4 @@
 #include "driver/request_intake.h"
-#include "driver/person_loop.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,10 +14,11 @@
 
 #include "db/session.h"
 #include "db/sql.h"
-#include "shared/run_state.h"
-#include "shared/sql_hlp.h"
+#include "driver/person_loop.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -135,7 +135,8 @@ TEST_F(RequestIntakeTest, SchemaSwitchesAndAFailedSwitchRetried) {
   EXPECT_EQ(db::Db().stats().schemaSwitch - before, 2u) << "A to B, then back to A: the third row stays";
   EXPECT_EQ(qel::Run().szAktSchema, "MANDANT1");
   // Each failed switch is reported with its row's first person and date.
-  auto errs = tdb->Query("NEKBASIS", "select LogPnr, LogDtm, LogFkt from Nek001Log where LogTErr = 1009 order by LogPnr");
+  auto errs =
+      tdb->Query("NEKBASIS", "select LogPnr, LogDtm, LogFkt from Nek001Log where LogTErr = 1009 order by LogPnr");
   ASSERT_EQ(errs.size(), 2u);
   EXPECT_EQ(*errs[0][0], "00000004");
   EXPECT_EQ(errs[0][1]->substr(0, 10), "2024-02-04");
@@ -168,14 +169,16 @@ TEST_F(RequestIntakeTest, BalanceOnlyRowsSetTheSwitches) {
 }
 
 TEST_F(RequestIntakeTest, BalanceOnlyRowStartedInTheUnitsOwnSchema) {
-  tdb->Exec("MANDANT2", "insert into Nek320Sal (SalPnr, SalDtm, SalMin, SalSa1) values ('00000006', 20240101, 480, 99)");
+  tdb->Exec("MANDANT2",
+            "insert into Nek320Sal (SalPnr, SalDtm, SalMin, SalSa1) values ('00000006', 20240101, 480, 99)");
   Row(24, 1, "MANDANT1", "00000001", test::Stamp(20240201), std::nullopt);
   Row(24, 2, "MANDANT2", "00000006", test::Stamp(20240201), std::nullopt, "*saldo");
   Row(24, 3, "MANDANT2", "00000007", test::Stamp(20240201), std::nullopt, "*saldo");
   Row(24, 4, "NOSUCH", "00000008", test::Stamp(20240201), std::nullopt, "*saldo");
   RunKey(24);
   ASSERT_EQ(g_units.size(), 3u);
-  EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from Nek320Sal"), "0") << "no stray row in another client's schema";
+  EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from Nek320Sal"), "0")
+      << "no stray row in another client's schema";
   auto rows = tdb->Query("MANDANT2", "select SalPnr, SalDtm, SalMin, SalSa1 from Nek320Sal order by SalPnr");
   ASSERT_EQ(rows.size(), 2u) << "a unit whose switch failed starts no row";
   EXPECT_EQ(test::RowText(rows[0]), "00000006|0|0|0") << "the person's own row is reset";
@@ -285,8 +288,9 @@ TEST_F(RequestIntakeTest, ParameterFileRecordsAndShortLines) {
     return l + dates + "\n";
   };
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  std::string text = line("MANDANT1", "00000001", "01.02.2024 05.02.2024") + line("MANDANT1", "00000002", "20240201 20240205") +
-                     "\n" + line("MANDANT2", "00000003", "20240201 2024020") + "short\n";
+  std::string text = line("MANDANT1", "00000001", "01.02.2024 05.02.2024") +
+                     line("MANDANT1", "00000002", "20240201 20240205") + "\n" +
+                     line("MANDANT2", "00000003", "20240201 2024020") + "short\n";
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);
   qel::Run().szParmFile = path;

@@ -7,9 +7,9 @@
 #include <stdlib.h>
 
 #include <atomic>
-#include <ctime>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,11 +18,11 @@
 #include "db/session.h"
 #include "driver/person_loop.h"
 #include "driver/request_intake.h"
-#include "shared/run_state.h"
-#include "shared/sql_hlp.h"
 #include "platform/clock.h"
 #include "platform/pipe.h"
 #include "platform/process.h"
+#include "shared/run_state.h"
+#include "shared/sql_hlp.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -142,9 +142,11 @@ void BlockQueueDeletes(test::TestDb& tdb) {
     tdb.Exec("NEKBASIS",
              "create function kein_loeschen() returns trigger language plpgsql as "
              "$$ begin raise exception 'gesperrt'; end $$");
-    tdb.Exec("NEKBASIS", "create trigger kein_loeschen before delete on nek001prm for each row execute function kein_loeschen()");
+    tdb.Exec("NEKBASIS",
+             "create trigger kein_loeschen before delete on nek001prm for each row execute function kein_loeschen()");
   } else {
-    tdb.Exec("NEKBASIS", "create trigger kein_loeschen before delete on Nek001Prm begin select raise(abort, 'gesperrt'); end");
+    tdb.Exec("NEKBASIS",
+             "create trigger kein_loeschen before delete on Nek001Prm begin select raise(abort, 'gesperrt'); end");
   }
 }
 
@@ -195,8 +197,9 @@ TEST_F(RequestLoopTest, PipeServerAnswersOnlyOnceTheRowsAreDeleted) {
   char buf[4096] = {};
   buf[std::fread(buf, 1, sizeof buf - 1, f)] = '\0';
   std::fclose(f);
-  EXPECT_NE(std::string(buf).find("Fehler beim Loeschen von ParmKey 9 aus Parametertabelle (SQLDeleteNek001Prm, Versuch 1)"),
-            std::string::npos)
+  EXPECT_NE(
+      std::string(buf).find("Fehler beim Loeschen von ParmKey 9 aus Parametertabelle (SQLDeleteNek001Prm, Versuch 1)"),
+      std::string::npos)
       << buf;
 }
 
@@ -287,8 +290,9 @@ TEST_F(RequestLoopTest, ConnectionLostInTheLastUnitKeepsTheRequestsRowsAndEndsTh
   EXPECT_EQ(g_units, 2);
   EXPECT_EQ(exitCode, 1);
   EXPECT_EQ(Rows(), 2) << "a request worked without its connection is not done";
-  EXPECT_EQ(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogMsg = 'DB-Verbindung verloren, ParmKey 41'"),
-            "1");
+  EXPECT_EQ(
+      tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogMsg = 'DB-Verbindung verloren, ParmKey 41'"),
+      "1");
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class StartUpTest : public test::DbTest {
     for (const char* v : {"QEL_AUSGABE", "DEBUG_QEL", "QEL_DO_BUPS", "QEL_KEY"}) unsetenv(v);
     setenv("QEL_REGISTRY", (tdb->dir() + "/none.ini").c_str(), 1);
     ASSERT_TRUE(driver::WriteCredentialsFile(
-        "cred.ini", {{"NET8", tdb->service()}, {"SCHEMA", "MANDANT1_"}, {"LOGIN", tdb->user()},
-                     {"PASS", tdb->password()}}));
+        "cred.ini",
+        {{"NET8", tdb->service()}, {"SCHEMA", "MANDANT1_"}, {"LOGIN", tdb->user()}, {"PASS", tdb->password()}}));
   }
   void TearDown() override {
     if (!old_.empty()) fs::current_path(old_);
@@ -62,20 +62,55 @@ TEST_F(StartUpTest, RunModeAndNamesFromTheArguments) {
     int32_t key, ausgabe;
     std::string log, old;
   } cases[] = {
-      {{"cred.ini", "PIPE:ABC#"}, RunMode::PipeServer, "\\\\.\\pipe\\QEL#ABC", 0, 4,
-       "../lumarvest_php/log/QELABCLOG.txt", "../lumarvest_php/log/QELABCOLD.txt"},
-      {{"cred.ini", "USER:ABC#X", "PARM:42"}, RunMode::SingleKey, "", 42, 4, "../lumarvest_php/log/QELABCXLOG.txt",
+      {{"cred.ini", "PIPE:ABC#"},
+       RunMode::PipeServer,
+       "\\\\.\\pipe\\QEL#ABC",
+       0,
+       4,
+       "../lumarvest_php/log/QELABCLOG.txt",
+       "../lumarvest_php/log/QELABCOLD.txt"},
+      {{"cred.ini", "USER:ABC#X", "PARM:42"},
+       RunMode::SingleKey,
+       "",
+       42,
+       4,
+       "../lumarvest_php/log/QELABCXLOG.txt",
        "../lumarvest_php/log/QELABCXOLD.txt"},
-      {{"cred.ini", "USER:ABC#X", "42"}, RunMode::QueuePoller, "\\\\.\\pipe\\X", 0, 4,
-       "../lumarvest_php/log/QELABCXLOG.txt", "../lumarvest_php/log/QELABCXOLD.txt"},
-      {{"cred.ini", "USER:ABC#X", "1", "2", "3"}, RunMode::QueuePoller, "\\\\.\\pipe\\X", 0, 4,
-       "../lumarvest_php/log/QELABCXLOG.txt", "../lumarvest_php/log/QELABCXOLD.txt"},
-      {{"cred.ini", "USER:#KORR"}, RunMode::QueuePoller, "\\\\.\\pipe\\", 0, 4, "../lumarvest_php/log/QELKORRLOG.txt",
+      {{"cred.ini", "USER:ABC#X", "42"},
+       RunMode::QueuePoller,
+       "\\\\.\\pipe\\X",
+       0,
+       4,
+       "../lumarvest_php/log/QELABCXLOG.txt",
+       "../lumarvest_php/log/QELABCXOLD.txt"},
+      {{"cred.ini", "USER:ABC#X", "1", "2", "3"},
+       RunMode::QueuePoller,
+       "\\\\.\\pipe\\X",
+       0,
+       4,
+       "../lumarvest_php/log/QELABCXLOG.txt",
+       "../lumarvest_php/log/QELABCXOLD.txt"},
+      {{"cred.ini", "USER:#KORR"},
+       RunMode::QueuePoller,
+       "\\\\.\\pipe\\",
+       0,
+       4,
+       "../lumarvest_php/log/QELKORRLOG.txt",
        "../lumarvest_php/log/QELKORROLD.txt"},
       // Without a registry value the installation root is empty: paths from "/".
-      {{"cred.ini", "cred.ini"}, RunMode::ParmFile, "", 0, 3, "/lumarvest_php/log/QELFILELOG.txt",
+      {{"cred.ini", "cred.ini"},
+       RunMode::ParmFile,
+       "",
+       0,
+       3,
+       "/lumarvest_php/log/QELFILELOG.txt",
        "/lumarvest_php/log/QELFILEOLD.txt"},
-      {{"cred.ini", "1", "2", "20240101", "20240131"}, RunMode::Range, "", 0, 3, "/lumarvest_php/log/QELPARMLOG.txt",
+      {{"cred.ini", "1", "2", "20240101", "20240131"},
+       RunMode::Range,
+       "",
+       0,
+       3,
+       "/lumarvest_php/log/QELPARMLOG.txt",
        "/lumarvest_php/log/QELPARMOLD.txt"},
   };
   for (const auto& c : cases) {
@@ -143,8 +178,10 @@ TEST_F(StartUpTest, SwitchesFromTheEnvironment) {
     int32_t want;
   } cases[] = {{"YES", 1}, {"yes", 0}, {"YES ", 0}, {"", 0}, {nullptr, 0}};
   for (const auto& c : cases) {
-    if (c.value) setenv("QEL_DO_BUPS", c.value, 1);
-    else unsetenv("QEL_DO_BUPS");
+    if (c.value)
+      setenv("QEL_DO_BUPS", c.value, 1);
+    else
+      unsetenv("QEL_DO_BUPS");
     GetDoBups();
     EXPECT_EQ(qel::Run().bDoBups, c.want) << (c.value ? c.value : "unset");
   }

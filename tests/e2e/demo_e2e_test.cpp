@@ -30,8 +30,7 @@ TEST(DemoE2E, DemoInstallationRunsInRangeMode) {
   EXPECT_NE(r.out.find("00000003 am "), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("- Code  :"), std::string::npos) << r.out;
   const fs::path client = fs::path(demo) / "db" / "DEMO.db";
-  EXPECT_EQ(std::system(("test \"$(sqlite3 " + client.string() +
-                         " 'select count(*) from Nek328Bup')\" -gt 0").c_str()),
+  EXPECT_EQ(std::system(("test \"$(sqlite3 " + client.string() + " 'select count(*) from Nek328Bup')\" -gt 0").c_str()),
             0);
   EXPECT_EQ(r.out.substr(r.out.size() - 12), "bup: Fertig\n");
   std::string log = h.ReadFile("demo/inst/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt");

@@ -1,18 +1,17 @@
 #include "e2e/harness.h"
 
-#include <ctime>
-#include <cstring>
-#include <sys/un.h>
-#include <sys/socket.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,9 +47,8 @@ void Harness::WriteCredentials(const std::string& service, const std::string& sc
                                const std::string& password) {
   auto it = env_.find("QEL_KEY");
   std::string k = it != env_.end() ? it->second : driver::kDefaultCredentialsKey;
-  if (!driver::WriteCredentialsFile(work() + "/cred.ini",
-                                    {{"NET8", service}, {"SCHEMA", schemaValue}, {"LOGIN", login}, {"PASS", password}},
-                                    k))
+  if (!driver::WriteCredentialsFile(
+          work() + "/cred.ini", {{"NET8", service}, {"SCHEMA", schemaValue}, {"LOGIN", login}, {"PASS", password}}, k))
     throw std::runtime_error("cannot write the credentials file");
 }
 

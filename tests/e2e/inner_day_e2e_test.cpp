@@ -31,8 +31,9 @@ class InnerDayE2E : public ::testing::Test {
     w.Base();
     // Frame 06:00-20:00, flexi 07:00-19:00, core 09:00-15:00, 8 hours, a
     // 30-minute break between 12:00 and 13:00, up to 10 hours of flexi credit.
-    Exec("update Nek140Azv set AzvGlv = 420, AzvGlb = 1140, AzvKev = 540, AzvKeb = 900, AzvSol = 480, "
-         "AzvSo2 = 240, AzvHso = 240, AzvPsm = 'P1'");
+    Exec(
+        "update Nek140Azv set AzvGlv = 420, AzvGlb = 1140, AzvKev = 540, AzvKeb = 900, AzvSol = 480, "
+        "AzvSo2 = 240, AzvHso = 240, AzvPsm = 'P1'");
     Exec("update Nek141Azp set AzpZgs = 600");
     Exec("update Nek150Bsd set BsdZkt = 'SOL'");
     Exec("insert into Nek142Psm (PsmNum, PsmAnz) values ('P1', 1)");
@@ -70,8 +71,10 @@ class InnerDayE2E : public ::testing::Test {
     return Rows("select ZkbZkt, ZkbStd from Nek331Zkb where ZkbZtr = 1 and ZkbDtm = " + Day(d) + " order by ZkbZkt");
   }
   std::string Balance(int32_t d) {
-    return Rows("select QelSol, QelBez, QelFhz, QelZgs, QelZsd, QelPse, QelMax, QelSa1, QelVt1, QelSta from "
-                "Nek320Qel where QelZtr = 1 and QelDtm = " + Day(d))
+    return Rows(
+               "select QelSol, QelBez, QelFhz, QelZgs, QelZsd, QelPse, QelMax, QelSa1, QelVt1, QelSta from "
+               "Nek320Qel where QelZtr = 1 and QelDtm = " +
+               Day(d))
         .at(0);
   }
   Strings AllResults() {
@@ -169,8 +172,8 @@ TEST_F(InnerDayE2E, AMissingGoAWholeDayNoteAndAHalfDayNote) {
   // Half a day off and 3:30 of work from 12:30 (a core-time violation).
   EXPECT_EQ(Pairs(kMi), (Strings{"2024-03-06 12:30:00|21|2024-03-06 16:30:00|30|750|990"}));
   EXPECT_EQ(Flags(kMi), "2024-03-06 12:30:00|2024-03-06 16:30:00|1|0|0|0|0|0");
-  EXPECT_EQ(Accounts(kMi), (Strings{"ANW|210", "BZA|240", "FEH|30", "GLZ|-30", "IST|240", "PAU|30", "SOL|480",
-                                    "URL|240"}));
+  EXPECT_EQ(Accounts(kMi),
+            (Strings{"ANW|210", "BZA|240", "FEH|30", "GLZ|-30", "IST|240", "PAU|30", "SOL|480", "URL|240"}));
   EXPECT_EQ(Balance(kMi), "480|240|30|0|30|30|210|-30|-480|0");
 }
 
@@ -218,12 +221,15 @@ TEST_F(InnerDayE2E, OvertimeWithANightSupplement) {
   Exec("insert into Nek130Zkt (ZktNum) values ('MEH')");
   Exec("insert into Nek130Zkt (ZktNum) values ('NZU')");
   // Day hour limits: the target, then overtime on MEH up to 15 hours.
-  Exec("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Ztr) "
-       "values ('B1', 'AT', 480, 'NORM', 'NORM', 6)");
-  Exec("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Zkm, Bs1Ztr) "
-       "values ('B1', 'AT', 900, 'NORM', 'NORM', 'MEH', 6)");
-  Exec("insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, Zs1Mkt, Zs1Mzp) "
-       "values ('NORM', 'TZ', '0', '0', 1320, 1440, 'NZU', 25, '', 0)");
+  Exec(
+      "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Ztr) "
+      "values ('B1', 'AT', 480, 'NORM', 'NORM', 6)");
+  Exec(
+      "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Zkm, Bs1Ztr) "
+      "values ('B1', 'AT', 900, 'NORM', 'NORM', 'MEH', 6)");
+  Exec(
+      "insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz, Zs1Mkt, Zs1Mzp) "
+      "values ('NORM', 'TZ', '0', '0', 1320, 1440, 'NZU', 25, '', 0)");
   Booking(kMo, 13, 0, 21);
   Booking(kMo, 23, 30, 30);
   Result r = Range(kMo, kMo);
@@ -237,9 +243,10 @@ TEST_F(InnerDayE2E, OvertimeWithANightSupplement) {
 
 TEST_F(InnerDayE2E, WorkPastMidnight) {
   // A night shift on Monday: frame 20:00-10:00, flexi 21:00-09:00, core 22:00-05:00.
-  Exec("insert into Nek140Azv (AzvNum, AzvGvo, AzvMav, AzvMab, AzvNov, AzvNob, AzvGlv, AzvGlb, AzvKev, AzvKeb, "
-       "AzvSol, AzvAzp) values ('N1', ?1, 1200, 2040, 1320, 1800, 1260, 1980, 1320, 1740, 480, 'A1')",
-       {test::Stamp(20000101)});
+  Exec(
+      "insert into Nek140Azv (AzvNum, AzvGvo, AzvMav, AzvMab, AzvNov, AzvNob, AzvGlv, AzvGlb, AzvKev, AzvKeb, "
+      "AzvSol, AzvAzp) values ('N1', ?1, 1200, 2040, 1320, 1800, 1260, 1980, 1320, 1740, 480, 'A1')",
+      {test::Stamp(20000101)});
   Exec("update Nek329Ztg set ZtgAzt = 'N1' where ZtgVon = " + Day(kMo));
   // Tuesday's record starts at 05:00.
   Exec("update Nek327Tag set TagVon = ?1, TagUhr = ?2, TagBis = ?1, TagEnd = ?3 where TagTag = ?1",

@@ -30,8 +30,8 @@ class LoginE2E : public ::testing::Test {
 TEST_F(LoginE2E, FailedLogInIsReportedInEveryModeAndOnStandardError) {
   // No credentials file: every credential stays empty.
   const std::string reason = "could not resolve the connect identifier specified";
-  const std::string stderrLine = "qel: DB-Anmeldung, ErrNr: 1000, Funktion: dbconnect, sqlcode: -12154, sqlmsg: " +
-                                 reason + "\n";
+  const std::string stderrLine =
+      "qel: DB-Anmeldung, ErrNr: 1000, Funktion: dbconnect, sqlcode: -12154, sqlmsg: " + reason + "\n";
   h.SetEnv("QEL_AUSGABE", "1");
   Result r = h.Run(RangeArgs());
   EXPECT_EQ(r.exitCode, 1);
@@ -46,7 +46,8 @@ TEST_F(LoginE2E, FailedLogInIsReportedInEveryModeAndOnStandardError) {
       "<TD STYLE=\"vertical-align:middle\"></TD><TD STYLE=\"vertical-align:middle\">0</TD>"
       "<TD STYLE=\"text-align:center\"><IMG SRC=\"/lumarvest/images/Zeit/LU_Abwesend.gif\" TITLE=\"Fehler\"></TD>"
       "<TD STYLE=\"vertical-align:middle\">DB-Anmeldung</TD>"
-      "<TD STYLE=\"vertical-align:middle\">" + reason + "</TD></TR>\n";
+      "<TD STYLE=\"vertical-align:middle\">" +
+      reason + "</TD></TR>\n";
   ASSERT_GT(r.out.size(), row.size());
   EXPECT_EQ(r.out.substr(r.out.size() - row.size()), row);
   EXPECT_EQ(r.out.find("openerReload"), std::string::npos);  // a fatal end leaves the page open
@@ -147,14 +148,15 @@ TEST_F(LoginE2E, PasswordAppearsInNoOutput) {
     h.WriteCredentials(db->service(), "MANDANT1X", db->user(), db->isPg() ? db->password() : password);
     Result good = h.Run(RangeArgs());
     EXPECT_EQ(good.exitCode, 0);
-    for (const std::string& text : {bad.out, bad.err, good.out, good.err,
-                                    h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt"),
-                                    h.ReadFile("work/qelerrorf.err")})
+    for (const std::string& text :
+         {bad.out, bad.err, good.out, good.err, h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELPARMLOG.txt"),
+          h.ReadFile("work/qelerrorf.err")})
       EXPECT_EQ(text.find(password), std::string::npos) << mode << ": " << text;
     EXPECT_NE(bad.out.find("Passwort: ********"), std::string::npos);
   }
-  EXPECT_EQ(db->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogSTxt like '%Geheim%' or "
-                                   "LogMsg like '%Geheim%' or LogPrm like '%Geheim%'"),
+  EXPECT_EQ(db->Scalar("NEKBASIS",
+                       "select count(*) from Nek001Log where LogSTxt like '%Geheim%' or "
+                       "LogMsg like '%Geheim%' or LogPrm like '%Geheim%'"),
             "0");
 }
 

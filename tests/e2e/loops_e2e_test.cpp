@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -145,22 +145,23 @@ TEST_F(LoopsE2E, TableOfErrorsEndsTheDayOrTheDayLoopAsTheStepSays) {
       {"two periods cover the day",
        [&](test::TestDb& d) {
          for (int i = 0; i < 2; ++i)
-           d.Exec("MANDANT1", "insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis, AbrSts) values ('K1', 1, ?1, ?1, 0)",
-                  {d4});
+           d.Exec("MANDANT1",
+                  "insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis, AbrSts) values ('K1', 1, ?1, ?1, 0)", {d4});
        },
        "1013 SQLReadNek330Abr;", false, false, true},
-      {"no day record",
-       [&](test::TestDb& d) { d.Exec("MANDANT1", "delete from Nek327Tag where TagTag = ?1", {d4}); },
+      {"no day record", [&](test::TestDb& d) { d.Exec("MANDANT1", "delete from Nek327Tag where TagTag = ?1", {d4}); },
        // The day's evaluation and the zero-point control of the close cannot
        // write the missing record either.
        "1015 SQLReadNek327Tag;1036 SQLUpdateNek327TabFhl;1036 nullPuAmpelKo: SQLUpdateNek327TagNpkAmp;", true, true,
        true},
-      {"not employed", [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek310Bsv set BsvGvo = ?1", {test::Stamp(20240305)}); },
+      {"not employed",
+       [&](test::TestDb& d) { d.Exec("MANDANT1", "update Nek310Bsv set BsvGvo = ?1", {test::Stamp(20240305)}); },
        "1016 SQLReadNek310Bsv;", false, false, true},
       {"employment without circle",
        [&](test::TestDb& d) {
          d.Exec("MANDANT1", "update Nek310Bsv set BsvAkr = '', BsvGbi = ?1", {d4});
-         d.Exec("MANDANT1", "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd, BsvPrz) values ('00000001', ?1, 'K1', 1, 100)",
+         d.Exec("MANDANT1",
+                "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd, BsvPrz) values ('00000001', ?1, 'K1', 1, 100)",
                 {test::Stamp(20240305)});
        },
        // Skipped without a report of the day loop; the period sums of the
@@ -224,7 +225,8 @@ TEST_F(LoopsE2E, DayOfAClosedPeriodIsReportedAndNotEvaluated) {
             std::string::npos)
       << r.out;
   EXPECT_EQ(w->Errors(), "1014  00000001 2024-03-04;");
-  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1 and QelDtm = '" + test::Stamp(20240304) + "'"), "0");
+  EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 1 and QelDtm = '" + test::Stamp(20240304) + "'"),
+            "0");
 }
 
 // Runs qel with its output on a terminal (so each line arrives as it is
@@ -417,7 +419,8 @@ TEST_F(LoopsE2E, BalanceOnlyRowEvaluatesADayWithoutItsBookingNormally) {
   db->Exec("MANDANT1", "insert into Nek131Fcd (FcdNum) values ('**S')");
   // The 5th has a balance-only booking, the 4th none.
   db->Exec("MANDANT1",
-           "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd, BchErf) values ('00000001', ?1, ?2, 21, '**S', 'T')",
+           "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd, BchErf) values ('00000001', ?1, ?2, 21, "
+           "'**S', 'T')",
            {test::Stamp(20240305), test::Stamp(20240305, 10, 0)});
   db->Exec("NEKBASIS",
            "insert into Nek001Prm (PrmNum, PrmLfd, PrmSch, PRMUSR, PRMDAT, PrmPnr, PrmDvo, PrmDbi, PrmInh) values "
@@ -431,7 +434,8 @@ TEST_F(LoopsE2E, BalanceOnlyRowEvaluatesADayWithoutItsBookingNormally) {
   // last day); after a balance-only last day the person's passes and its
   // mark do not run.
   std::string written;
-  for (const test::Row& row : db->Query("MANDANT1", "select TagTag from Nek327Tag where TagErf is not null order by TagTag"))
+  for (const test::Row& row :
+       db->Query("MANDANT1", "select TagTag from Nek327Tag where TagErf is not null order by TagTag"))
     written += row[0].value_or("-").substr(0, 10) + ";";
   EXPECT_EQ(written, "2024-03-04;");
   EXPECT_EQ(Scalar("select count(*) from Nek320Qel where QelZtr = 2"), "0");

@@ -60,9 +60,7 @@ TEST(LostServerE2E, PollerReconnectsAfterTheServerCameBack) {
   // Whatever fails below, the poller is told to end, so the run can be joined.
   struct Ender {
     platform::PipeClient& c;
-    ~Ender() {
-      c.Send("*END");
-    }
+    ~Ender() { c.Send("*END"); }
   } ender{c};
 
   Sh(pg + "stop " + dir + "/srv");

@@ -26,7 +26,8 @@ inline std::unique_ptr<test::TestDb> MemoryRunClient(std::string& why) {
   if (!db) return nullptr;
   db->AddCalendar(20240101, 20241231);
   platform::SetFixedTime(test::LocalStamp(20240410, 12));
-  db->Exec("NEKBASIS", "insert into Nek112Mnd (MndSch, MndNum, MndSto, MndKon, MndBiv) values ('MANDANT1', '1', '1', 0, 0)");
+  db->Exec("NEKBASIS",
+           "insert into Nek112Mnd (MndSch, MndNum, MndSto, MndKon, MndBiv) values ('MANDANT1', '1', '1', 0, 0)");
   return db;
 }
 

@@ -97,11 +97,14 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
   if (db->isPg()) {
     db->Exec("MANDANT1", "create function tag_refuse() returns trigger language plpgsql as $$ begin raise exception '" +
                              kNasty + "'; end $$");
-    db->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag for each row when "
-                         "(old.TagPnr = '00000002') execute function tag_refuse()");
+    db->Exec("MANDANT1",
+             "create trigger tag_refuse before update of TagVon on Nek327Tag for each row when "
+             "(old.TagPnr = '00000002') execute function tag_refuse()");
   } else {
-    db->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag when old.TagPnr = '00000002' "
-                         "begin select raise(abort, '" + kNasty + "'); end");
+    db->Exec("MANDANT1",
+             "create trigger tag_refuse before update of TagVon on Nek327Tag when old.TagPnr = '00000002' "
+             "begin select raise(abort, '" +
+                 kNasty + "'); end");
   }
   db->Exec("MANDANT1", "delete from Nek310Bsv where BsvPnr = '00000003'");
 
@@ -115,10 +118,11 @@ TEST_F(ProgressPageBrowser, RunWithReportedErrorsHasOneRowPerDayAndError) {
   // Every report of the run is a row of the log table, in the order made;
   // each one and each day done is a row of the page, in the same order.
   std::vector<std::vector<std::string>> errors;
-  for (const auto& row : db->Query("NEKBASIS", "select LogPnr, LogDtm, LogMsg, LogSTxt, LogTyp from Nek001Log "
-                                               "where LogTErr <> 0 order by LogDat, LogStz"))
-    errors.push_back({row[0].value_or(""), row[1].value_or(""), row[2].value_or(""), row[3].value_or(""),
-                      row[4].value_or("")});
+  for (const auto& row : db->Query("NEKBASIS",
+                                   "select LogPnr, LogDtm, LogMsg, LogSTxt, LogTyp from Nek001Log "
+                                   "where LogTErr <> 0 order by LogDat, LogStz"))
+    errors.push_back(
+        {row[0].value_or(""), row[1].value_or(""), row[2].value_or(""), row[3].value_or(""), row[4].value_or("")});
   std::size_t nasty = 0, noBsv = 0, done = 0, e = 0;
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), 5u);

@@ -98,8 +98,10 @@ TEST_F(StartupE2E, OutputModeFromTheEnvironment) {
       {"1", {"cred.ini", "USER:MANDANT1#X", "PARM:42"}, ""},
   };
   for (const auto& c : cases) {
-    if (c.ausgabe) h.SetEnv("QEL_AUSGABE", *c.ausgabe);
-    else h.UnsetEnv("QEL_AUSGABE");
+    if (c.ausgabe)
+      h.SetEnv("QEL_AUSGABE", *c.ausgabe);
+    else
+      h.UnsetEnv("QEL_AUSGABE");
     Result r = h.Run(c.args);
     EXPECT_EQ(r.exitCode, 0) << c.ausgabe.value_or("unset") << " " << c.args[1] << r.err;
     EXPECT_EQ(r.out, c.out) << c.ausgabe.value_or("unset") << " " << c.args[1];
@@ -210,7 +212,8 @@ TEST_F(StartupE2E, ErrorFileRules) {
   h.WriteIni("FILE", "YES");
   Result r = h.Run({"cred.ini", "fehlt.txt"});
   EXPECT_EQ(r.exitCode, 255);
-  EXPECT_EQ(r.out, "- Angegebene Parameterdatei \"fehlt.txt\" konnte nicht geöffnet werden.No such file or directory\n");
+  EXPECT_EQ(r.out,
+            "- Angegebene Parameterdatei \"fehlt.txt\" konnte nicht geöffnet werden.No such file or directory\n");
   std::string log = h.ReadFile("root/htdocs/lumarvest/lumarvest_php/log/QELFILELOG.txt");
   EXPECT_NE(log.find(" => Parameterdatei fehlt.txt konnte nicht geoeffnet werden No such file or directory!\n"),
             std::string::npos)
@@ -229,8 +232,8 @@ TEST_F(StartupE2E, ParameterFileMustBeARegularFile) {
   for (const auto& c : cases) {
     Result r = h.Run({"cred.ini", c.name}, 10000);
     EXPECT_EQ(r.exitCode, 255) << c.name;
-    EXPECT_EQ(r.out, std::string("- Angegebene Parameterdatei \"") + c.name + "\" konnte nicht geöffnet werden." + c.why +
-                         "\n");
+    EXPECT_EQ(r.out, std::string("- Angegebene Parameterdatei \"") + c.name + "\" konnte nicht geöffnet werden." +
+                         c.why + "\n");
     EXPECT_TRUE(h.Exists(std::string("work/") + c.name)) << c.name;
   }
 }
@@ -243,7 +246,7 @@ TEST_F(StartupE2E, OverlongArgumentsGiveAClearResult) {
     int exitCode;
     std::string out;
   } cases[] = {
-      {{"cred.ini", "1", "2", big, big}, 0, "bup: Fertig\n"},             // dates beyond 32 bits are held there
+      {{"cred.ini", "1", "2", big, big}, 0, "bup: Fertig\n"},            // dates beyond 32 bits are held there
       {{"cred.ini", "USER:MANDANT1#X", "PARM:" + big}, 255, ""},         // no key: nothing runs
       {{"cred.ini", "PIPE:MANDANT1#" + big}, 255, ""},                   // user too long for the run
       {{"cred.ini", "1", "2", "0", "0", big, big}, 0, "bup: Fertig\n"},  // further arguments ignored

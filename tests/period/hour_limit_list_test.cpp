@@ -20,7 +20,8 @@ class HourLimitListTest : public test::DbTest {
   }
   static std::vector<std::string> Lines(const CBs1List& l) {
     std::vector<std::string> v;
-    for (int32_t i = 0; i < l.GetAnzahl(); ++i) v.push_back(std::string(l[i].Bs1Ttp) + ":" + std::to_string(l[i].Bs1Std));
+    for (int32_t i = 0; i < l.GetAnzahl(); ++i)
+      v.push_back(std::string(l[i].Bs1Ttp) + ":" + std::to_string(l[i].Bs1Std));
     return v;
   }
 };
@@ -32,7 +33,7 @@ TEST_F(HourLimitListTest, LoadsTheModelsLinesOfOneKindInDayTypeAndLimitOrder) {
   Line("ABR", "WT", "480", "5");  // another kind
   Line("ABR", "A", "2400", "1");
   Line("ABR", "WT", "NULL", "1", nullptr);  // NULL limit and account read as 0 and empty
-  Line("XYZ", "WT", "100", "1");  // another model
+  Line("XYZ", "WT", "100", "1");            // another model
 
   CBs1List l;
   EXPECT_FALSE(l.Load("ABR"));  // no line kind set
@@ -41,7 +42,8 @@ TEST_F(HourLimitListTest, LoadsTheModelsLinesOfOneKindInDayTypeAndLimitOrder) {
 
   l.SetZtr(1);
   ASSERT_TRUE(l.Load("ABR"));
-  EXPECT_EQ(Lines(l), (std::vector<std::string>{"A:2400", "AB:300", "WT:0", "WT:600", "WT:0"}));  // a NULL limit sorts last
+  EXPECT_EQ(Lines(l),
+            (std::vector<std::string>{"A:2400", "AB:300", "WT:0", "WT:600", "WT:0"}));  // a NULL limit sorts last
   EXPECT_EQ(l[2].Bs1Zkm, "KM");
   EXPECT_EQ(l[4].Bs1Zkm, "");
   EXPECT_EQ(l[4].Bs1Prz, 125);
@@ -50,8 +52,8 @@ TEST_F(HourLimitListTest, LoadsTheModelsLinesOfOneKindInDayTypeAndLimitOrder) {
     const char* ttp;
     int32_t minutes;
     int32_t std;  // -1: none
-  } cases[] = {{"WT", 599, 600}, {"WT", -1, 0}, {"WT", 0, 600}, {"WT", 600, -1}, {"SA", 0, -1},
-               {"A", 2399, 2400}, {"AB", 299, 300}};
+  } cases[] = {{"WT", 599, 600}, {"WT", -1, 0},     {"WT", 0, 600},  {"WT", 600, -1},
+               {"SA", 0, -1},    {"A", 2399, 2400}, {"AB", 299, 300}};
   for (const Case& c : cases) {
     const Bs1Satz* f = l.Find(c.ttp, c.minutes);
     EXPECT_EQ(f ? f->Bs1Std : -1, c.std) << c.ttp << " " << c.minutes;

@@ -31,8 +31,10 @@ class MonthlyCalcTest : public test::DbTest {
     tdb->AddCalendar(20240301, 20240331);
     for (const char* row :
          {"insert into Nek150Bsd (BsdNum, BsdWoa, BsdZfm, BsdSoS, BsdNrm) values ('M5', 5, 0, 0, 'NRM')",
-          "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr, Bs1Zkm, Bs1Prz) values ('M5', 'AT', 600, 5, 'M1A', 0)",
-          "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr, Bs1Zkm, Bs1Prz) values ('M5', 'AT', 1200, 5, 'M2A', 0)",
+          "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr, Bs1Zkm, Bs1Prz) values ('M5', 'AT', 600, 5, 'M1A', "
+          "0)",
+          "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr, Bs1Zkm, Bs1Prz) values ('M5', 'AT', 1200, 5, 'M2A', "
+          "0)",
           "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvAbr, BsvKal, BsvMon) values "
           "('P1', '2024-01-01 00:00:00', 'KM', 'M5', 'K', 300)",
           "insert into Nek130Zkt (ZktNum, ZktSnr, ZktPri, ZktZz1) values ('UEB', 2, 0, 'UZ1')",
@@ -41,7 +43,8 @@ class MonthlyCalcTest : public test::DbTest {
           "insert into Nek130Zkt (ZktNum, ZktSnr, ZktPri) values ('NRM', 0, 0)"})
       tdb->Exec("MANDANT1", row);
     for (int32_t d = 20240301; d <= 20240331; ++d)
-      tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgBsd, ZtgTtp, ZtgVra) values ('P1', ?1, 'M5', 'AT', 'V1')",
+      tdb->Exec("MANDANT1",
+                "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgBsd, ZtgTtp, ZtgVra) values ('P1', ?1, 'M5', 'AT', 'V1')",
                 {Stamp(d)});
   }
   void TearDown() override {
@@ -140,7 +143,7 @@ TEST_F(MonthlyCalcTest, LinePercentagesOnTheDayRulesAccounts) {
   EXPECT_NE(p.find("05 MZP 22\n"), std::string::npos) << p;  // 21.5
   EXPECT_NE(p.find("05 ZGS 86\n"), std::string::npos) << p;
   EXPECT_NE(p.find("06 MZP 23\n"), std::string::npos) << p;  // 22.5
-  EXPECT_EQ(p.find("ZKZ"), std::string::npos) << p;  // Vr1Mzp takes the place of the limit's surcharge
+  EXPECT_EQ(p.find("ZKZ"), std::string::npos) << p;          // Vr1Mzp takes the place of the limit's surcharge
 }
 
 TEST_F(MonthlyCalcTest, SupplementRulesSwitchTheLimitAccountsOffAndSecondSurchargesOfNormalTime) {
@@ -158,9 +161,10 @@ TEST_F(MonthlyCalcTest, SupplementRulesSwitchTheLimitAccountsOffAndSecondSurchar
         "insert into Nek327Tag (TagPnr, TagTag, TagUhr, TagEnd) values ('P1', '2024-03-04 00:00:00', "
         "'2024-03-04 06:00:00', '2024-03-04 22:00:00')"})
     tdb->Exec("MANDANT1", row);
-  tdb->Exec("MANDANT1",
-            "insert into Nek331Zka (ZkaPnr, ZkaDtm, ZkaLfn, ZkaKst, ZkaKtr, ZkaKrt, ZkaZkm, ZkaZus, ZkaPrz, ZkaStd, ZkaSto, "
-            "ZkaVon, ZkaBis) values ('P1', '2024-03-04 00:00:00', 1, 'K1', 'T1', '0', 'UEB', '', 0, 100, 100, 600, 700)");
+  tdb->Exec(
+      "MANDANT1",
+      "insert into Nek331Zka (ZkaPnr, ZkaDtm, ZkaLfn, ZkaKst, ZkaKtr, ZkaKrt, ZkaZkm, ZkaZus, ZkaPrz, ZkaStd, ZkaSto, "
+      "ZkaVon, ZkaBis) values ('P1', '2024-03-04 00:00:00', 1, 'K1', 'T1', '0', 'UEB', '', 0, 100, 100, 600, 700)");
   Zkb("UEB", 20240304, 100);
   // An untimed normal-time row with a second surcharge at 50 percent.
   tdb->Exec("MANDANT1",

@@ -40,8 +40,7 @@ class OvertimeTest : public DbTest {
   static std::string N(int32_t v) { return std::to_string(v); }
 
   void Bsv(int32_t von, const char* abr = "ABR") {
-    Sql("insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAbr, BsvKal) values ('P1', " + D(von) + ", " + Q(abr) +
-        ", 'KAL')");
+    Sql("insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAbr, BsvKal) values ('P1', " + D(von) + ", " + Q(abr) + ", 'KAL')");
   }
   void Bsd(int32_t woa = 1, int32_t zfm = 0, int32_t sos = 0, const char* nrm = "NRM") {
     Sql("insert into Nek150Bsd (BsdNum, BsdWoa, BsdZfm, BsdSoS, BsdNrm) values ('ABR', " + N(woa) + ", " + N(zfm) +
@@ -50,12 +49,13 @@ class OvertimeTest : public DbTest {
   void Bs1(int32_t std, const char* zkm, int32_t prz = 0, const char* zkz = "", const char* zsn = "",
            const char* zsm = "", const char* ttp = "WT", int32_t ztr = 1) {
     Sql("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Zkm, Bs1Zkz, Bs1Prz, Bs1Ztr) values "
-        "('ABR', " + Q(ttp) + ", " + N(std) + ", " + Q(zsn) + ", " + Q(zsm) + ", " + Q(zkm) + ", " + Q(zkz) + ", " +
-        N(prz) + ", " + N(ztr) + ")");
+        "('ABR', " +
+        Q(ttp) + ", " + N(std) + ", " + Q(zsn) + ", " + Q(zsm) + ", " + Q(zkm) + ", " + Q(zkz) + ", " + N(prz) + ", " +
+        N(ztr) + ")");
   }
   void Ztg(int32_t d, const char* ttp = "WT", const char* vra = "VR", const char* azt = "S1") {
-    Sql("insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgTtp, ZtgVra, ZtgAzt) values ('P1', " + D(d) + ", " + Q(ttp) +
-        ", " + Q(vra) + ", " + Q(azt) + ")");
+    Sql("insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgTtp, ZtgVra, ZtgAzt) values ('P1', " + D(d) + ", " + Q(ttp) + ", " +
+        Q(vra) + ", " + Q(azt) + ")");
   }
   // Day assignments of every day of [von, bis].
   void Ztgs(int32_t von, int32_t bis, const char* ttp = "WT");
@@ -66,8 +66,9 @@ class OvertimeTest : public DbTest {
   void Zka(int32_t d, int32_t lfn, const char* zkm, int32_t std, int32_t sto, int32_t von = 0, int32_t bis = 0,
            const char* zus = "", int32_t prz = 0) {
     Sql("insert into Nek331Zka (ZkaPnr, ZkaDtm, ZkaLfn, ZkaZkm, ZkaZus, ZkaKst, ZkaKtr, ZkaKrt, ZkaVon, ZkaBis, "
-        "ZkaStd, ZkaSto, ZkaPrz) values ('P1', " + D(d) + ", " + N(lfn) + ", " + Q(zkm) + ", " + Q(zus) +
-        ", 'K1', 'T', '0', " + N(von) + ", " + N(bis) + ", " + N(std) + ", " + N(sto) + ", " + N(prz) + ")");
+        "ZkaStd, ZkaSto, ZkaPrz) values ('P1', " +
+        D(d) + ", " + N(lfn) + ", " + Q(zkm) + ", " + Q(zus) + ", 'K1', 'T', '0', " + N(von) + ", " + N(bis) + ", " +
+        N(std) + ", " + N(sto) + ", " + N(prz) + ")");
   }
   void Zkb(int32_t d, const char* zkt, int32_t std, int32_t ztr = 1) {
     Sql("insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) values ('P1', " +
@@ -110,9 +111,9 @@ inline void OvertimeTest::Ztgs(int32_t von, int32_t bis, const char* ttp) {
 inline std::string OvertimeTest::Rows(const std::string& where) {
   db::Db().Commit();
   std::string out;
-  for (const Row& r : tdb->Query("MANDANT1",
-                                 "select ZkbZkt, ZkbZtr, ZkbDtm, ZkbStd from Nek331Zkb where ZkbPnr = 'P1' and " +
-                                     where + " order by ZkbZkt, ZkbZtr, ZkbDtm")) {
+  for (const Row& r :
+       tdb->Query("MANDANT1", "select ZkbZkt, ZkbZtr, ZkbDtm, ZkbStd from Nek331Zkb where ZkbPnr = 'P1' and " + where +
+                                  " order by ZkbZkt, ZkbZtr, ZkbDtm")) {
     if (!out.empty()) out += " ";
     out += r[0].value_or("-") + "/" + r[1].value_or("-") + "/" + r[2].value_or("-").substr(5, 5) + "=" +
            r[3].value_or("-");

@@ -33,13 +33,13 @@ TEST_F(QelInfosTest, TargetActualAndNegativeMinutes) {
   Qel(20240304, 462, 500, 10);
   ZkbKst(20240304, "FEH", 20, "K1");  // both cost objects count
   ZkbKst(20240304, "FEH", 10, "K2");
-  Ztg(20240305);                      // no balance row: no entry
-  Ztg(20240306, "FR");                // no hour limit: no entry ...
+  Ztg(20240305);        // no balance row: no entry
+  Ztg(20240306, "FR");  // no hour limit: no entry ...
   Qel(20240306, 462, 0, 462);
-  Note(20240306, "U");                // ... but its unpaid day note lowers the target
+  Note(20240306, "U");  // ... but its unpaid day note lowers the target
   Ztg(20240307);
   Qel(20240307, 462, 300, 0);
-  Note(20240307, "K");                // a paid day note does not
+  Note(20240307, "K");  // a paid day note does not
   Ztg(20240308);
   Qel(20240308, 462, 400, 0);
   CQelInfos infos;

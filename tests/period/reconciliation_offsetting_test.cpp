@@ -34,7 +34,9 @@ class OffsettingTest : public test::DbTest {
     Account("FL2", 3, 0);
     Account("U99", 2, 99);
     Account("FEH", 0, 0);
-    for (int32_t d = kMon; d <= kSun; ++d) tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgBsd, ZtgTtp) values ('P1', ?1, 'M1', 'AT')", {Stamp(d)});
+    for (int32_t d = kMon; d <= kSun; ++d)
+      tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgBsd, ZtgTtp) values ('P1', ?1, 'M1', 'AT')",
+                {Stamp(d)});
     AbgleichDaten& a = Abg();
     a.Pnr = "P1";
     a.Akr = "A1";
@@ -44,7 +46,9 @@ class OffsettingTest : public test::DbTest {
     a.FhlAkt = "FHL";
   }
   void Account(const char* zkt, int snr, int pri, const char* zz1 = "", const char* zz2 = "") {
-    tdb->Exec("MANDANT1", "insert into Nek130Zkt (ZktNum, ZktSnr, ZktPri, ZktZz1, ZktZz2) values (?1, cast(?2 as integer), cast(?3 as integer), ?4, ?5)",
+    tdb->Exec("MANDANT1",
+              "insert into Nek130Zkt (ZktNum, ZktSnr, ZktPri, ZktZz1, ZktZz2) values (?1, cast(?2 as integer), cast(?3 "
+              "as integer), ?4, ?5)",
               {zkt, std::to_string(snr), std::to_string(pri), zz1, zz2});
   }
   void Zkb(const char* zkt, int32_t day, int32_t std, int ztr = 1) {
@@ -71,8 +75,9 @@ class OffsettingTest : public test::DbTest {
   }
   std::string Std(const char* zkt, int32_t day, int ztr = 1) {
     db::Db().Commit();
-    auto r = tdb->Query("MANDANT1", "select ZkbStd from Nek331Zkb where ZkbZkt = ?1 and ZkbDtm = ?2 and ZkbZtr = cast(?3 as integer)",
-                        {zkt, Stamp(day), std::to_string(ztr)});
+    auto r = tdb->Query(
+        "MANDANT1", "select ZkbStd from Nek331Zkb where ZkbZkt = ?1 and ZkbDtm = ?2 and ZkbZtr = cast(?3 as integer)",
+        {zkt, Stamp(day), std::to_string(ztr)});
     return r.empty() ? "none" : test::RowText(r[0]);
   }
   std::string Slices() {
@@ -84,14 +89,16 @@ class OffsettingTest : public test::DbTest {
   }
   std::string Slots(int32_t day, int ztr = 1) {
     db::Db().Commit();
-    auto r = tdb->Query("MANDANT1", "select QelSa1, QelSa2, QelSa3, QelVt1, QelVt2, QelVt3 from Nek320Qel where QelDtm = ?1 and QelZtr = cast(?2 as integer)",
+    auto r = tdb->Query("MANDANT1",
+                        "select QelSa1, QelSa2, QelSa3, QelVt1, QelVt2, QelVt3 from Nek320Qel where QelDtm = ?1 and "
+                        "QelZtr = cast(?2 as integer)",
                         {Stamp(day), std::to_string(ztr)});
     return r.empty() ? "none" : test::RowText(r[0], " ");
   }
 };
 
 TEST(SurchargeMinutesTest, ShareAboveAHundredPercent) {
-  const int32_t cases[][3] = {{30, 125, 8}, {30, 100, 0}, {30, 0, 30}, {30, -5, 30}, {30, 50, -15},
+  const int32_t cases[][3] = {{30, 125, 8}, {30, 100, 0}, {30, 0, 30},    {30, -5, 30},   {30, 50, -15},
                               {30, 75, -7}, {10, 115, 2}, {-30, 125, -7}, {600, 133, 198}};
   for (const auto& c : cases) EXPECT_EQ(SurchargeMinutes(c[0], c[1]), c[2]) << c[0] << " at " << c[1];
 }
@@ -99,9 +106,9 @@ TEST(SurchargeMinutesTest, ShareAboveAHundredPercent) {
 TEST_F(OffsettingTest, RowsTakenInPriorityOrderAndEveryMinuteCredited) {
   Zka(kTue, 1, 60, "UEB", 2);
   Zka(kMon, 1, 60, "UEB", 1);
-  Zka(kMon, 2, 50, "UEB", 1, 10);  // same priority, higher percent first
+  Zka(kMon, 2, 50, "UEB", 1, 10);         // same priority, higher percent first
   Zka(kWed, 1, 70, "UEB", 1, 0, "", -1);  // excluded from the offsetting
-  Zka(kWed, 2, 70, "U99", 1);              // account never offset
+  Zka(kWed, 2, 70, "U99", 1);             // account never offset
   Zkb("UEB", kMon, 110);
   Zkb("UEB", kTue, 60);
   Zkb("FHL", kMon, -120);

@@ -30,8 +30,10 @@ class ReconciliationTest : public test::DbTest {
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(tdb->dir());
     tdb->AddCalendar(20240101, 20240630);
-    for (const char* row : {"insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KM', 31, 0)", "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('PM', 1, 15)",
-                            "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KW', 32, 0)", "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KX', 7, 0)",
+    for (const char* row : {"insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KM', 31, 0)",
+                            "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('PM', 1, 15)",
+                            "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KW', 32, 0)",
+                            "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KX', 7, 0)",
                             "insert into O1001ABRKREIS (AkrNum, AkrAzr, AkrTag) values ('KT', -1, 0)",
                             "insert into Nek330Abr values ('KT', 1, '2024-03-01 00:00:00', '2024-03-31 00:00:00', 0)",
                             "insert into Nek330Abr values ('KT', 2, '2024-04-01 00:00:00', '2024-04-30 00:00:00', 0)"})
@@ -66,7 +68,8 @@ class ReconciliationTest : public test::DbTest {
           "insert into Nek130Zkt (ZktNum, ZktSnr, ZktPri) values ('FEH', 0, 0)",
           "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fhl) values ('V1', 'AT', 'FHL')",
           // The weekly calculation leaves overtime below the limit where it is.
-          "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr, Bs1Zkm, Bs1Prz) values ('M1', 'AT', 2400, 1, 'UEB', 0)",
+          "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr, Bs1Zkm, Bs1Prz) values ('M1', 'AT', 2400, 1, 'UEB', "
+          "0)",
           "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvAbr) values ('P1', '2024-01-01 00:00:00', 'KM', 'M1')"})
       tdb->Exec("MANDANT1", row);
     tdb->Exec("MANDANT1", "insert into Nek150Bsd (BsdNum, BsdWoa, BsdZfm, BsdNmv) values ('M1', ?1, ?2, 0)",

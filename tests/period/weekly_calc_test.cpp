@@ -46,11 +46,11 @@ TEST_F(WeeklyCalcTest, PortionsUnderAtAndOverTheLimits) {
     int32_t minutes;
     const char* rows;
   } cases[] = {
-      {60, "MAR/1/03-08=0 U25/1/03-08=60"},                          // under the first limit
-      {90, "MAR/1/03-08=0 U25/1/03-08=90"},                          // at the first
-      {200, "MAR/1/03-08=0 U25/1/03-08=90 U50/1/03-08=110"},         // over the first
-      {390, "MAR/1/03-08=0 U25/1/03-08=90 U50/1/03-08=300"},         // at the second
-      {600, "MAR/1/03-08=210 U25/1/03-08=90 U50/1/03-08=300"},       // over both: the rest stays
+      {60, "MAR/1/03-08=0 U25/1/03-08=60"},                     // under the first limit
+      {90, "MAR/1/03-08=0 U25/1/03-08=90"},                     // at the first
+      {200, "MAR/1/03-08=0 U25/1/03-08=90 U50/1/03-08=110"},    // over the first
+      {390, "MAR/1/03-08=0 U25/1/03-08=90 U50/1/03-08=300"},    // at the second
+      {600, "MAR/1/03-08=210 U25/1/03-08=90 U50/1/03-08=300"},  // over both: the rest stays
   };
   Week();
   for (const Case& c : cases) {
@@ -146,12 +146,10 @@ TEST_F(WeeklyCalcTest, WeeksOfThePeriod) {
   } cases[] = {
       {0, 20240304, 20240304, {20240304, 20240304, 20240304, 20240310}},  // a single Monday
       {0, 20240307, 20240307, {20240307, 20240307, 20240304, 20240310}},  // a single Thursday
-      {0, 20240306, 20240317,
-       {20240306, 20240310, 20240304, 20240310, 20240311, 20240317, 20240311, 20240317}},
+      {0, 20240306, 20240317, {20240306, 20240310, 20240304, 20240310, 20240311, 20240317, 20240311, 20240317}},
       // Weekly settlement: the first week keeps no Monday, a week without its
       // Sunday in the period is not counted.
-      {1, 20240306, 20240317,
-       {20240306, 20240310, 0, 20240310, 20240311, 20240317, 20240311, 20240317}},
+      {1, 20240306, 20240317, {20240306, 20240310, 0, 20240310, 20240311, 20240317, 20240311, 20240317}},
       {1, 20240306, 20240315, {20240306, 20240310, 0, 20240310}},
   };
   for (const Case& c : cases) {
@@ -198,8 +196,7 @@ TEST_F(WeeklyCalcTest, InformationStopsAndFailures) {
       {"update Nek150Bsd set BsdWoa = 5", "Info: Keine Wochenberechnung eingestellt\n"},
       {"update Nek150Bs1 set Bs1Ztr = 5", "Info: Keine Stundengrenze für Wochenberechnung vorhanden\n"},
       {"delete from Nek150Bsd", "Fehler: Infos zur Wochenberechnung können nicht ermittelt werden. lRC = 0\n"},
-      {"delete from Nek310Bsv",
-       "Fehler: Abrechnungsmodell und Kalender können nicht ermittelt werden. lRC = 1403\n"},
+      {"delete from Nek310Bsv", "Fehler: Abrechnungsmodell und Kalender können nicht ermittelt werden. lRC = 1403\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -263,11 +260,12 @@ TEST_F(WeeklyCalcTest, StatementsPerWeek) {
   uint64_t cursorsPerWeek = two.cursorOpen - one.cursorOpen;
   RecordProperty("statements_per_week", std::to_string(perWeek));
   auto u = [](uint64_t v) { return static_cast<unsigned long long>(v); };
-  std::printf("statements: one week %llu (cursors %llu), a further week %llu: cursors %llu, other selects %llu, "
-              "inserts %llu, updates %llu, deletes %llu\n",
-              u(one.Statements()), u(one.cursorOpen), u(perWeek), u(cursorsPerWeek),
-              u(two.select - one.select - cursorsPerWeek), u(two.insert - one.insert), u(two.update - one.update),
-              u(two.del - one.del));
+  std::printf(
+      "statements: one week %llu (cursors %llu), a further week %llu: cursors %llu, other selects %llu, "
+      "inserts %llu, updates %llu, deletes %llu\n",
+      u(one.Statements()), u(one.cursorOpen), u(perWeek), u(cursorsPerWeek),
+      u(two.select - one.select - cursorsPerWeek), u(two.insert - one.insert), u(two.update - one.update),
+      u(two.del - one.del));
   // Balances, overtime rows and day frames: one cursor each per week.
   EXPECT_EQ(cursorsPerWeek, 3u);
 }

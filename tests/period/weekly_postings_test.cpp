@@ -77,14 +77,12 @@ TEST_F(WeeklyPostingsTest, BandAccounts) {
        "ZGS/1/03-08=45 ZKZ/1/03-08=45", false},
       {"no balance account in the rule", Row(), Line(150, "U25", "ZKZ"), 45, 'M', "", "MZP",
        "U25/1/03-08=45 ZKZ/1/03-08=45", false},
-      {"percentage 0", Row(), Line(0, "U25", "ZKZ"), 45, 'M', "ZGS", "MZP", "U25/1/03-08=45 ZKZ/1/03-08=45",
-       false},
+      {"percentage 0", Row(), Line(0, "U25", "ZKZ"), 45, 'M', "ZGS", "MZP", "U25/1/03-08=45 ZKZ/1/03-08=45", false},
       {"negative percentage books nowhere", Row(), Line(-1, "U25", "ZKZ"), 45, 'M', "ZGS", "", "", true},
       {"empty accounts", Row(), Line(0), 45, 'M', "", "", "", true},
       {"kind N without times: normal time", Row(), Line(0, "U25"), 45, 'N', "ZGS", "", "NRM/1/03-08=45", false},
       // Unlike the monthly postings: no normal-time rule, nothing booked.
-      {"kind N with times, no Zsn", Row(480, 680), Line(100, "U25", "", "", "ZSM"), 45, 'N', "ZGS", "", "",
-       true},
+      {"kind N with times, no Zsn", Row(480, 680), Line(100, "U25", "", "", "ZSM"), 45, 'N', "ZGS", "", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,8 +104,7 @@ TEST_F(WeeklyPostingsTest, BandAccounts) {
   CWochBer ber("P1", kTag, kTag);
   ber.UpdZeitkonten(Row(), Line(0, "U25"), 30, 0, 'M');
   EXPECT_EQ(Rows(), "U25/1/03-08=30");
-  EXPECT_NE(LogText().find("Fehler: Update Mehrarbeitskonto (alt) Konto:MAR Wert:30 RC: 1403\n"),
-            std::string::npos);
+  EXPECT_NE(LogText().find("Fehler: Update Mehrarbeitskonto (alt) Konto:MAR Wert:30 RC: 1403\n"), std::string::npos);
 }
 
 TEST_F(WeeklyPostingsTest, AnEmptyNormalTimeAccountPostsNothing) {
@@ -131,15 +128,15 @@ TEST_F(WeeklyPostingsTest, LinkedAccountsAndThePreviousMonthPart) {
   // The linked account of the overtime account had no row: it is created
   // negative. Bookings come twice in the previous-month part, linked
   // accounts once.
-  EXPECT_EQ(Rows(),
-            "L25/1/03-08=50 LMA/1/03-08=-50 M25/1/03-08=50 MAR/1/03-08=150 U25/1/03-08=50 U25/4/03-08=50");
+  EXPECT_EQ(Rows(), "L25/1/03-08=50 LMA/1/03-08=-50 M25/1/03-08=50 MAR/1/03-08=150 U25/1/03-08=50 U25/4/03-08=50");
 }
 
 TEST_F(WeeklyPostingsTest, SupplementRulesGetTheFullPortionOnEveryAccount) {
   for (const char* r : {"('ZSM', 'NZ', '0', '0', 0, 600, 'ZA1', 0)", "('ZSM', 'NZ', '0', '0', 600, 1440, 'ZA2', 0)",
                         "('ZSN', 'NZ', '0', '0', 0, 1440, 'ZN1', 0)"})
     Sql(std::string("insert into Nek152Zs1 (Zs1Num, Zs1Zpz, Zs1Lst, Zs1Fcd, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Prz) "
-                    "values ") + r);
+                    "values ") +
+        r);
   Vr1("WT", "");
   CWochBer ber("P1", kTag, kTag);
   ber.UpdZeitkonten(Row(540, 740), Line(0, "U25", "", "ZSN", "ZSM"), 120, 0, 'M');

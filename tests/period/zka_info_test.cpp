@@ -65,22 +65,57 @@ TEST_F(ZkaInfoTest, SplitLaysUntimedRowsIntoTheFreeFrame) {
     const char* slot;
     int32_t unplaced;
   } cases[] = {
-      {"gap before a row after the day's end", 420, 1020, false, {R("MAR", 60, 1080, 1140)},
-       "420-1080 M  0, 1080-1140* M MAR 60", 0},
-      {"the window is no free time", 420, 1020, true, {R("MAR", 60, 960, 1020)},
-       "420-540 M  0, 900-960 M  0, 960-1020* M MAR 60", 0},
-      {"a free end of day is cut for another kind", 420, 1080, false, {R("MAR", 540, 420, 960), R("MAR", 90)},
-       "420-960* M MAR 540, 960-1050 M MAR 90, 1050-1080 0  0", 0},
-      {"what finds no room is not laid out", 420, 1020, false, {R("MAR", 540, 420, 960), R("MAR", 100)},
-       "420-960* M MAR 540, 960-1020 M MAR 60", 40},
+      {"gap before a row after the day's end",
+       420,
+       1020,
+       false,
+       {R("MAR", 60, 1080, 1140)},
+       "420-1080 M  0, 1080-1140* M MAR 60",
+       0},
+      {"the window is no free time",
+       420,
+       1020,
+       true,
+       {R("MAR", 60, 960, 1020)},
+       "420-540 M  0, 900-960 M  0, 960-1020* M MAR 60",
+       0},
+      {"a free end of day is cut for another kind",
+       420,
+       1080,
+       false,
+       {R("MAR", 540, 420, 960), R("MAR", 90)},
+       "420-960* M MAR 540, 960-1050 M MAR 90, 1050-1080 0  0",
+       0},
+      {"what finds no room is not laid out",
+       420,
+       1020,
+       false,
+       {R("MAR", 540, 420, 960), R("MAR", 100)},
+       "420-960* M MAR 540, 960-1020 M MAR 60",
+       40},
       // A row's rest stays its own, it is not laid out under the next row.
-      {"the carry belongs to its row", 420, 1020, false,
-       {R("MAR", 540, 420, 960), R("AAA", 100), R("BBB", 30)}, "420-960* M MAR 540, 960-1020 M AAA 60", 70},
+      {"the carry belongs to its row",
+       420,
+       1020,
+       false,
+       {R("MAR", 540, 420, 960), R("AAA", 100), R("BBB", 30)},
+       "420-960* M MAR 540, 960-1020 M AAA 60",
+       70},
       // A stretch holding another row's minutes is cut, not relabelled.
-      {"accounts differ: cut", 420, 1020, false, {R("MAR", 60, 720, 780), R("AAA", 100), R("BBB", 30)},
-       "420-520 M AAA 100, 520-550 M BBB 30, 550-720 M  0, 720-780* M MAR 60, 780-1020 0  0", 0},
-      {"same accounts: merged", 420, 1020, false, {R("MAR", 60, 720, 780), R("AAA", 100), R("AAA", 30)},
-       "420-720 M AAA 130, 720-780* M MAR 60, 780-1020 0  0", 0},
+      {"accounts differ: cut",
+       420,
+       1020,
+       false,
+       {R("MAR", 60, 720, 780), R("AAA", 100), R("BBB", 30)},
+       "420-520 M AAA 100, 520-550 M BBB 30, 550-720 M  0, 720-780* M MAR 60, 780-1020 0  0",
+       0},
+      {"same accounts: merged",
+       420,
+       1020,
+       false,
+       {R("MAR", 60, 720, 780), R("AAA", 100), R("AAA", 30)},
+       "420-720 M AAA 130, 720-780* M MAR 60, 780-1020 0  0",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,8 +208,8 @@ TEST_F(ZkaInfoTest, LoadTageHasASlotForEveryDayOfTheperiod) {
   Ztgs(20240307, 20240404);
   Zka(20240403, 1, "MAR", 30, 30);
   Sql("insert into Nek331Zkn (ZknPnr, ZknDtm, ZknLfn, ZknZkn, ZknZus, ZknKst, ZknKtr, ZknKrt, ZknVon, ZknBis, "
-      "ZknStd, ZknSto, ZknPrz, ZknZu1, ZknPr1) values ('P1', " + D(20240403) +
-      ", 1, 'NRM', '', 'K1', 'T', '0', 0, 0, 45, 45, 0, 'ZU1', 50)");
+      "ZknStd, ZknSto, ZknPrz, ZknZu1, ZknPr1) values ('P1', " +
+      D(20240403) + ", 1, 'NRM', '', 'K1', 'T', '0', 0, 0, 45, 45, 0, 'ZU1', 50)");
   CZkaInfo info;
   ASSERT_TRUE(info.LoadTage("P1", 20240301, 20240404, "KAL", "ABR", 5));
   EXPECT_EQ(info.GetSlotCount(), 35);

@@ -69,9 +69,7 @@ TEST(PlatformProfileTest, ReadsOneValue) {
 TEST(PlatformProfileTest, MissingFileGivesDefault) {
   test::ScratchDir dir;
   char buf[9];
-  EXPECT_EQ(ReadProfileString("QELAUFRUF", "PARM", "NO", buf, sizeof buf,
-                              dir.File("absent.ini").c_str()),
-            2);
+  EXPECT_EQ(ReadProfileString("QELAUFRUF", "PARM", "NO", buf, sizeof buf, dir.File("absent.ini").c_str()), 2);
   EXPECT_STREQ(buf, "NO");
 }
 

@@ -26,10 +26,14 @@ TEST(PlatformRegistryTest, ReadsValueOrReportsMissing) {
                                "[Software\\QUORVAL\\Lumarvest]\n"
                                "Path=/opt/lumarvest\n"
                                "Expand=%SystemRoot%\\x\n"
-                               "Fits=" + fits + "\n"
-                               "TooLong=" + tooLong + "\n"
-                               "[Software\\QUORVAL]\n"
-                               "Other=1\n");
+                               "Fits=" +
+                                   fits +
+                                   "\n"
+                                   "TooLong=" +
+                                   tooLong +
+                                   "\n"
+                                   "[Software\\QUORVAL]\n"
+                                   "Other=1\n");
   test::ScopedEnv env("QEL_REGISTRY", file.c_str());
 
   struct Case {
@@ -46,8 +50,7 @@ TEST(PlatformRegistryTest, ReadsValueOrReportsMissing) {
       {"Software\\QUORVAL\\Missing", "Path", std::nullopt},
       {"Software/QUORVAL/Lumarvest", "Path", std::nullopt},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ReadRegistryValue(c.key, c.value), c.expect) << c.key << " " << c.value;
+  for (const Case& c : cases) EXPECT_EQ(ReadRegistryValue(c.key, c.value), c.expect) << c.key << " " << c.value;
 }
 
 TEST(PlatformRegistryTest, MissingFileIsMissingKey) {

@@ -10,8 +10,6 @@
 #include <string>
 #include <tuple>
 
-#include "sql/dayeval/persons.h"
-#include "sql/dayeval/zero_point.h"
 #include "db/session.h"
 #include "db/status.h"
 #include "driver/request_intake.h"
@@ -22,6 +20,8 @@
 #include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
+#include "sql/dayeval/persons.h"
+#include "sql/dayeval/zero_point.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -47,10 +47,10 @@ std::string ZtgText(const ZtgSatz& z) {
 
 std::string TagText(const TagSatz& t) {
   return std::string(t.TagPnr.c_str()) + "|" + std::to_string(t.TagTag) + "|" + std::to_string(t.TagVon) + "|" +
-         t.TagUhr.c_str() + "|" + std::to_string(t.TagBis) + "|" + t.TagEnd.c_str() + "|" +
-         std::to_string(t.TagKzv) + std::to_string(t.TagFhl) + "|" + t.TagQel.c_str() + "|" +
-         std::to_string(t.TagTgs) + "|" + std::to_string(t.TagNpk) + "|" + std::to_string(t.TagAmp) + "|" +
-         std::to_string(t.TagVab) + "|" + std::to_string(t.TagNae);
+         t.TagUhr.c_str() + "|" + std::to_string(t.TagBis) + "|" + t.TagEnd.c_str() + "|" + std::to_string(t.TagKzv) +
+         std::to_string(t.TagFhl) + "|" + t.TagQel.c_str() + "|" + std::to_string(t.TagTgs) + "|" +
+         std::to_string(t.TagNpk) + "|" + std::to_string(t.TagAmp) + "|" + std::to_string(t.TagVab) + "|" +
+         std::to_string(t.TagNae);
 }
 
 // Every reader of the memory for one day, as text.
@@ -118,12 +118,12 @@ TEST_F(DayMemoryTest, EveryReaderAnswersAsItsStatement) {
       ", '2024-03-01 00:00:00', '2024-03-01 22:15:00', '2024-03-02 00:00:00', '2024-03-02 06:05:00', 1, 1, "
       "'URL', 480, 3, 2, 15, 25");
   Ztg(20240303, "NULL, NULL, NULL, NULL");
-  Tag(20240303);                                              // every column NULL
+  Tag(20240303);                                                                        // every column NULL
   Tag(20240304, ", TagBis, TagUhr", ", '2024-03-04 00:00:00', '2024-03-04 07:00:00'");  // no end: the start
-  Ztg(20240306, "'K1', 'B1', 'V1', 'S1'", 12);                // a day stored at noon
+  Ztg(20240306, "'K1', 'B1', 'V1', 'S1'", 12);                                          // a day stored at noon
   Tag(20240306, ", TagVon, TagUhr", ", '2024-03-06 00:00:00', '2024-03-06 07:00:00'", 12);
   Ztg(20240307);
-  Ztg(20240307, "'K2', 'B2', 'V2', 'S2'", 6);                 // two rows of one day
+  Ztg(20240307, "'K2', 'B2', 'V2', 'S2'", 6);  // two rows of one day
   Tag(20240307);
   Tag(20240307, "", "", 6);
 
@@ -203,9 +203,9 @@ TEST_F(DayMemoryTest, AnUpdateThatChangesNothingIsLeftOut) {
   EXPECT_EQ(MemoUpdateNek327TagNpkAmp(kPnr, 20240304, 0, 1), db::kNoData);
   EXPECT_EQ(Statements(), before + 3);
   db::Db().Commit();
-  EXPECT_EQ(tdb->Scalar("MANDANT1", "select TagNpk || '/' || TagAmp from Nek327Tag where TagTag = ?1",
-                        {Stamp(20240303)}),
-            "0/1");
+  EXPECT_EQ(
+      tdb->Scalar("MANDANT1", "select TagNpk || '/' || TagAmp from Nek327Tag where TagTag = ?1", {Stamp(20240303)}),
+      "0/1");
 }
 
 // The day's flag update waits for its zero-point update and goes with it as
@@ -218,11 +218,12 @@ TEST_F(DayMemoryTest, TheFlagUpdateGoesWithTheZeroPointUpdate) {
   flags.TagVab = 30;
   auto frame = [&](int32_t day) {
     db::Db().Commit();
-    return tdb->Scalar("MANDANT1",
-                       "select coalesce(cast(TagUhr as text), '-') || ' ' || coalesce(cast(TagKom as text), '-') || ' ' || "
-                       "coalesce(cast(TagNpk as text), '-') || ' ' || coalesce(cast(TagSta as text), '-') || ' ' || "
-                       "(case when TagLta is null then 'no' else 'lta' end) from Nek327Tag where TagTag = ?1",
-                       {Stamp(day)});
+    return tdb->Scalar(
+        "MANDANT1",
+        "select coalesce(cast(TagUhr as text), '-') || ' ' || coalesce(cast(TagKom as text), '-') || ' ' || "
+        "coalesce(cast(TagNpk as text), '-') || ' ' || coalesce(cast(TagSta as text), '-') || ' ' || "
+        "(case when TagLta is null then 'no' else 'lta' end) from Nek327Tag where TagTag = ?1",
+        {Stamp(day)});
   };
   for (int32_t d = 20240302; d <= 20240306; d = AddDays(d, 1)) Tag(d);
   ReadAll(true, 20240302);
@@ -258,13 +259,16 @@ TEST_F(DayMemoryTest, TheFlagUpdateGoesWithTheZeroPointUpdate) {
 // the caller gives it, and the zero-point update is made as before.
 TEST_F(DayMemoryTest, ARefusedHeldBackUpdateIsReportedWhenItIsMade) {
   if (tdb->isPg()) {
-    tdb->Exec("MANDANT1", "create function tag_refuse() returns trigger language plpgsql as $$ begin "
-                          "raise exception 'refused'; end $$");
-    tdb->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag for each row "
-                          "execute function tag_refuse()");
+    tdb->Exec("MANDANT1",
+              "create function tag_refuse() returns trigger language plpgsql as $$ begin "
+              "raise exception 'refused'; end $$");
+    tdb->Exec("MANDANT1",
+              "create trigger tag_refuse before update of TagVon on Nek327Tag for each row "
+              "execute function tag_refuse()");
   } else {
-    tdb->Exec("MANDANT1", "create trigger tag_refuse before update of TagVon on Nek327Tag "
-                          "begin select raise(abort, 'refused'); end");
+    tdb->Exec("MANDANT1",
+              "create trigger tag_refuse before update of TagVon on Nek327Tag "
+              "begin select raise(abort, 'refused'); end");
   }
   Tag(20240302);
   ReadAll(true, 20240302);
@@ -276,8 +280,9 @@ TEST_F(DayMemoryTest, ARefusedHeldBackUpdateIsReportedWhenItIsMade) {
   EXPECT_EQ(tdb->Scalar("NEKBASIS", "select LogFkt || ' ' || LogMsg || ' ' || cast(LogTErr as text) from Nek001Log"),
             "SQLUpdateNek327TabFhl 327TagUpd 1036");
   EXPECT_NE(tdb->Scalar("NEKBASIS", "select LogSTxt from Nek001Log").find("refused"), std::string::npos);
-  EXPECT_EQ(tdb->Scalar("MANDANT1", "select coalesce(cast(TagVon as text), '-') || ' ' || cast(TagNpk as text) "
-                                    "from Nek327Tag"),
+  EXPECT_EQ(tdb->Scalar("MANDANT1",
+                        "select coalesce(cast(TagVon as text), '-') || ' ' || cast(TagNpk as text) "
+                        "from Nek327Tag"),
             "- 2");
   EXPECT_EQ(ReadAll(true, 20240302), ReadAll(false, 20240302));
 }
@@ -332,10 +337,10 @@ TEST_F(DayMemoryTest, AFailedLoadLeavesTheReadsToTheStatements) {
 }
 
 std::string NpkText(const BsdNpkSatz& b) {
-  return std::to_string(b.Npk) + "|" + std::to_string(b.Npb) + "|" + b.Zkn.c_str() + "|" + std::to_string(b.Tgn) +
-         "|" + b.Amp.c_str() + "|" + std::to_string(b.Grv) + "|" + std::to_string(b.Grb) + "|" +
-         std::to_string(b.Gev) + "|" + std::to_string(b.Geb) + "|" + b.Nk1.c_str() + std::to_string(b.Ns1) + "|" +
-         b.Nk2.c_str() + std::to_string(b.Ns2) + "|" + b.Nk3.c_str() + std::to_string(b.Ns3);
+  return std::to_string(b.Npk) + "|" + std::to_string(b.Npb) + "|" + b.Zkn.c_str() + "|" + std::to_string(b.Tgn) + "|" +
+         b.Amp.c_str() + "|" + std::to_string(b.Grv) + "|" + std::to_string(b.Grb) + "|" + std::to_string(b.Gev) + "|" +
+         std::to_string(b.Geb) + "|" + b.Nk1.c_str() + std::to_string(b.Ns1) + "|" + b.Nk2.c_str() +
+         std::to_string(b.Ns2) + "|" + b.Nk3.c_str() + std::to_string(b.Ns3);
 }
 
 std::string ReadNpk(bool memory, int32_t day) {
@@ -359,14 +364,14 @@ class ZeroPointModelTest : public DayMemoryTest {
               "('B1', 1, 2, 'GLZ', 3, 'AMP', 4, 5, 6, 7, 'K1', 8, 'K2', 9, 'K3', 10), "
               "('', 11, 12, 'LEE', 13, 'AML', 14, 15, 16, 17, 'L1', 18, 'L2', 19, 'L3', 20)");
     tdb->Exec("MANDANT1", "insert into Nek150Bsd (BsdNum) values ('BN')");  // every setting NULL
-    Ztg(20240302);                                   // a model
-    Ztg(20240303, "'K1', 'BN', 'V1', 'S1'");         // a model without settings
-    Ztg(20240305, "'K1', NULL, 'V1', 'S1'");         // no code: joins no model, not the empty one
-    Ztg(20240306, "'K1', '', 'V1', 'S1'");           // the empty code joins the empty number
-    Ztg(20240307, "'K1', 'BX', 'V1', 'S1'");         // a code without a model
+    Ztg(20240302);                                                          // a model
+    Ztg(20240303, "'K1', 'BN', 'V1', 'S1'");                                // a model without settings
+    Ztg(20240305, "'K1', NULL, 'V1', 'S1'");  // no code: joins no model, not the empty one
+    Ztg(20240306, "'K1', '', 'V1', 'S1'");    // the empty code joins the empty number
+    Ztg(20240307, "'K1', 'BX', 'V1', 'S1'");  // a code without a model
     Ztg(20240308);
-    Ztg(20240308, "'K1', 'BN', 'V1', 'S1'", 6);      // two rows of one day
-    Ztg(20240309, "'K1', 'B1', NULL, NULL");         // NULL beside the code
+    Ztg(20240308, "'K1', 'BN', 'V1', 'S1'", 6);  // two rows of one day
+    Ztg(20240309, "'K1', 'B1', NULL, NULL");     // NULL beside the code
   }
   void TearDown() override {
     ClearMasterDataMemory();
@@ -454,15 +459,17 @@ bool Evaluate(bool memory, RunOutcome& out, std::string& why) {
   const e2e::RangeRun run = e2e::RunTwoPersons(*db, 20240304, 20240317);
   out.trace = run.trace;
   out.statements = run.statements;
-  out.rows += e2e::RowLines(*db, "MANDANT1", {
-      "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
-      "select TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd, TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, "
-      "TagNpk, TagAmp, TagVab, TagNae, TagSta, TagErf from Nek327Tag order by TagPnr, TagTag",
-      "select BupPnr, BupVon, BupUhr, BupBis, BupEnd from Nek328Bup order by BupPnr, BupVon, BupUhr",
-  });
-  out.rows += e2e::RowLines(*db, "NEKBASIS", {
-      "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt "
-      "from Nek001Log order by LogStz"});
+  out.rows += e2e::RowLines(
+      *db, "MANDANT1",
+      {
+          "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
+          "select TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd, TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, "
+          "TagNpk, TagAmp, TagVab, TagNae, TagSta, TagErf from Nek327Tag order by TagPnr, TagTag",
+          "select BupPnr, BupVon, BupUhr, BupBis, BupEnd from Nek328Bup order by BupPnr, BupVon, BupUhr",
+      });
+  out.rows += e2e::RowLines(*db, "NEKBASIS",
+                            {"select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr, LogSTxt "
+                             "from Nek001Log order by LogStz"});
   test::ResetProcessState();
   return true;
 }

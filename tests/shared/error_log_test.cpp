@@ -12,10 +12,10 @@
 
 #include "db/runtime.h"
 #include "db/session.h"
-#include "shared/progress_page.h"
-#include "shared/run_state.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "shared/progress_page.h"
+#include "shared/run_state.h"
 #include "support/test_db.h"
 
 namespace qel {

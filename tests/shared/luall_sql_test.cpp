@@ -66,12 +66,13 @@ TEST_F(LuallSqlTest, TimeAccountWritersUpdateFirstThenInsert) {
   EXPECT_EQ(Count(), 0);
   ASSERT_EQ(SQLInsertNek331Zkb(&z), 0);
   db::Db().Commit();
-  auto rows = tdb->Query("MANDANT1",
-                         "select ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd, ZkbTge, ZkbStg, ZkbSto, "
-                         "ZkbSta, ZkbDat, ZkbBem from Nek331Zkb");
+  auto rows =
+      tdb->Query("MANDANT1",
+                 "select ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd, ZkbTge, ZkbStg, ZkbSto, "
+                 "ZkbSta, ZkbDat, ZkbBem from Nek331Zkb");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], (test::Row{"00000001", "3", Stamp(20240201), "KST1", "KTR1", "0", "Z01", "90", "0", "0", "0",
-                                "1", Stamp(20240305, 14, 30), std::nullopt}));
+  EXPECT_EQ(rows[0], (test::Row{"00000001", "3", Stamp(20240201), "KST1", "KTR1", "0", "Z01", "90", "0", "0", "0", "1",
+                                Stamp(20240305, 14, 30), std::nullopt}));
 
   // A second insert of the key is a duplicate; the add then lands on the row.
   z.Std = 30;
@@ -91,12 +92,9 @@ TEST_F(LuallSqlTest, TimeAccountWritersUpdateFirstThenInsert) {
     const char* what;
     void (*change)(ZkbSatz&);
   } cases[] = {
-      {"person", [](ZkbSatz& k) { k.Pnr = "00000002"; }},
-      {"period type", [](ZkbSatz& k) { k.Ztr = 1; }},
-      {"day", [](ZkbSatz& k) { k.Dtm = 20240202; }},
-      {"cost object", [](ZkbSatz& k) { k.Kst = "KST2"; }},
-      {"cost bearer", [](ZkbSatz& k) { k.Ktr = ""; }},
-      {"cost type", [](ZkbSatz& k) { k.Krt = "1"; }},
+      {"person", [](ZkbSatz& k) { k.Pnr = "00000002"; }}, {"period type", [](ZkbSatz& k) { k.Ztr = 1; }},
+      {"day", [](ZkbSatz& k) { k.Dtm = 20240202; }},      {"cost object", [](ZkbSatz& k) { k.Kst = "KST2"; }},
+      {"cost bearer", [](ZkbSatz& k) { k.Ktr = ""; }},    {"cost type", [](ZkbSatz& k) { k.Krt = "1"; }},
       {"account", [](ZkbSatz& k) { k.Zkt = "Z02"; }},
   };
   for (const auto& c : cases) {
@@ -138,17 +136,18 @@ TEST_F(LuallSqlTest, DeleteAllOfADay) {
 
   EXPECT_EQ(SQLDeleteNek331ZkbAll("00000001", 20240201, 1), 1);
   EXPECT_EQ(Count(), 7);
-  EXPECT_EQ(Count("ZkbZtr = 1 and ZkbPnr = '00000001'"), 2);  // the other day's rows stay
+  EXPECT_EQ(Count("ZkbZtr = 1 and ZkbPnr = '00000001'"), 2);     // the other day's rows stay
   EXPECT_EQ(SQLDeleteNek331ZkbAll("00000001", 20240201, 1), 1);  // nothing left to delete
   EXPECT_EQ(Count(), 7);
 }
 
 TEST_F(LuallSqlTest, AccountMaster) {
-  tdb->Exec("MANDANT1",
-            "insert into Nek130Zkt (ZktNum, ZktSnr, ZktZz1, ZktZz2, ZktZz3, ZktZz4) values "
-            "('GLZ', 1, 'L1', NULL, 'L3', NULL), ('UST', 2, NULL, NULL, NULL, NULL), ('UST2', 2, NULL, NULL, NULL, NULL), "
-            "('KAP', -8, NULL, NULL, NULL, NULL), ('NUL', NULL, NULL, NULL, NULL, NULL), "
-            "('S7', 7, NULL, NULL, NULL, NULL), ('S8', 8, NULL, NULL, NULL, NULL), ('S0', 0, NULL, NULL, NULL, NULL)");
+  tdb->Exec(
+      "MANDANT1",
+      "insert into Nek130Zkt (ZktNum, ZktSnr, ZktZz1, ZktZz2, ZktZz3, ZktZz4) values "
+      "('GLZ', 1, 'L1', NULL, 'L3', NULL), ('UST', 2, NULL, NULL, NULL, NULL), ('UST2', 2, NULL, NULL, NULL, NULL), "
+      "('KAP', -8, NULL, NULL, NULL, NULL), ('NUL', NULL, NULL, NULL, NULL, NULL), "
+      "('S7', 7, NULL, NULL, NULL, NULL), ('S8', 8, NULL, NULL, NULL, NULL), ('S0', 0, NULL, NULL, NULL, NULL)");
   struct Case {
     const char* zkt;
     int32_t want;  // 0: result 0, output untouched
@@ -236,8 +235,9 @@ TEST_F(LuallSqlTest, DateArithmeticWithoutAStatement) {
 }
 
 TEST_F(LuallSqlTest, ModelReconciliationSettingAndItsLevel) {
-  tdb->Exec("MANDANT1", "insert into Nek150Bsd (BsdNum, BsdWoa, BsdZfm, BsdNmv) values ('M1', 2, 1, 3), "
-                        "('M2', NULL, NULL, NULL)");
+  tdb->Exec("MANDANT1",
+            "insert into Nek150Bsd (BsdNum, BsdWoa, BsdZfm, BsdNmv) values ('M1', 2, 1, 3), "
+            "('M2', NULL, NULL, NULL)");
   tdb->DropColumns("MANDANT2", "Nek150Bsd", {"BsdNmv"});
   tdb->Exec("MANDANT2", "insert into Nek150Bsd (BsdNum, BsdWoa, BsdZfm) values ('M1', 1, 2)");
 
@@ -265,7 +265,8 @@ TEST_F(LuallSqlTest, TargetSumAndCarriedColumns) {
   for (int32_t d : {20240131, 20240201, 20240215, 20240229, 20240301})
     tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon) values ('00000001', ?1)", {Stamp(d)});
   auto qel = [&](int32_t ztr, int32_t d, Param sol) {
-    tdb->Exec("MANDANT1", "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSol, QelVt3) values ('00000001', ?1, ?2, ?3, ?4)",
+    tdb->Exec("MANDANT1",
+              "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSol, QelVt3) values ('00000001', ?1, ?2, ?3, ?4)",
               {std::to_string(ztr), Stamp(d), sol, ztr == 1 ? Param("100") : std::nullopt});
   };
   qel(1, 20240131, "1000");
@@ -283,7 +284,8 @@ TEST_F(LuallSqlTest, TargetSumAndCarriedColumns) {
 
   auto vt = [&](int32_t ztr, int32_t d, int n) {
     db::Db().Commit();
-    return tdb->Scalar("MANDANT1", "select QelVt" + std::to_string(n) + " from Nek320Qel where QelZtr = ?1 and QelDtm = ?2",
+    return tdb->Scalar("MANDANT1",
+                       "select QelVt" + std::to_string(n) + " from Nek320Qel where QelZtr = ?1 and QelDtm = ?2",
                        {std::to_string(ztr), Stamp(d)});
   };
   EXPECT_EQ(SQLUpdateNek320QelVt("00000001", 20240201, 1, 3, 25), 1);
@@ -292,7 +294,7 @@ TEST_F(LuallSqlTest, TargetSumAndCarriedColumns) {
   EXPECT_EQ(vt(3, 20240201, 3), "-40");
   EXPECT_EQ(SQLUpdateNek320QelVt("00000001", 20240201, 1, 7, 5), 1);
   EXPECT_EQ(vt(1, 20240201, 7), "5");
-  EXPECT_EQ(vt(1, 20240229, 3), "100");  // other rows untouched
+  EXPECT_EQ(vt(1, 20240229, 3), "100");                                // other rows untouched
   EXPECT_EQ(SQLUpdateNek320QelVt("00000001", 20240202, 1, 3, 25), 0);  // no row
 
   auto before = s->stats().Statements();
@@ -366,8 +368,9 @@ TEST_F(LuallSqlTest, InstalledProductVersion) {
   EXPECT_EQ(SQLReadProduktVersion("4817-205%", &v), 0);
   EXPECT_EQ(v, 0.0);  // only a missing version: "00.00"
 
-  tdb->Exec("NEKBASIS", "insert into Nek100Vsn (VsnPrd, VsnVer) values ('4817-205A', '05.20'), "
-                        "('4817-205B', '05.03'), ('4817-206', '09.99'), ('14817-205', '08.00')");
+  tdb->Exec("NEKBASIS",
+            "insert into Nek100Vsn (VsnPrd, VsnVer) values ('4817-205A', '05.20'), "
+            "('4817-205B', '05.03'), ('4817-206', '09.99'), ('14817-205', '08.00')");
   db::Db().Commit();
   EXPECT_EQ(SQLReadProduktVersion("4817-205%", &v), 0);
   EXPECT_DOUBLE_EQ(v, 5.2);

@@ -9,9 +9,9 @@
 
 #include "db/session.h"
 #include "driver/request_intake.h"
-#include "platform/clock.h"
 #include "e2e/loop_fixture.h"
 #include "e2e/memory_run.h"
+#include "platform/clock.h"
 #include "shared/run_state.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
@@ -36,11 +36,13 @@ bool Evaluate(bool memory, Outcome& out, std::string& why) {
   db->Exec("MANDANT1", "update Nek140Azv set AzvPsm = 'P1'");
   db->Exec("MANDANT1", "insert into Nek142Psm (PsmNum, PsmOps) values ('P1', 1)");
   for (int i = 1; i <= 2; ++i)
-    db->Exec("MANDANT1", "insert into Nek143Pse (PseNum, PseLfd, PseVon, PseBis, PseMin) values ('P1', cast(?1 as integer), "
-                         "cast(?2 as integer), cast(?3 as integer), 30)",
+    db->Exec("MANDANT1",
+             "insert into Nek143Pse (PseNum, PseLfd, PseVon, PseBis, PseMin) values ('P1', cast(?1 as integer), "
+             "cast(?2 as integer), cast(?3 as integer), 30)",
              {e2e::N(i), e2e::N(600 + 120 * i), e2e::N(660 + 120 * i)});
   for (int s = 480; s <= 600; s += 120)
-    db->Exec("MANDANT1", "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr) values ('B1', 'AT', cast(?1 as integer), 1)",
+    db->Exec("MANDANT1",
+             "insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr) values ('B1', 'AT', cast(?1 as integer), 1)",
              {e2e::N(s)});
   db->Exec("MANDANT1", "insert into O1002ABTEILUNG (AbtNum, AbtLst) values ('A1', 'L1')");
   db->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fhl) values ('V1', 'SA', 'FEH')");
@@ -51,8 +53,9 @@ bool Evaluate(bool memory, Outcome& out, std::string& why) {
   db->Exec("MANDANT1", "update Nek329Ztg set ZtgAbt = 'A1'");
   db->Exec("MANDANT1", "update Nek329Ztg set ZtgTtp = 'SA' where ZtgVon = ?1", {test::Stamp(20240309)});
   db->Exec("MANDANT1", "update Nek329Ztg set ZtgBsd = 'B9' where ZtgVon = ?1", {test::Stamp(20240312)});
-  db->Exec("MANDANT1", "insert into Nek323Gps (GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin) values "
-                       "('00000002', ?1, 2, 700, 730, 15)",
+  db->Exec("MANDANT1",
+           "insert into Nek323Gps (GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin) values "
+           "('00000002', ?1, 2, 700, 730, 15)",
            {test::Stamp(20240306)});
 
   SetMasterDataMemoryOn(memory);
@@ -61,16 +64,18 @@ bool Evaluate(bool memory, Outcome& out, std::string& why) {
   out.statements = run.statements;
   out.hits = Memory().hits;
 
-  out.rows += e2e::RowLines(*db, "MANDANT1", {
-      "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
-      "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
-      "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
-      "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
-      "select Lb2Pnr, Lb2Dvo, Lb2Dbi from Nek320Lb2 order by Lb2Pnr",
-  });
-  out.rows += e2e::RowLines(*db, "NEKBASIS", {
-      "select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr from Nek001Log "
-      "order by LogPnr, LogDtm, LogFkt, LogTErr"});
+  out.rows += e2e::RowLines(
+      *db, "MANDANT1",
+      {
+          "select ZtgPnr, ZtgVon, ZtgAzt, ZtgBsd, ZtgVra from Nek329Ztg order by ZtgPnr, ZtgVon",
+          "select QelPnr, QelZtr, QelDtm, QelSa1, QelVt1, QelSta from Nek320Qel order by QelPnr, QelZtr, QelDtm",
+          "select LbrPnr, LbrDtm from Nek320Lbr order by LbrPnr",
+          "select Lb3Pnr, Lb3Dtm from Nek320Lb3 order by Lb3Pnr",
+          "select Lb2Pnr, Lb2Dvo, Lb2Dbi from Nek320Lb2 order by Lb2Pnr",
+      });
+  out.rows += e2e::RowLines(*db, "NEKBASIS",
+                            {"select LogPnr, LogDtm, LogFkt, LogTErr, LogMsg, LogSErr from Nek001Log "
+                             "order by LogPnr, LogDtm, LogFkt, LogTErr"});
   test::ResetProcessState();
   return true;
 }

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "common/civil_date.h"
+#include "db/session.h"
+#include "shared/person_day_rows.h"
 #include "sql/balance/balance_cleanup_sql.h"
 #include "sql/balance/period_cursors_sql.h"
 #include "sql/balance/year_model_sql.h"
-#include "common/civil_date.h"
-#include "db/session.h"
-#include "sql/dayeval/zero_point.h"
 #include "sql/dayeval/persons.h"
+#include "sql/dayeval/zero_point.h"
 #include "sql/period/overtime_days.h"
 #include "sql/period/reconciliation_sql.h"
-#include "shared/person_day_rows.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -47,18 +47,16 @@ std::string Text(const KtkSatz& k) {
 }
 
 std::string Text(const SvtSatz& v) {
-  return N(v.Vt1) + " " + N(v.Vt2) + " " + N(v.Vt3) + " " + N(v.Vt7) + " " + N(v.Ugl) + " " + N(v.Uma) + " " +
-         N(v.Us7);
+  return N(v.Vt1) + " " + N(v.Vt2) + " " + N(v.Vt3) + " " + N(v.Vt7) + " " + N(v.Ugl) + " " + N(v.Uma) + " " + N(v.Us7);
 }
 
 std::string Text(const GazSatz& g) {
-  return std::string(g.GazPnr.c_str()) + " " + N(g.GazDtm) + " " + N(g.GazMav) + " " + N(g.GazMab) + " " +
-         N(g.GazHs2) + " " + g.GazNum.c_str() + " " + g.GazPsm.c_str() + " " + N(g.GazAtv) + " " + N(g.GazAtb);
+  return std::string(g.GazPnr.c_str()) + " " + N(g.GazDtm) + " " + N(g.GazMav) + " " + N(g.GazMab) + " " + N(g.GazHs2) +
+         " " + g.GazNum.c_str() + " " + g.GazPsm.c_str() + " " + N(g.GazAtv) + " " + N(g.GazAtb);
 }
 
 std::string Text(const GpsSatz& g) {
-  return std::string(g.GpsPnr.c_str()) + " " + N(g.GpsDtm) + " " + N(g.GpsLfd) + " " + N(g.GpsVon) + " " +
-         N(g.GpsPse);
+  return std::string(g.GpsPnr.c_str()) + " " + N(g.GpsDtm) + " " + N(g.GpsLfd) + " " + N(g.GpsVon) + " " + N(g.GpsPse);
 }
 
 // A read made both ways: through the memory or by its routine.
@@ -94,13 +92,14 @@ class PersonMemoryTest : public test::DbTest {
 
 // The reconciliation's periods of a circle over ten days, fetched to the end.
 std::string PeriodsOfCircle(bool m, const char* akr, int32_t d) {
-  const int32_t opened = m ? MemoOpenNek310Bsv(akr, "P1", "P1", d, AddDays(d, 9))
-                           : SQLOpenNek310Bsv(akr, "P1", "P1", d, AddDays(d, 9));
+  const int32_t opened =
+      m ? MemoOpenNek310Bsv(akr, "P1", "P1", d, AddDays(d, 9)) : SQLOpenNek310Bsv(akr, "P1", "P1", d, AddDays(d, 9));
   std::string out = N(opened) + Last();
   for (int i = 0; i < 5; ++i) {
     char p[9] = "x", k[6] = "x", r[14] = "x", l[11] = "x", sal[6] = "x";
     int32_t gvo = 1, gbi = 2;
-    const int32_t rc = m ? MemoFetchNek310Bsv(p, &gvo, &gbi, k, r, l, sal) : SQLFetchNek310Bsv(p, &gvo, &gbi, k, r, l, sal);
+    const int32_t rc =
+        m ? MemoFetchNek310Bsv(p, &gvo, &gbi, k, r, l, sal) : SQLFetchNek310Bsv(p, &gvo, &gbi, k, r, l, sal);
     out += std::string("; ") + N(rc) + " " + p + " " + N(gvo) + " " + N(gbi) + " " + k + " " + r + " " + l + " " + sal;
     if (rc != 0) break;
   }
@@ -136,7 +135,8 @@ std::vector<Reader> EmploymentReaders(std::set<int32_t> byStatement = {}) {
        [](bool m, int32_t d) {
          Fixed<13> abr("A0");
          Fixed<5> kal("K0");
-         const int32_t rc = m ? MemoReadNek310BsvAbrKal(&abr, &kal, "P1", d) : SQLReadNek310BsvAbrKal(&abr, &kal, "P1", d);
+         const int32_t rc =
+             m ? MemoReadNek310BsvAbrKal(&abr, &kal, "P1", d) : SQLReadNek310BsvAbrKal(&abr, &kal, "P1", d);
          return N(rc) + " " + abr.c_str() + " " + kal.c_str() + Last();
        }},
       {"BsvAbrKalMon",
@@ -159,9 +159,9 @@ std::vector<Reader> EmploymentReaders(std::set<int32_t> byStatement = {}) {
   };
 }
 
-const std::vector<int32_t> kPeriodDates = {20231231, 20240101, 20240131, 20240201, 20240215, 20240216, 20240301,
-                                           20240331, 20240401, 20240409, 20240410, 20240411, 20240420, 20240421,
-                                           20991231, 20240230};
+const std::vector<int32_t> kPeriodDates = {20231231, 20240101, 20240131, 20240201, 20240215, 20240216,
+                                           20240301, 20240331, 20240401, 20240409, 20240410, 20240411,
+                                           20240420, 20240421, 20991231, 20240230};
 
 void AddPeriod(test::TestDb& db, const char* gvo, Param gbi, Param akr, const char* hwd,
                const char* rest = ", NULL, NULL, NULL, NULL, NULL, NULL") {
@@ -273,7 +273,12 @@ TEST_F(PersonMemoryTest, WhoseRowsAreServed) {
   BeginPerson("P1");
   SetPersonMemoryOn(false);
   BeginPerson("P1");
-  EXPECT_EQ(statements([&] { akr("P1"); akr("P1"); }), 2u) << "switched off";
+  EXPECT_EQ(statements([&] {
+              akr("P1");
+              akr("P1");
+            }),
+            2u)
+      << "switched off";
 }
 
 // Transfer rules of a day and period type, opened, fetched to the end and
@@ -358,7 +363,9 @@ std::vector<Reader> DayReaders() {
       {"Standby", Standby, {20240229}},
   };
   for (int n : {0, 1, 2, 8})
-    r.push_back({n == 0 ? "SvtVt0" : n == 8 ? "SvtVt8" : "SvtVt",
+    r.push_back({n == 0   ? "SvtVt0"
+                 : n == 8 ? "SvtVt8"
+                          : "SvtVt",
                  [n](bool m, int32_t d) {
                    int32_t v = 5, f = 6;
                    const int32_t rc =

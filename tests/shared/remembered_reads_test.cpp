@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "sql/balance/period_cursors_sql.h"
-#include "sql/dayeval/standby.h"
 #include "db/session.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
@@ -18,6 +16,8 @@
 #include "shared/master_data_memory.h"
 #include "shared/run_state.h"
 #include "shared/shift_memory.h"
+#include "sql/balance/period_cursors_sql.h"
+#include "sql/dayeval/standby.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -35,7 +35,8 @@ class RememberedReadsTest : public test::DbTest {
     qel::Run().szAktSchema = "MANDANT1";
     qel::Run().dProduktVersion = 5.2;
     tdb->AddCalendar(20240101, 20240331);
-    tdb->Exec("NEKBASIS", "insert into Nek102Whl (FtxNumSpr, FtxWhl, FtxSpr, FtxDok) values (8, 1018, 1, 'Modell fehlt')");
+    tdb->Exec("NEKBASIS",
+              "insert into Nek102Whl (FtxNumSpr, FtxWhl, FtxSpr, FtxDok) values (8, 1018, 1, 'Modell fehlt')");
     for (const char* m : {"MANDANT1", "MANDANT2"}) {
       const std::string snr = m[7] == '1' ? "1" : "3";
       tdb->Exec(m, "insert into Nek130Zkt (ZktNum, ZktSnr) values ('GLZ', " + snr + "), ('NUL', 9), ('NON', NULL)");
@@ -46,7 +47,8 @@ class RememberedReadsTest : public test::DbTest {
               {Stamp(20240301), Stamp(20240331)});
     tdb->Exec(M, "insert into Nek161Wpl (WplAgr, WplTag, WplGvo, WplAzt, WplVra) values ('G1', 2, ?1, 'F', 'V1')",
               {Stamp(20240101)});
-    tdb->Exec(M, "insert into Nek140Azv (AzvNum, AzvGvo, AzvMav, AzvMab) values ('F', ?1, 360, 840), ('F', ?2, 420, 900)",
+    tdb->Exec(M,
+              "insert into Nek140Azv (AzvNum, AzvGvo, AzvMav, AzvMab) values ('F', ?1, 360, 840), ('F', ?2, 420, 900)",
               {Stamp(20240101), Stamp(20240305)});
     tdb->Exec(M, "insert into Nek162Ers (ErsAgr, ErsAzt, ErsAze) values ('G1', 'F', 'S'), ('G1', 'F', 'N')");
     tdb->Exec(M, "insert into Nek131Fcd (FcdNum, FcdTyp, FcdFcd) values ('K', 2, 27)");
@@ -74,102 +76,120 @@ std::string Held(int32_t v, int32_t prior) { return v == prior ? "held" : N(v); 
 
 const std::vector<std::pair<const char*, Read>>& Reads() {
   static const std::vector<std::pair<const char*, Read>> reads = {
-      {"circle", [] {
+      {"circle",
+       [] {
          AbrKreisSatz k;
          const int32_t rc = MemoReadO1001AbrKreis("A", &k);
          return N(rc) + " " + k.Num.c_str() + " " + N(k.Azr) + " " + N(k.Tag) + " " + k.Txt.c_str() + Last();
        }},
-      {"no circle", [] {
+      {"no circle",
+       [] {
          AbrKreisSatz k;
          const int32_t rc = MemoReadO1001AbrKreis("X", &k);
          return N(rc) + " " + N(k.Azr) + Last();
        }},
-      {"circle rule", [] {
+      {"circle rule",
+       [] {
          int32_t azr = 7, tag = 7;
          const int32_t rc = MemoReadO1001AbrKreisAzr("A", &azr, &tag);
          return N(rc) + " " + N(azr) + " " + N(tag) + Last();
        }},
-      {"no circle rule", [] {
+      {"no circle rule",
+       [] {
          int32_t azr = 7, tag = 7;
          const int32_t rc = MemoReadO1001AbrKreisAzr("X", &azr, &tag);
          return N(rc) + " " + N(azr) + " " + N(tag) + Last();
        }},
-      {"period", [] {
+      {"period",
+       [] {
          AbrSatz a;
          const int32_t rc = MemoReadNek330Abr("A", 20240310, &a);
          return N(rc) + " " + a.AbrAkr.c_str() + " " + N(a.AbrNum) + " " + N(a.AbrVon) + " " + N(a.AbrSts) + Last();
        }},
-      {"no period", [] {
+      {"no period",
+       [] {
          AbrSatz a;
          const int32_t p = a.AbrNum = Prior();
          const int32_t rc = MemoReadNek330Abr("A", 20240410, &a);
          return N(rc) + " " + Held(a.AbrNum, p) + Last();
        }},
-      {"week plan", [] {
+      {"week plan",
+       [] {
          WplSatz w;
          const int32_t rc = MemoReadNek161Wpl("G1", 2, 20240305, &w, 5.2);
          return N(rc) + " " + w.WplAzt.c_str() + " " + w.WplVra.c_str() + Last();
        }},
-      {"no week plan", [] {
+      {"no week plan",
+       [] {
          WplSatz w;
          const int32_t p = w.WplAze = Prior();
          const int32_t rc = MemoReadNek161Wpl("G1", 3, 20240305, &w, 5.2);
          return N(rc) + " " + Held(w.WplAze, p) + Last();
        }},
-      {"shift versions", [] {
+      {"shift versions",
+       [] {
          AzvSatz a, b;
          const int32_t r1 = MemoReadNek140Azv("F", 20240304, &a), r2 = MemoReadNek140Azv("F", 20240305, &b);
          return N(r1) + " " + N(a.AzvMav) + " " + N(r2) + " " + N(b.AzvMav) + Last();
        }},
-      {"no shift version", [] {
+      {"no shift version",
+       [] {
          AzvSatz a;
          const int32_t p = a.AzvMav = Prior();
          const int32_t rc = MemoReadNek140Azv("F", 20231231, &a);
          return N(rc) + " " + Held(a.AzvMav, p) + Last();
        }},
-      {"replacement shifts", [] {
+      {"replacement shifts",
+       [] {
          std::vector<ErsSatz> rows;
          const int32_t rc = MemoReadNek162Ers("G1", "F", &rows);
          std::string s = N(rc);
          for (const ErsSatz& e : rows) s += std::string(" ") + e.ErsAze.c_str();
          return s;
        }},
-      {"function code", [] {
+      {"function code",
+       [] {
          FcdSatz f;
          const int32_t rc = MemoReadNek131Fcd("K", &f);
          return N(rc) + " " + N(f.FcdTyp) + " " + N(f.FcdFcd) + Last();
        }},
-      {"no function code", [] {
+      {"no function code",
+       [] {
          FcdSatz f;
          const int32_t p = f.FcdTyp = Prior();
          const int32_t rc = MemoReadNek131Fcd("Q", &f);
          return N(rc) + " " + Held(f.FcdTyp, p) + Last();
        }},
-      {"balance numbers", [] {
+      {"balance numbers",
+       [] {
          std::string s;
          for (const char* z : {"GLZ", "NUL", "NON", "XXX"}) {
            const int32_t p = Prior();
            int32_t a = p, b = p, c = p;
            const int32_t r1 = MemoGetZktSaldoNr(z, &a), r2 = MemoReadNek130ZktSnr(z, &b);
            const int32_t r3 = MemoReadNek130ZktSnrAbg(z, &c);
-           s += N(r1) + " " + Held(a, p) + " " + N(r2) + " " + Held(b, p) + " " + N(r3) + " " + Held(c, p) + Last() + ";";
+           s += N(r1) + " " + Held(a, p) + " " + N(r2) + " " + Held(b, p) + " " + N(r3) + " " + Held(c, p) + Last() +
+                ";";
          }
          return s;
        }},
-      {"year model", [] {
+      {"year model",
+       [] {
          JazSatz j, n;
          const int32_t p = n.JazSol = Prior();
          const int32_t r1 = MemoReadNek156Jaz("J1", 20240305, &j), r2 = MemoReadNek156Jaz("J2", 20240305, &n);
          return N(r1) + " " + N(j.JazSol) + " " + N(j.JazBeg) + " " + N(r2) + " " + Held(n.JazSol, p) + Last();
        }},
-      {"missing-time account", [] {
+      {"missing-time account",
+       [] {
          const std::string p = N(Prior());
          char a[6] = "abc", b[6];
          std::snprintf(b, sizeof b, "%s", p.c_str());
          const int32_t r1 = MemoReadNek151Vr1Fhl("V1", "AT", a), r2 = MemoReadNek151Vr1Fhl("V1", "SA", b);
          return N(r1) + " " + a + " " + N(r2) + " " + (p == b ? "held" : b) + Last();
        }},
-      {"week settings", [] {
+      {"week settings",
+       [] {
          const int32_t p = Prior();
          int32_t z = -1, w = -1, n = p, x = -1, y = -1, q = -1;
          const int32_t r1 = MemoReadNek150BsdWoa("B1", &z, &w), r2 = MemoReadNek150BsdAbg("B1", &x, &y, &q);
@@ -177,23 +197,29 @@ const std::vector<std::pair<const char*, Read>>& Reads() {
          return N(r1) + " " + N(z) + " " + N(w) + " " + N(r2) + " " + N(x) + " " + N(y) + " " + N(q) + " " + N(r3) +
                 " " + Held(n, p) + Last();
        }},
-      {"model", [] {
+      {"model",
+       [] {
          BsdSatz b, n;
          const int32_t p = n.BsdWoa = Prior();
          const int32_t r1 = MemoReadNek150Bsd("B1", &b), r2 = MemoReadNek150Bsd("", &n);
          return N(r1) + " " + N(b.BsdWoa) + " " + N(r2) + " " + Held(n.BsdWoa, p) + Last();
        }},
-      {"calendar", [] {
+      {"calendar",
+       [] {
          // The calendar holds the first quarter: searches beyond it find no day.
          std::string s;
          for (const auto& [date, early] : {std::pair{20240306, 20240306}, std::pair{20240329, 20240102}}) {
            const int32_t p = Prior();
            int32_t v[12];
            for (int32_t& x : v) x = p;
-           const int32_t rc[] = {MemoReadNek133BakPrevWtg(date, 5, &v[0]),  MemoReadNek133BakLastWtg(date, 1, &v[1]),
-                                 MemoReadNek133BakNextWtg(date, 1, &v[2]),  MemoReadNek133BakWtg(date, &v[3]),
-                                 MemoGetLastMonday(date, &v[4]),            MemoGetWeekEnd(date, &v[5], &v[6]),
-                                 MemoReadNek133BakNextWeek(date, &v[7]),    MemoReadNek133BakWoche(date, &v[8], &v[9]),
+           const int32_t rc[] = {MemoReadNek133BakPrevWtg(date, 5, &v[0]),
+                                 MemoReadNek133BakLastWtg(date, 1, &v[1]),
+                                 MemoReadNek133BakNextWtg(date, 1, &v[2]),
+                                 MemoReadNek133BakWtg(date, &v[3]),
+                                 MemoGetLastMonday(date, &v[4]),
+                                 MemoGetWeekEnd(date, &v[5], &v[6]),
+                                 MemoReadNek133BakNextWeek(date, &v[7]),
+                                 MemoReadNek133BakWoche(date, &v[8], &v[9]),
                                  MemoReadNek133BakMonat(date, &v[10], &v[11])};
            for (int32_t r : rc) s += N(r) + " ";
            for (int32_t x : v) s += Held(x, p) + " ";
@@ -206,7 +232,8 @@ const std::vector<std::pair<const char*, Read>>& Reads() {
          }
          return s;
        }},
-      {"months of a range", [] {
+      {"months of a range",
+       [] {
          std::string s;
          for (const auto& [von, bis] : {std::pair{20240131, 20240310}, std::pair{20240401, 20240410}}) {
            const int32_t rc = MemoCurOpen_Dtm(von, bis);
@@ -217,7 +244,8 @@ const std::vector<std::pair<const char*, Read>>& Reads() {
          }
          return s;
        }},
-      {"error texts", [] {
+      {"error texts",
+       [] {
          Fixed<256> a, b;
          b = "vorher";
          const int32_t r1 = MemoReadNek102Whl(1018, &a), r2 = MemoReadNek102Whl(1019, &b);
@@ -259,17 +287,20 @@ TEST_F(RememberedReadsTest, FailingReadIsMadeAndGivesItsErrorEachTime) {
             {Stamp(20240301), Stamp(20240331)});
   tdb->DropColumns("MANDANT1", "Nek156Jaz", {"JazWaz"});
   const std::vector<std::pair<const char*, Read>> fails = {
-      {"two plan rows", [] {
+      {"two plan rows",
+       [] {
          WplSatz w;
          const int32_t rc = MemoReadNek161Wpl("G2", 1, 20240305, &w, 5.2);
          return N(rc) + Last();
        }},
-      {"period without number", [] {
+      {"period without number",
+       [] {
          AbrSatz a;
          const int32_t rc = MemoReadNek330Abr("B", 20240310, &a);
          return N(rc) + Last();
        }},
-      {"year model of an older schema", [] {
+      {"year model of an older schema",
+       [] {
          JazSatz j;
          const int32_t rc = MemoReadNek156Jaz("J1", 20240305, &j);
          return N(rc) + Last();

@@ -10,8 +10,8 @@
 
 #include "db/session.h"
 #include "db/status.h"
-#include "shared/run_state.h"
 #include "platform/clock.h"
+#include "shared/run_state.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -107,8 +107,7 @@ TEST_F(SqlHlpTest, ParameterCursorDeliversTheKeysRowsInOrderAndTheirDayInWork) {
   EXPECT_EQ(SQLUpdateNek001PrmAdt(42, 2, 20240305), 0);
   EXPECT_EQ(SQLUpdateNek001PrmAdt(42, 9, 20240305), 1403);
   ASSERT_EQ(SQLCommit(), 1);
-  EXPECT_EQ(tdb->Scalar("NEKBASIS", "select PrmAdt from Nek001Prm where PrmNum = 42 and PrmLfd = 2"),
-            Stamp(20240305));
+  EXPECT_EQ(tdb->Scalar("NEKBASIS", "select PrmAdt from Nek001Prm where PrmNum = 42 and PrmLfd = 2"), Stamp(20240305));
 }
 
 TEST_F(SqlHlpTest, DeleteOfAKeyKeepsRowsAfterTheRunningNumber) {
@@ -125,11 +124,10 @@ TEST_F(SqlHlpTest, DeleteOfAKeyKeepsRowsAfterTheRunningNumber) {
 
 TEST_F(SqlHlpTest, LogPurgeDeletesRowsInsertedUpToMidnightOfTheDay) {
   // LogStz (the run's start) is old on every row: only the insertion time counts.
-  for (const auto& [fkt, dat] : std::vector<std::pair<std::string, Param>>{
-           {"before", Stamp(20240204, 23, 59, 59)},
-           {"midnight", Stamp(20240205)},
-           {"second after", Stamp(20240205, 0, 0, 1)},
-           {"no stamp", std::nullopt}})
+  for (const auto& [fkt, dat] : std::vector<std::pair<std::string, Param>>{{"before", Stamp(20240204, 23, 59, 59)},
+                                                                           {"midnight", Stamp(20240205)},
+                                                                           {"second after", Stamp(20240205, 0, 0, 1)},
+                                                                           {"no stamp", std::nullopt}})
     tdb->Exec("NEKBASIS", "insert into Nek001Log (LogStz, LogFkt, LogDat) values ('20200101000000', ?1, ?2)",
               {fkt, dat});
   EXPECT_EQ(SQLDeleteNek001Log(20240205), 0);
@@ -161,7 +159,7 @@ TEST_F(SqlHlpTest, LogRowTakesTheErrorTextOfItsNumber) {
   l.LogTyp = 1;
   ASSERT_EQ(SQLInsertNek001Log(&l), 0);
   EXPECT_EQ(l.LogTTxt, "");  // the caller's record keeps its text
-  l.LogTErr = 1001;  // texts of other selectors only
+  l.LogTErr = 1001;          // texts of other selectors only
   ASSERT_EQ(SQLInsertNek001Log(&l), 0);
   l.LogTErr = 0;
   l.LogDtm = 0;
@@ -171,8 +169,20 @@ TEST_F(SqlHlpTest, LogRowTakesTheErrorTextOfItsNumber) {
                          "select LogPrg, LogStz, LogPrm, LogSch, LogPnr, LogDtm, LogMod, LogFkt, LogTErr, LogTTxt, "
                          "LogSErr, LogSTxt, LogMsg, LogTyp, LogDat from Nek001Log order by LogTErr desc");
   ASSERT_EQ(rows.size(), 3u);
-  test::Row want = {"qel", "20240305143015", "cred 1 2 0 0", "MANDANT1", "00000007", Stamp(20240304), "QEL",
-                    "dbconnect", "1001", std::nullopt, "-1017", "invalid \"user\"", "DB-Anmeldung", "1",
+  test::Row want = {"qel",
+                    "20240305143015",
+                    "cred 1 2 0 0",
+                    "MANDANT1",
+                    "00000007",
+                    Stamp(20240304),
+                    "QEL",
+                    "dbconnect",
+                    "1001",
+                    std::nullopt,
+                    "-1017",
+                    "invalid \"user\"",
+                    "DB-Anmeldung",
+                    "1",
                     Stamp(20240305, 14, 30, 15)};
   // An empty text may come back as empty or NULL, depending on the backend.
   auto text = [](const std::optional<std::string>& v) { return v.value_or(""); };

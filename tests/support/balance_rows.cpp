@@ -28,8 +28,9 @@ void BalanceTest::Flush() { s->Commit(); }
 std::string BalanceTest::Reports() {
   Flush();
   std::string s;
-  for (const Row& r : tdb->Query("NEKBASIS", "select LogTErr, LogFkt, LogPnr from Nek001Log "
-                                             "order by LogTErr, LogFkt, LogPnr"))
+  for (const Row& r : tdb->Query("NEKBASIS",
+                                 "select LogTErr, LogFkt, LogPnr from Nek001Log "
+                                 "order by LogTErr, LogFkt, LogPnr"))
     s += RowText(r, " ") + "\n";
   return s;
 }
@@ -57,7 +58,10 @@ void BalanceTest::Assignments(int32_t von, int32_t bis, const char* kst) {
     int last = dim[m - 1] + (m == 2 && (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)) ? 1 : 0);
     if (t > last) {
       t = 1;
-      if (++m > 12) { m = 1; ++y; }
+      if (++m > 12) {
+        m = 1;
+        ++y;
+      }
     }
     d = y * 10000 + m * 100 + t;
   }
@@ -75,8 +79,8 @@ void BalanceTest::Qel(int32_t day, int ztr, std::vector<int32_t> vt, std::vector
     cols += ", QelVt" + std::to_string(i + 1) + ", QelSa" + std::to_string(i + 1);
     p.push_back(std::to_string(vt[i]));
     p.push_back(std::to_string(sa[i]));
-    vals += ", cast(?" + std::to_string(3 + 2 * i) + " as integer), cast(?" + std::to_string(4 + 2 * i) +
-            " as integer)";
+    vals +=
+        ", cast(?" + std::to_string(3 + 2 * i) + " as integer), cast(?" + std::to_string(4 + 2 * i) + " as integer)";
   }
   Sql("insert into Nek320Qel (QelPnr, QelDtm, QelZtr" + cols + ") values ('P1', ?1, cast(?2 as integer)" + vals + ")",
       p);

@@ -56,8 +56,8 @@ bool RunBrowser(const std::string& browser, std::vector<std::string> args, const
 }
 
 std::string Decode(const std::string& s) {
-  static const std::pair<const char*, const char*> kEntities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", "\xA0"}, {"&#39;", "'"}, {"&amp;", "&"}};
+  static const std::pair<const char*, const char*> kEntities[] = {{"&lt;", "<"},      {"&gt;", ">"},  {"&quot;", "\""},
+                                                                  {"&nbsp;", "\xA0"}, {"&#39;", "'"}, {"&amp;", "&"}};
   std::string out;
   for (std::size_t i = 0; i < s.size();) {
     bool done = false;

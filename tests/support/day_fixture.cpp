@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "common/civil_date.h"
-#include "sql/dayeval/day_balance.h"
-#include "sql/dayeval/day_postings.h"
-#include "sql/dayeval/day_record.h"
 #include "db/session.h"
 #include "driver/inner_day_loop.h"
 #include "driver/loop_state.h"
 #include "platform/clock.h"
 #include "shared/luall_sql.h"
 #include "shared/run_state.h"
+#include "sql/dayeval/day_balance.h"
+#include "sql/dayeval/day_postings.h"
+#include "sql/dayeval/day_record.h"
 #include "support/process_state.h"
 
 namespace qel::test {
@@ -68,8 +68,9 @@ void DayTest::Code(const std::string& columns, const std::string& values) {
 
 void DayTest::MasterRows(int32_t day, const Notes& n) {
   auto opt = [](const char* v) { return v ? Param(v) : Param(); };
-  tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt, ZtgAzt) "
-                        "values ('P1', ?1, 'AK1', 'K1', 'T1', '0', 'F1')",
+  tdb->Exec("MANDANT1",
+            "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt, ZtgAzt) "
+            "values ('P1', ?1, 'AK1', 'K1', 'T1', '0', 'F1')",
             {Stamp(day)});
   tdb->Exec("MANDANT1",
             "insert into Nek327Tag (TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd, TagQel, TagTgs, TagHtv, TagHvs, "
@@ -77,8 +78,9 @@ void DayTest::MasterRows(int32_t day, const Notes& n) {
             "cast(?8 as integer))",
             {Stamp(day), Stamp(day, 12, 0), opt(n.qel), std::to_string(n.tgs), opt(n.htv), std::to_string(n.hvs),
              opt(n.htn), std::to_string(n.hns)});
-  tdb->Exec("MANDANT1", "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa1, QelSa2, QelSa3) "
-                        "values ('P1', 1, ?1, 0, 0, 0)",
+  tdb->Exec("MANDANT1",
+            "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa1, QelSa2, QelSa3) "
+            "values ('P1', 1, ?1, 0, 0, 0)",
             {Stamp(day)});
 }
 

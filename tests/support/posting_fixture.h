@@ -46,16 +46,18 @@ class PostingTest : public DbTest {
     Konto("Z2");
     Konto("X2", nullptr, {"JHR"});
     Konto("U2", nullptr, {"Z1"}, "20");
-    tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt) "
-                          "values ('P1', ?1, 'AK1', 'K1', 'T1', '0')",
+    tdb->Exec("MANDANT1",
+              "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgAkr, ZtgKst, ZtgKtr, ZtgKrt) "
+              "values ('P1', ?1, 'AK1', 'K1', 'T1', '0')",
               {Stamp(kTag)});
-    tdb->Exec("MANDANT1", "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa1, QelSa2, QelSa3) "
-                          "values ('P1', 1, ?1, 0, 0, 0)",
+    tdb->Exec("MANDANT1",
+              "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa1, QelSa2, QelSa3) "
+              "values ('P1', 1, ?1, 0, 0, 0)",
               {Stamp(kTag)});
   }
 
-  void Konto(const char* num, const char* snr = nullptr, std::vector<std::string> zz = {},
-             const char* pri = nullptr, const char* tge = nullptr) {
+  void Konto(const char* num, const char* snr = nullptr, std::vector<std::string> zz = {}, const char* pri = nullptr,
+             const char* tge = nullptr) {
     zz.resize(4);
     auto opt = [](const char* v) { return v ? Param(v) : Param(); };
     auto txt = [](const std::string& v) { return v.empty() ? Param() : Param(v); };
@@ -79,17 +81,15 @@ class PostingTest : public DbTest {
   // Rows of the log table written for a function name.
   int Reports(const char* fkt, int errNr) {
     db::Db().Commit();
-    return std::stoi(tdb->Scalar("NEKBASIS", "select count(*) from Nek001Log where LogFkt = ?1 and LogTErr = " +
-                                                 std::to_string(errNr),
-                                 {fkt}));
+    return std::stoi(tdb->Scalar(
+        "NEKBASIS", "select count(*) from Nek001Log where LogFkt = ?1 and LogTErr = " + std::to_string(errNr), {fkt}));
   }
   // The day's list as "Konto:Nummer:Inhalt".
   static std::vector<std::string> ListRows(const ZaZuKontenListe* l) {
     std::vector<std::string> out;
     if (l)
       for (const ZaZuKonto& k : l->entries)
-        out.push_back(std::string(k.Konto.c_str()) + ":" + std::to_string(k.Nummer) + ":" +
-                      std::to_string(k.Inhalt));
+        out.push_back(std::string(k.Konto.c_str()) + ":" + std::to_string(k.Nummer) + ":" + std::to_string(k.Inhalt));
     return out;
   }
   void Commit() { ASSERT_EQ(db::Db().Commit(), 0); }

@@ -149,7 +149,8 @@ std::unique_ptr<TestDb> TestDb::Create(const std::vector<std::string>& clients, 
     t->password_ = "";
     t->pgDb_ = "qel_" + std::to_string(getpid()) + "_" + std::to_string(g_counter++);
     PGconn* admin = PQconnectdb(PgConnText(svc.host, svc.port, svc.database, t->user_).c_str());
-    PQsetNoticeProcessor(admin, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        admin, [](void*, const char*) {}, nullptr);
     if (PQstatus(admin) != CONNECTION_OK) {
       why = std::string("cannot reach the test server: ") + PQerrorMessage(admin);
       PQfinish(admin);
@@ -196,7 +197,8 @@ TestDb::Raw& TestDb::raw(const std::string& schema) {
   if (isPg()) {
     r->pg = PQconnectdb(PgConnText(pgHost_, pgPort_, pgDb_, user_).c_str());
     if (PQstatus(r->pg) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(r->pg));
-    PQsetNoticeProcessor(r->pg, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        r->pg, [](void*, const char*) {}, nullptr);
     PGresult* res = PQexec(r->pg, "set client_encoding = 'WIN1252'");
     PQclear(res);
     if (key == "NEKBASIS") PgRun(r->pg, "create schema if not exists nekbasis");
@@ -221,8 +223,8 @@ std::vector<Row> TestDb::Query(const std::string& schema, const std::string& sql
     for (std::size_t i = text.find('?'); i != std::string::npos; i = text.find('?', i)) text[i] = '$';
     std::vector<const char*> vals;
     for (const auto& p : params) vals.push_back(p ? p->c_str() : nullptr);
-    PGresult* res = PQexecParams(r.pg, text.c_str(), static_cast<int>(vals.size()), nullptr, vals.data(), nullptr,
-                                 nullptr, 0);
+    PGresult* res =
+        PQexecParams(r.pg, text.c_str(), static_cast<int>(vals.size()), nullptr, vals.data(), nullptr, nullptr, 0);
     auto st = PQresultStatus(res);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
       std::string err = PQerrorMessage(r.pg);
@@ -232,8 +234,10 @@ std::vector<Row> TestDb::Query(const std::string& schema, const std::string& sql
     for (int i = 0; i < PQntuples(res); ++i) {
       Row row;
       for (int j = 0; j < PQnfields(res); ++j) {
-        if (PQgetisnull(res, i, j)) row.emplace_back(std::nullopt);
-        else row.emplace_back(std::string(PQgetvalue(res, i, j)));
+        if (PQgetisnull(res, i, j))
+          row.emplace_back(std::nullopt);
+        else
+          row.emplace_back(std::string(PQgetvalue(res, i, j)));
       }
       rows.push_back(std::move(row));
     }
@@ -244,15 +248,19 @@ std::vector<Row> TestDb::Query(const std::string& schema, const std::string& sql
   if (sqlite3_prepare_v2(r.lite, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
     throw std::runtime_error(sql + ": " + sqlite3_errmsg(r.lite));
   for (std::size_t i = 0; i < params.size(); ++i) {
-    if (params[i]) sqlite3_bind_text(st, static_cast<int>(i + 1), params[i]->c_str(), -1, SQLITE_TRANSIENT);
-    else sqlite3_bind_null(st, static_cast<int>(i + 1));
+    if (params[i])
+      sqlite3_bind_text(st, static_cast<int>(i + 1), params[i]->c_str(), -1, SQLITE_TRANSIENT);
+    else
+      sqlite3_bind_null(st, static_cast<int>(i + 1));
   }
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     Row row;
     for (int j = 0; j < sqlite3_column_count(st); ++j) {
-      if (sqlite3_column_type(st, j) == SQLITE_NULL) row.emplace_back(std::nullopt);
-      else row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, j))));
+      if (sqlite3_column_type(st, j) == SQLITE_NULL)
+        row.emplace_back(std::nullopt);
+      else
+        row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, j))));
     }
     rows.push_back(std::move(row));
   }

@@ -14,7 +14,8 @@ constexpr int32_t kNotAValidDate = -1847;
 int32_t Weekday(int32_t date, int32_t* weekday) {
   int32_t w = 0;
   int32_t rc = Sql("select BakWtg from NEKBASIS.Nek133Bak where BakDtm >= :1 and BakDtm < :2")
-                   .inDate(date).inDate(AddDays(date, 1))
+                   .inDate(date)
+                   .inDate(AddDays(date, 1))
                    .out(w)
                    .one();
   if (rc == db::kOk) *weekday = w;
@@ -72,10 +73,8 @@ int32_t SQLGetMonthEnd(int32_t date, int32_t* end) {
 int32_t SQLGetPrevMonday(int32_t date, int32_t* monday, int32_t* dayBefore) {
   if (!IsValidDate(date)) return kNotAValidDate;
   int32_t m = 0;  // no Monday before the date: 0
-  int32_t rc = Sql("select max(BakDtm) from NEKBASIS.Nek133Bak where BakDtm < :1 and BakWtg = 1")
-                   .inDate(date)
-                   .outDate(m)
-                   .one();
+  int32_t rc =
+      Sql("select max(BakDtm) from NEKBASIS.Nek133Bak where BakDtm < :1 and BakWtg = 1").inDate(date).outDate(m).one();
   if (rc != db::kOk) return rc;
   *monday = m;
   *dayBefore = AddDays(date, -1);

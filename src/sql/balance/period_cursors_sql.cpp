@@ -52,7 +52,10 @@ int32_t SQLReadNek133BakDays(int32_t von, int32_t bis, std::vector<int32_t>* day
   db::Cursor c;
   int32_t d = 0;
   int32_t rc = Sql("select BakDtm from NEKBASIS.Nek133Bak where BakDtm >= :1 and BakDtm < :2 order by BakDtm")
-                   .inDate(von).inDate(AddDays(bis, 1)).outDate(d).open(c);
+                   .inDate(von)
+                   .inDate(AddDays(bis, 1))
+                   .outDate(d)
+                   .open(c);
   if (rc != db::kOk) return rc;
   days->clear();
   while (c.fetch({db::ToDate(d)}) == db::kOk) days->push_back(d);

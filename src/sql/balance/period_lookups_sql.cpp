@@ -10,7 +10,10 @@ using db::Sql;
 int32_t SQLExistsNek329ZtgWM(const char* pnr, int32_t* date) {
   int32_t d = 0;
   int32_t rc = Sql("select ZtgVon from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-                   .in(pnr).inDate(*date).inDate(AddDays(*date, 1)).outDate(d)
+                   .in(pnr)
+                   .inDate(*date)
+                   .inDate(AddDays(*date, 1))
+                   .outDate(d)
                    .one();
   if (rc == db::kOk) *date = d;
   return rc;
@@ -18,7 +21,9 @@ int32_t SQLExistsNek329ZtgWM(const char* pnr, int32_t* date) {
 
 int32_t SQLInsertNek329Ztg(const char* pnr, int32_t date) {
   return Sql("insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgDat, ZtgErf) values (:1, :2, :3, 'LUMARVEST')")
-      .in(pnr).inDate(date).inNow()
+      .in(pnr)
+      .inDate(date)
+      .inNow()
       .exec();
 }
 

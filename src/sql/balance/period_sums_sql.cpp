@@ -12,8 +12,8 @@ namespace {
 
 using db::Sql;
 
-#define QEL_VALUES                                                                                              \
-  "QelVab, QelVtk, QelNae, QelNtk, QelMab, QelMtk, QelSol, QelVhs, QelBez, QelUnb, QelFhz, QelVhi, QelZgs, "    \
+#define QEL_VALUES                                                                                           \
+  "QelVab, QelVtk, QelNae, QelNtk, QelMab, QelMtk, QelSol, QelVhs, QelBez, QelUnb, QelFhz, QelVhi, QelZgs, " \
   "QelZsd, QelNvz, QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7, QelPse, QelPbz, QelZst, QelZpr"
 #define QEL_SETTINGS "QelFzt, QelAbg, QelMax, QelSoi, QelGva, QelGna, QelGzr, QelRzt"
 
@@ -41,8 +41,8 @@ db::Cursor curQel;
 int curQelLevel = 1;
 
 std::vector<db::Dest> QelDests(QelSatz& r, int32_t& date, int32_t& wtg, int32_t& tag, int32_t& dtm, int level) {
-  std::vector<db::Dest> d = {db::ToDate(date), db::To(wtg), db::To(tag), db::To(r.QelPnr), db::To(r.QelZtr),
-                             db::ToDate(dtm)};
+  std::vector<db::Dest> d = {db::ToDate(date), db::To(wtg),      db::To(tag),
+                             db::To(r.QelPnr), db::To(r.QelZtr), db::ToDate(dtm)};
   for (int32_t* v : ValueRefs(r)) d.push_back(db::To(*v));
   d.push_back(db::To(r.QelZkt));
   for (int32_t* v : SettingRefs(r)) d.push_back(db::To(*v));
@@ -120,7 +120,10 @@ int32_t SQLNek320QelUpd(const QelSatz* qel) {
 
 int32_t SQLDeleteNek320Qel(const char* pnr, int32_t date, int32_t ztr) {
   return Sql("delete from Nek320Qel where QelPnr = :1 and QelZtr = :2 and QelDtm >= :3 and QelDtm < :4")
-      .in(pnr).in(ztr).inDate(date).inDate(AddDays(date, 1))
+      .in(pnr)
+      .in(ztr)
+      .inDate(date)
+      .inDate(AddDays(date, 1))
       .exec();
 }
 
@@ -131,8 +134,17 @@ int32_t SQLReadNek320QelSaldo(const char* pnr, int32_t date, int32_t ztr, int32_
                    "coalesce(QelVt5, 0) + coalesce(QelSa5, 0), coalesce(QelVt6, 0) + coalesce(QelSa6, 0), "
                    "coalesce(QelVt7, 0) + coalesce(QelSa7, 0) from Nek320Qel "
                    "where QelPnr = :1 and QelDtm >= :2 and QelDtm < :3 and QelZtr = :4")
-                   .in(pnr).inDate(date).inDate(AddDays(date, 1)).in(ztr)
-                   .out(s[0]).out(s[1]).out(s[2]).out(s[3]).out(s[4]).out(s[5]).out(s[6])
+                   .in(pnr)
+                   .inDate(date)
+                   .inDate(AddDays(date, 1))
+                   .in(ztr)
+                   .out(s[0])
+                   .out(s[1])
+                   .out(s[2])
+                   .out(s[3])
+                   .out(s[4])
+                   .out(s[5])
+                   .out(s[6])
                    .one();
   if (rc == db::kOk)
     for (int i = 0; i < 7; ++i) saldo[i] = s[i];
@@ -140,15 +152,17 @@ int32_t SQLReadNek320QelSaldo(const char* pnr, int32_t date, int32_t ztr, int32_
 }
 
 int32_t SQLInsertNek320QelVortrag(const char* pnr, int32_t date, int32_t ztr, const int32_t vt[7]) {
-  return VortragRow("insert into Nek320Qel (QelPnr, QelDtm, QelZtr, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, "
-                    "QelVt7) values (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10)",
-                    pnr, date, ztr, vt, true);
+  return VortragRow(
+      "insert into Nek320Qel (QelPnr, QelDtm, QelZtr, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, "
+      "QelVt7) values (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10)",
+      pnr, date, ztr, vt, true);
 }
 
 int32_t SQLUpdateNek320QelVortrag(const char* pnr, int32_t date, int32_t ztr, const int32_t vt[7]) {
-  return VortragRow("update Nek320Qel set QelVt1 = :1, QelVt2 = :2, QelVt3 = :3, QelVt4 = :4, QelVt5 = :5, "
-                    "QelVt6 = :6, QelVt7 = :7 where QelPnr = :8 and QelZtr = :9 and QelDtm >= :10 and QelDtm < :11",
-                    pnr, date, ztr, vt, false);
+  return VortragRow(
+      "update Nek320Qel set QelVt1 = :1, QelVt2 = :2, QelVt3 = :3, QelVt4 = :4, QelVt5 = :5, "
+      "QelVt6 = :6, QelVt7 = :7 where QelPnr = :8 and QelZtr = :9 and QelDtm >= :10 and QelDtm < :11",
+      pnr, date, ztr, vt, false);
 }
 
 int32_t SQLCurOpen_Qel(const char* pnr, int32_t von, int32_t bis, int32_t ztr) {
@@ -189,7 +203,9 @@ int32_t SQLCurClose_Qel() {
 int32_t SQLReadNek320QelZtr3Dtm(const char* pnr, int32_t from, int32_t to, int32_t* date) {
   int32_t d = 0;
   int32_t rc = Sql("select QelDtm from Nek320Qel where QelPnr = :1 and QelZtr = 3 and QelDtm >= :2 and QelDtm < :3")
-                   .in(pnr).inDate(AddDays(from, 1)).inDate(AddDays(to, 1))
+                   .in(pnr)
+                   .inDate(AddDays(from, 1))
+                   .inDate(AddDays(to, 1))
                    .outDate(d)
                    .one();
   if (rc == db::kOk) *date = d;

@@ -59,7 +59,8 @@ int32_t SQLOpenNek130EzkTag(const char* akr, const char* zkt) {
     std::string cols = "EzkEzk, cast(EzkWrt as varchar(40))";
     if (level >= 1) cols += ", coalesce(EzkAew, 0)";
     if (level >= 2) cols += ", coalesce(EzkSgr, 0), coalesce(EzkSkl, 0)";
-    Sql q("select " + cols + " from Nek130Ezk where EzkAkr = :1 and EzkZkt = :2 and "
+    Sql q("select " + cols +
+          " from Nek130Ezk where EzkAkr = :1 and EzkZkt = :2 and "
           "(EzkVtp <= 0 or EzkVtp is null)");
     q.in(akr).in(zkt).out(rohTag.ezk).out(rohTag.wrt);
     if (level >= 1) q.out(rohTag.aew);
@@ -73,8 +74,8 @@ int32_t SQLFetchNek130EzkTag(EzkSatz* rec) {
   rohTag = RawRule{};
   int32_t rc;
   if (levelTag >= 2)
-    rc = curEzkTag.fetch({db::To(rohTag.ezk), db::To(rohTag.wrt), db::To(rohTag.aew), db::To(rohTag.sgr),
-                          db::To(rohTag.skl)});
+    rc = curEzkTag.fetch(
+        {db::To(rohTag.ezk), db::To(rohTag.wrt), db::To(rohTag.aew), db::To(rohTag.sgr), db::To(rohTag.skl)});
   else if (levelTag == 1)
     rc = curEzkTag.fetch({db::To(rohTag.ezk), db::To(rohTag.wrt), db::To(rohTag.aew)});
   else
@@ -109,8 +110,8 @@ int32_t SQLReadNek130EzkTagAlle(std::vector<EzkSatz>* rows) {
       akr.clear();
       zkt.clear();
       if (level >= 2)
-        rc = cur.fetch({db::To(akr), db::To(zkt), db::To(r.ezk), db::To(r.wrt), db::To(r.aew), db::To(r.sgr),
-                        db::To(r.skl)});
+        rc = cur.fetch(
+            {db::To(akr), db::To(zkt), db::To(r.ezk), db::To(r.wrt), db::To(r.aew), db::To(r.sgr), db::To(r.skl)});
       else if (level == 1)
         rc = cur.fetch({db::To(akr), db::To(zkt), db::To(r.ezk), db::To(r.wrt), db::To(r.aew)});
       else

@@ -14,9 +14,9 @@ namespace qel {
 inline constexpr int64_t kEzkWrtEins = 1000000;
 
 struct EzkSatz {
-  Fixed<5> EzkAkr;   // circle (the read of all day rules)
-  Fixed<5> EzkZkt;   // source account (period rules, the read of all day rules)
-  Fixed<5> EzkEzk;   // replacement account
+  Fixed<5> EzkAkr;  // circle (the read of all day rules)
+  Fixed<5> EzkZkt;  // source account (period rules, the read of all day rules)
+  Fixed<5> EzkEzk;  // replacement account
   int64_t EzkWrt = 0;
   int32_t EzkAew = 0;  // 2: the value is in minutes
   int32_t EzkSgr = 0;  // day rules: lower bound of the source minutes, 0 none

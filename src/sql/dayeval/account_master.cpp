@@ -10,8 +10,9 @@ namespace qel {
 int32_t SQLReadNek130ZktAlle(std::vector<ZktSatz>* rows) {
   db::Cursor cur;
   ZktSatz z;
-  int32_t rc = db::Sql("select ZktNum, coalesce(ZktSnr, 0), ZktZz1, ZktZz2, ZktZz3, ZktZz4, coalesce(ZktPri, -1), "
-                       "coalesce(ZktTge, 0) from Nek130Zkt order by ZktNum")
+  int32_t rc = db::Sql(
+                   "select ZktNum, coalesce(ZktSnr, 0), ZktZz1, ZktZz2, ZktZz3, ZktZz4, coalesce(ZktPri, -1), "
+                   "coalesce(ZktTge, 0) from Nek130Zkt order by ZktNum")
                    .out(z.ZktNum)
                    .out(z.ZktSnr)
                    .out(z.ZktZz1)

@@ -10,7 +10,7 @@ namespace qel {
 
 struct ZktSatz {
   Fixed<5> ZktNum;
-  int32_t ZktSnr = 0;   // NULL reads 0
+  int32_t ZktSnr = 0;  // NULL reads 0
   Fixed<5> ZktZz1, ZktZz2, ZktZz3, ZktZz4;
   int32_t ZktPri = -1;  // NULL reads -1
   int32_t ZktTge = 0;

@@ -1,7 +1,7 @@
 #include "sql/dayeval/accounting_model.h"
 
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -17,10 +17,24 @@ int32_t Open(const char* text, const char* bsd, const char* ttp, db::Cursor& c) 
   // The outputs only declare the column kinds; the fetch delivers into a record.
   Bs1Satz r;
   int32_t rc = Sql(text)
-                   .in(bsd).in(ttp)
-                   .out(r.Bs1Num).out(r.Bs1Ttp).out(r.Bs1Std).out(r.Bs1Zsn).out(r.Bs1Zsm).out(r.Bs1Zkm)
-                   .out(r.Bs1Zkz).out(r.Bs1Prz).out(r.Bs1Sum).out(r.Bs1Abg).out(r.Bs1Agt).out(r.Bs1Kzs)
-                   .out(r.Bs1Qel).out(r.Bs1Glt).out(r.Bs1Vhs).out(r.Bs1Ztr)
+                   .in(bsd)
+                   .in(ttp)
+                   .out(r.Bs1Num)
+                   .out(r.Bs1Ttp)
+                   .out(r.Bs1Std)
+                   .out(r.Bs1Zsn)
+                   .out(r.Bs1Zsm)
+                   .out(r.Bs1Zkm)
+                   .out(r.Bs1Zkz)
+                   .out(r.Bs1Prz)
+                   .out(r.Bs1Sum)
+                   .out(r.Bs1Abg)
+                   .out(r.Bs1Agt)
+                   .out(r.Bs1Kzs)
+                   .out(r.Bs1Qel)
+                   .out(r.Bs1Glt)
+                   .out(r.Bs1Vhs)
+                   .out(r.Bs1Ztr)
                    .open(c);
   return db::Truth(rc);
 }
@@ -48,14 +62,37 @@ int32_t SQLReadNek150Bsd(const char* bsd, BsdSatz* rec) {
       return Sql("select BsdNum, BsdWoa, BsdZfm, BsdZga, BsdZkt, BsdAgt, BsdZtr, BsdNrm, BsdVhs, BsdTxt, BsdKtx, "
                  "BsdZzu, BsdZag, BsdSoS from Nek150Bsd where BsdNum = :1")
           .in(bsd)
-          .out(r.BsdNum).out(r.BsdWoa).out(r.BsdZfm).out(r.BsdZga).out(r.BsdZkt).out(r.BsdAgt).out(r.BsdZtr)
-          .out(r.BsdNrm).out(r.BsdVhs).out(r.BsdTxt).out(r.BsdKtx).out(r.BsdZzu).out(r.BsdZag).out(r.BsdSoS)
+          .out(r.BsdNum)
+          .out(r.BsdWoa)
+          .out(r.BsdZfm)
+          .out(r.BsdZga)
+          .out(r.BsdZkt)
+          .out(r.BsdAgt)
+          .out(r.BsdZtr)
+          .out(r.BsdNrm)
+          .out(r.BsdVhs)
+          .out(r.BsdTxt)
+          .out(r.BsdKtx)
+          .out(r.BsdZzu)
+          .out(r.BsdZag)
+          .out(r.BsdSoS)
           .one();
     return Sql("select BsdNum, BsdWoa, BsdZfm, BsdZga, BsdZkt, BsdAgt, BsdZtr, BsdNrm, BsdVhs, BsdTxt, BsdKtx, "
                "BsdZzu, BsdZag from Nek150Bsd where BsdNum = :1")
         .in(bsd)
-        .out(r.BsdNum).out(r.BsdWoa).out(r.BsdZfm).out(r.BsdZga).out(r.BsdZkt).out(r.BsdAgt).out(r.BsdZtr)
-        .out(r.BsdNrm).out(r.BsdVhs).out(r.BsdTxt).out(r.BsdKtx).out(r.BsdZzu).out(r.BsdZag)
+        .out(r.BsdNum)
+        .out(r.BsdWoa)
+        .out(r.BsdZfm)
+        .out(r.BsdZga)
+        .out(r.BsdZkt)
+        .out(r.BsdAgt)
+        .out(r.BsdZtr)
+        .out(r.BsdNrm)
+        .out(r.BsdVhs)
+        .out(r.BsdTxt)
+        .out(r.BsdKtx)
+        .out(r.BsdZzu)
+        .out(r.BsdZag)
         .one();
   });
   if (rc != db::kOk && rc != db::kNullWithoutIndicator) return 0;
@@ -64,10 +101,11 @@ int32_t SQLReadNek150Bsd(const char* bsd, BsdSatz* rec) {
 }
 
 int32_t SQLOpenNek150Bs1(const char* bsd, const char* ttp) {
-  return Open("select Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Zkm, Bs1Zkz, Bs1Prz, Bs1Sum, Bs1Abg, Bs1Agt, "
-              "Bs1Kzs, Bs1Qel, Bs1Glt, Bs1Vhs, Bs1Ztr from Nek150Bs1 "
-              "where Bs1Num = :1 and Bs1Ttp = :2 and Bs1Std < 2000 order by Bs1Std",
-              bsd, ttp, curBs1);
+  return Open(
+      "select Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Zkm, Bs1Zkz, Bs1Prz, Bs1Sum, Bs1Abg, Bs1Agt, "
+      "Bs1Kzs, Bs1Qel, Bs1Glt, Bs1Vhs, Bs1Ztr from Nek150Bs1 "
+      "where Bs1Num = :1 and Bs1Ttp = :2 and Bs1Std < 2000 order by Bs1Std",
+      bsd, ttp, curBs1);
 }
 
 int32_t SQLFetchNek150Bs1(Bs1Satz* rec) { return Fetch(curBs1, rec); }
@@ -78,10 +116,11 @@ int32_t SQLCloseNek150Bs1() {
 }
 
 int32_t SQLOpenNek150Bs1Ztr(const char* bsd, const char* ttp) {
-  return Open("select Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Zkm, Bs1Zkz, Bs1Prz, Bs1Sum, Bs1Abg, Bs1Agt, "
-              "Bs1Kzs, Bs1Qel, Bs1Glt, Bs1Vhs, Bs1Ztr from Nek150Bs1 "
-              "where Bs1Num = :1 and Bs1Ttp = :2 and (Bs1Ztr = 6 or Bs1Ztr = -9) order by Bs1Std nulls last",
-              bsd, ttp, curBs1Ztr);
+  return Open(
+      "select Bs1Num, Bs1Ttp, Bs1Std, Bs1Zsn, Bs1Zsm, Bs1Zkm, Bs1Zkz, Bs1Prz, Bs1Sum, Bs1Abg, Bs1Agt, "
+      "Bs1Kzs, Bs1Qel, Bs1Glt, Bs1Vhs, Bs1Ztr from Nek150Bs1 "
+      "where Bs1Num = :1 and Bs1Ttp = :2 and (Bs1Ztr = 6 or Bs1Ztr = -9) order by Bs1Std nulls last",
+      bsd, ttp, curBs1Ztr);
 }
 
 int32_t SQLFetchNek150Bs1Ztr(Bs1Satz* rec) { return Fetch(curBs1Ztr, rec); }

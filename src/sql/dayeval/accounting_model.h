@@ -12,10 +12,10 @@ struct BsdSatz {
   int32_t BsdWoa = 0;  // period pass: 1 weekly, 5 monthly, other values none
   int32_t BsdZfm = 0;  // weekly-settlement switch
   int32_t BsdZga = 0;
-  Fixed<5> BsdZkt;     // target-time account
+  Fixed<5> BsdZkt;  // target-time account
   int32_t BsdAgt = 0;
   int32_t BsdZtr = 0;
-  Fixed<5> BsdNrm;     // normal-time account
+  Fixed<5> BsdNrm;  // normal-time account
   int32_t BsdVhs = 0;
   Fixed<30> BsdTxt;
   Fixed<10> BsdKtx;
@@ -30,8 +30,8 @@ struct Bs1Satz {
   int32_t Bs1Std = 0;  // threshold in minutes
   Fixed<13> Bs1Zsn;
   Fixed<13> Bs1Zsm;
-  Fixed<5> Bs1Zkm;     // overtime account
-  Fixed<5> Bs1Zkz;     // surcharge account
+  Fixed<5> Bs1Zkm;  // overtime account
+  Fixed<5> Bs1Zkz;  // surcharge account
   int32_t Bs1Prz = 0;
   int32_t Bs1Sum = 0;
   int32_t Bs1Abg = 0;
@@ -48,7 +48,7 @@ int32_t SQLReadNek150Bsd(const char* bsd, BsdSatz* rec);
 
 // curBs1: the model's rows of the day type below the threshold 2000.
 int32_t SQLOpenNek150Bs1(const char* bsd, const char* ttp);  // truth
-int32_t SQLFetchNek150Bs1(Bs1Satz* rec);                    // fetch: 0, 1403, -9999
+int32_t SQLFetchNek150Bs1(Bs1Satz* rec);                     // fetch: 0, 1403, -9999
 int32_t SQLCloseNek150Bs1();                                 // truth
 // curBs1Ztr: the model's rows of the day type with period type 6 or -9.
 int32_t SQLOpenNek150Bs1Ztr(const char* bsd, const char* ttp);

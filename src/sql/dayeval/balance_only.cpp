@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "sql/dayeval/balance_slot.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
+#include "sql/dayeval/balance_slot.h"
 
 namespace qel {
 namespace {
@@ -22,7 +22,7 @@ int32_t MinutesOfUhr(const BchSatz* bch) {
 }
 
 constexpr const char* kSalColumns[kBalanceSlots] = {"SalSa1", "SalSa2", "SalSa3", "SalSa4",
-                                                     "SalSa5", "SalSa6", "SalSa7"};
+                                                    "SalSa5", "SalSa6", "SalSa7"};
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/civil_date.h"
-#include "sql/dayeval/read_window.h"
 #include "db/families.h"
 #include "db/sql.h"
+#include "sql/dayeval/read_window.h"
 
 namespace qel {
 namespace {
@@ -49,21 +49,21 @@ int32_t SQLDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const
                            .exec());
 }
 
-int32_t SQLDeleteNek328BupVon(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
-                              int32_t nNachTag, const char* szBisUhr) {
+int32_t SQLDeleteNek328BupVon(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                              const char* szBisUhr) {
   ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
-  return TruthOfDelete(Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_START_DAYS " and " BUP_START
-                           " > :4 and " BUP_END " < :5")
-                           .in(pnr)
-                           .inDate(FirstStartDay(w))
-                           .inDate(AddDays(w.toDay, 1))
-                           .in(w.lower)
-                           .in(w.upper)
-                           .exec());
+  return TruthOfDelete(
+      Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_START_DAYS " and " BUP_START " > :4 and " BUP_END " < :5")
+          .in(pnr)
+          .inDate(FirstStartDay(w))
+          .inDate(AddDays(w.toDay, 1))
+          .in(w.lower)
+          .in(w.upper)
+          .exec());
 }
 
-int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
-                              int32_t nNachTag, const char* szBisUhr) {
+int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                              const char* szBisUhr) {
   ReadWindow w = MakeReadWindow(day, nVorTag, szVonUhr, nNachTag, szBisUhr);
   return TruthOfDelete(Sql("delete from Nek328Bup where BupPnr = :1 and " BUP_START_DAYS " and " BUP_END
                            " > :4 and (" BUP_START " < :5 or " BUP_END " <= :6)")
@@ -78,9 +78,9 @@ int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, con
 
 namespace {
 
-#define BUP_INSERT                                                                                                 \
+#define BUP_INSERT                                                                                                  \
   "insert into Nek328Bup (BupPnr, BupVon, BupUhr, BupFkt, BupBis, BupEnd, BupFfk, BupTvo, BupTbi, BupAvo, BupAbi, " \
-  "BupWzv, BupWzb, BupSta, BupDat, BupErf) values (:1, :2, to_timestamp(:3, 'yyyymmddhh24mi'), :4, :5, "          \
+  "BupWzv, BupWzb, BupSta, BupDat, BupErf) values (:1, :2, to_timestamp(:3, 'yyyymmddhh24mi'), :4, :5, "            \
   "to_timestamp(:6, 'yyyymmddhh24mi'), :7, :8, :9, :10, :11, :12, :13, 1, :14, 'QUORVAL')"
 
 int32_t InsertPair(const char* text, int32_t day, const BupSatz* bup) {
@@ -104,9 +104,7 @@ int32_t InsertPair(const char* text, int32_t day, const BupSatz* bup) {
 
 }  // namespace
 
-int32_t SQLInsertNek328Bup(int32_t day, const BupSatz* bup) {
-  return InsertPair(BUP_INSERT, day, bup) >= 0 ? 1 : 0;
-}
+int32_t SQLInsertNek328Bup(int32_t day, const BupSatz* bup) { return InsertPair(BUP_INSERT, day, bup) >= 0 ? 1 : 0; }
 
 int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup) {
   // The key columns already hold the values the row is found by.
@@ -135,11 +133,12 @@ int32_t SQLUpdateNek328Bup(int32_t day, const BupSatz* bup) {
 int32_t SQLWriteNek328Bup(int32_t day, const BupSatz* bup) {
   // The stored pair is rewritten as the update would rewrite it, in the same
   // statement: no failed insert on every evaluation after the first.
-  return InsertPair(BUP_INSERT " on conflict (BupPnr, BupVon, BupUhr, BupFkt) do update set BupBis = excluded.BupBis, "
-                               "BupEnd = excluded.BupEnd, BupFfk = excluded.BupFfk, BupTvo = excluded.BupTvo, "
-                               "BupTbi = excluded.BupTbi, BupAvo = excluded.BupAvo, BupAbi = excluded.BupAbi, "
-                               "BupWzv = excluded.BupWzv, BupWzb = excluded.BupWzb, BupSta = 1, "
-                               "BupDat = excluded.BupDat, BupErf = 'QUORVAL'",
+  return InsertPair(BUP_INSERT
+                    " on conflict (BupPnr, BupVon, BupUhr, BupFkt) do update set BupBis = excluded.BupBis, "
+                    "BupEnd = excluded.BupEnd, BupFfk = excluded.BupFfk, BupTvo = excluded.BupTvo, "
+                    "BupTbi = excluded.BupTbi, BupAvo = excluded.BupAvo, BupAbi = excluded.BupAbi, "
+                    "BupWzv = excluded.BupWzv, BupWzb = excluded.BupWzb, BupSta = 1, "
+                    "BupDat = excluded.BupDat, BupErf = 'QUORVAL'",
                     day, bup) == db::kOk
              ? 1
              : 0;

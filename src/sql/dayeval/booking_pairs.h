@@ -32,10 +32,10 @@ struct BupSatz {
 // yyyymmddHHMM texts. Truth family; nothing to delete is success.
 int32_t SQLDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
                             const char* szBisUhr);
-int32_t SQLDeleteNek328BupVon(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
-                              int32_t nNachTag, const char* szBisUhr);
-int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr,
-                              int32_t nNachTag, const char* szBisUhr);
+int32_t SQLDeleteNek328BupVon(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                              const char* szBisUhr);
+int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
+                              const char* szBisUhr);
 
 // Truth family. The pair's times are times of day below "2400"; both are
 // stored on the evaluated day.

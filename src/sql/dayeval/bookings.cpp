@@ -5,9 +5,9 @@
 
 #include "common/civil_date.h"
 #include "common/time_text.h"
-#include "sql/dayeval/read_window.h"
 #include "db/families.h"
 #include "db/sql.h"
+#include "sql/dayeval/read_window.h"
 
 namespace qel {
 namespace {
@@ -23,9 +23,9 @@ db::Cursor curBch;
 
 // Every output of the cursor row, in record order.
 std::vector<db::Dest> BchDests(BchSatz& b) {
-  return {db::To(b.BchPnr), db::ToDate(b.BchVon), db::To(b.BchUhr), db::To(b.BchFkt), db::To(b.BchBis),
-          db::ToDate(b.BchVws), db::To(b.BchFcd), db::To(b.BchZwt), db::To(b.BchAbt), db::To(b.BchKst),
-          db::To(b.BchKtr), db::To(b.BchKrt), db::To(b.BchAzt), db::To(b.BchVra), db::To(b.BchTxt)};
+  return {db::To(b.BchPnr),     db::ToDate(b.BchVon), db::To(b.BchUhr), db::To(b.BchFkt), db::To(b.BchBis),
+          db::ToDate(b.BchVws), db::To(b.BchFcd),     db::To(b.BchZwt), db::To(b.BchAbt), db::To(b.BchKst),
+          db::To(b.BchKtr),     db::To(b.BchKrt),     db::To(b.BchAzt), db::To(b.BchVra), db::To(b.BchTxt)};
 }
 
 }  // namespace

@@ -108,11 +108,8 @@ int32_t SQLReadNek133BakMonth(int32_t* date, int32_t* first, int32_t* last) {
 
 int32_t SQLReadNek133BakWeekStart(int32_t date, int32_t* monday) {
   int32_t day = 0, wtg = 0;
-  int32_t rc = Sql("select BakDtm, BakWtg from NEKBASIS.Nek133Bak where BakDtm = :1")
-                   .inDate(date)
-                   .outDate(day)
-                   .out(wtg)
-                   .one();
+  int32_t rc =
+      Sql("select BakDtm, BakWtg from NEKBASIS.Nek133Bak where BakDtm = :1").inDate(date).outDate(day).out(wtg).one();
   if (rc == db::kOk) *monday = AddDays(day, -(wtg - 1));
   return rc;
 }

@@ -50,9 +50,10 @@ int32_t ReadManual(const char* text, const char* pnr, int32_t date, SvtSatz* svt
 
 int32_t SQLReadNek320QelVtSa(const char* pnr, int32_t date, QelVtSaSatz* qel) {
   QelVtSaSatz r = *qel;
-  Sql q("select QelPnr, QelZtr, QelDtm, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, "
-        "QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7 from Nek320Qel "
-        "where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3");
+  Sql q(
+      "select QelPnr, QelZtr, QelDtm, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, "
+      "QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7 from Nek320Qel "
+      "where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3");
   q.in(pnr).inDay(date);
   q.out(r.Pnr, Ind::Without).out(r.Ztr, Ind::Without).outDate(r.Dtm, Ind::Without);
   OutVt(q, r)
@@ -70,8 +71,9 @@ int32_t SQLReadNek320QelVtSa(const char* pnr, int32_t date, QelVtSaSatz* qel) {
 
 int32_t SQLReadNek320QelVt(const char* pnr, int32_t date, int32_t ztr, QelVtSaSatz* qel) {
   QelVtSaSatz r = *qel;
-  Sql q("select QelZtr, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, 0, 0, 0, 0, 0, 0, 0 "
-        "from Nek320Qel where QelPnr = :1 and QelDtm >= :2 and QelDtm < :3 and QelZtr = :4");
+  Sql q(
+      "select QelZtr, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, 0, 0, 0, 0, 0, 0, 0 "
+      "from Nek320Qel where QelPnr = :1 and QelDtm >= :2 and QelDtm < :3 and QelZtr = :4");
   q.in(pnr).inDay(date).in(ztr);
   q.out(r.Ztr, Ind::Without);
   OutVt(q, r)
@@ -125,16 +127,17 @@ int32_t SQLReadCarryWalkRows(const char* pnr, int32_t first, int32_t last, std::
   db::Cursor c;
   int64_t k = 0;
   std::string t;
-  Sql q("select 1, QelZtr, cast(to_char(QelDtm, 'yyyymmdd') as integer), QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, "
-        "QelVt6, QelVt7, QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7, '' from Nek320Qel "
-        "where QelPnr = :1 and QelZtr in (1, 2, 3) and QelDtm >= :2 and QelDtm < :3 "
-        "union all select 2, 0, cast(to_char(Sv2Dtm, 'yyyymmdd') as integer), coalesce(Sv2Vt1, 0), "
-        "coalesce(Sv2Vt2, 0), coalesce(Sv2Vt3, 0), coalesce(Sv2Vt4, 0), coalesce(Sv2Vt5, 0), coalesce(Sv2Vt6, 0), "
-        "coalesce(Sv2Vt7, 0), Sv2Ugl, Sv2Uma, Sv2Uvz, Sv2Ujz, Sv2Us5, Sv2Us6, Sv2Us7, '' from Nek320Sv2 "
-        "where Sv2Pnr = :4 and Sv2Dtm >= :5 and Sv2Dtm < :6 "
-        "union all select 0, 0, cast(to_char(BakDtm, 'yyyymmdd') as integer), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
-        "0, PnrNum from Nek300Pnr, NEKBASIS.Nek133Bak "
-        "where PnrNum >= :7 and PnrNum <= :8 and BakDtm >= :9 and BakDtm < :10");
+  Sql q(
+      "select 1, QelZtr, cast(to_char(QelDtm, 'yyyymmdd') as integer), QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, "
+      "QelVt6, QelVt7, QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7, '' from Nek320Qel "
+      "where QelPnr = :1 and QelZtr in (1, 2, 3) and QelDtm >= :2 and QelDtm < :3 "
+      "union all select 2, 0, cast(to_char(Sv2Dtm, 'yyyymmdd') as integer), coalesce(Sv2Vt1, 0), "
+      "coalesce(Sv2Vt2, 0), coalesce(Sv2Vt3, 0), coalesce(Sv2Vt4, 0), coalesce(Sv2Vt5, 0), coalesce(Sv2Vt6, 0), "
+      "coalesce(Sv2Vt7, 0), Sv2Ugl, Sv2Uma, Sv2Uvz, Sv2Ujz, Sv2Us5, Sv2Us6, Sv2Us7, '' from Nek320Sv2 "
+      "where Sv2Pnr = :4 and Sv2Dtm >= :5 and Sv2Dtm < :6 "
+      "union all select 0, 0, cast(to_char(BakDtm, 'yyyymmdd') as integer), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+      "0, PnrNum from Nek300Pnr, NEKBASIS.Nek133Bak "
+      "where PnrNum >= :7 and PnrNum <= :8 and BakDtm >= :9 and BakDtm < :10");
   q.in(pnr).inDays(first, last).in(pnr).inDays(first, last).in(pnr).in(pnr).inDate(first).inDate(last);
   for (int i = 0; i < 17; ++i) q.out(k);
   q.out(db::ToText(t));

@@ -1,8 +1,8 @@
 #include "sql/dayeval/day_assignment.h"
 
 #include "common/civil_date.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -24,16 +24,48 @@ int32_t SQLReadNek329Ztg(const char* pnr, int32_t day, ZtgSatz* rec) {
       return Sql("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, ZtgVra, "
                  "ZtgAzt, ZtgTtp, ZtgSch, ZtgAtv, ZtgAtb, to_char(ZtgAtu, 'hh24mi'), to_char(ZtgAte, 'hh24mi'), "
                  "ZtgSta from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-          .in(pnr).inDate(day).inDate(next)
-          .out(r.ZtgPnr).outDate(r.ZtgVon).out(r.ZtgAkr).out(r.ZtgAbt).out(r.ZtgKst).out(r.ZtgKtr).out(r.ZtgKrt)
-          .out(r.ZtgAgr).out(r.ZtgTag).out(r.ZtgBsd).out(r.ZtgVra).out(r.ZtgAzt).out(r.ZtgTtp).out(r.ZtgSch)
-          .outDate(r.ZtgAtv).outDate(r.ZtgAtb).out(r.ZtgAtu).out(r.ZtgAte).out(r.ZtgSta)
+          .in(pnr)
+          .inDate(day)
+          .inDate(next)
+          .out(r.ZtgPnr)
+          .outDate(r.ZtgVon)
+          .out(r.ZtgAkr)
+          .out(r.ZtgAbt)
+          .out(r.ZtgKst)
+          .out(r.ZtgKtr)
+          .out(r.ZtgKrt)
+          .out(r.ZtgAgr)
+          .out(r.ZtgTag)
+          .out(r.ZtgBsd)
+          .out(r.ZtgVra)
+          .out(r.ZtgAzt)
+          .out(r.ZtgTtp)
+          .out(r.ZtgSch)
+          .outDate(r.ZtgAtv)
+          .outDate(r.ZtgAtb)
+          .out(r.ZtgAtu)
+          .out(r.ZtgAte)
+          .out(r.ZtgSta)
           .one();
     return Sql("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, ZtgVra, "
                "ZtgAzt, ZtgTtp, ZtgSch, ZtgSta from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-        .in(pnr).inDate(day).inDate(next)
-        .out(r.ZtgPnr).outDate(r.ZtgVon).out(r.ZtgAkr).out(r.ZtgAbt).out(r.ZtgKst).out(r.ZtgKtr).out(r.ZtgKrt)
-        .out(r.ZtgAgr).out(r.ZtgTag).out(r.ZtgBsd).out(r.ZtgVra).out(r.ZtgAzt).out(r.ZtgTtp).out(r.ZtgSch)
+        .in(pnr)
+        .inDate(day)
+        .inDate(next)
+        .out(r.ZtgPnr)
+        .outDate(r.ZtgVon)
+        .out(r.ZtgAkr)
+        .out(r.ZtgAbt)
+        .out(r.ZtgKst)
+        .out(r.ZtgKtr)
+        .out(r.ZtgKrt)
+        .out(r.ZtgAgr)
+        .out(r.ZtgTag)
+        .out(r.ZtgBsd)
+        .out(r.ZtgVra)
+        .out(r.ZtgAzt)
+        .out(r.ZtgTtp)
+        .out(r.ZtgSch)
         .out(r.ZtgSta)
         .one();
   });
@@ -45,8 +77,7 @@ int32_t SQLReadNek329Ztg(const char* pnr, int32_t day, ZtgSatz* rec) {
 
 int Nek329ZtgReadLevel() { return db::HasDb() ? db::Db().Level("Nek329Ztg.read", 1) : 1; }
 
-int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::vector<ZtgRangeRow>* rows,
-                              int* level) {
+int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::vector<ZtgRangeRow>* rows, int* level) {
   rows->clear();
   db::Cursor c;
   // The columns of the day reader at the same level, and whether the
@@ -65,19 +96,54 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
                              "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgAtv, ZtgAtb, to_char(ZtgAtu, 'hh24mi'), "
                              "to_char(ZtgAte, 'hh24mi'), ZtgSta, ") +
                  kNulls + " from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-          .in(pnr).inDays(from, to)
-          .out(r.ZtgPnr).outDate(r.ZtgVon).out(r.ZtgAkr).out(r.ZtgAbt).out(r.ZtgKst).out(r.ZtgKtr).out(r.ZtgKrt)
-          .out(r.ZtgAgr).out(r.ZtgTag).out(r.ZtgBsd).out(r.ZtgVra).out(r.ZtgAzt).out(r.ZtgTtp).out(r.ZtgSch)
-          .outDate(r.ZtgAtv).outDate(r.ZtgAtb).out(r.ZtgAtu).out(r.ZtgAte).out(r.ZtgSta).out(n)
-          .out(nullBsd).out(db::ToText(bsd))
+          .in(pnr)
+          .inDays(from, to)
+          .out(r.ZtgPnr)
+          .outDate(r.ZtgVon)
+          .out(r.ZtgAkr)
+          .out(r.ZtgAbt)
+          .out(r.ZtgKst)
+          .out(r.ZtgKtr)
+          .out(r.ZtgKrt)
+          .out(r.ZtgAgr)
+          .out(r.ZtgTag)
+          .out(r.ZtgBsd)
+          .out(r.ZtgVra)
+          .out(r.ZtgAzt)
+          .out(r.ZtgTtp)
+          .out(r.ZtgSch)
+          .outDate(r.ZtgAtv)
+          .outDate(r.ZtgAtb)
+          .out(r.ZtgAtu)
+          .out(r.ZtgAte)
+          .out(r.ZtgSta)
+          .out(n)
+          .out(nullBsd)
+          .out(db::ToText(bsd))
           .open(c);
     return Sql(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
                            "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgSta, ") +
                kNulls + " from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-        .in(pnr).inDays(from, to)
-        .out(r.ZtgPnr).outDate(r.ZtgVon).out(r.ZtgAkr).out(r.ZtgAbt).out(r.ZtgKst).out(r.ZtgKtr).out(r.ZtgKrt)
-        .out(r.ZtgAgr).out(r.ZtgTag).out(r.ZtgBsd).out(r.ZtgVra).out(r.ZtgAzt).out(r.ZtgTtp).out(r.ZtgSch)
-        .out(r.ZtgSta).out(n).out(nullBsd).out(db::ToText(bsd))
+        .in(pnr)
+        .inDays(from, to)
+        .out(r.ZtgPnr)
+        .outDate(r.ZtgVon)
+        .out(r.ZtgAkr)
+        .out(r.ZtgAbt)
+        .out(r.ZtgKst)
+        .out(r.ZtgKtr)
+        .out(r.ZtgKrt)
+        .out(r.ZtgAgr)
+        .out(r.ZtgTag)
+        .out(r.ZtgBsd)
+        .out(r.ZtgVra)
+        .out(r.ZtgAzt)
+        .out(r.ZtgTtp)
+        .out(r.ZtgSch)
+        .out(r.ZtgSta)
+        .out(n)
+        .out(nullBsd)
+        .out(db::ToText(bsd))
         .open(c);
   });
   if (rc != db::kOk) return rc;
@@ -86,17 +152,16 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
     ZtgSatz& r = row.rec;
     int32_t n = 0, nullBsd = 0;
     int32_t f = *level >= 1
-                    ? c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr), db::To(r.ZtgAbt),
-                               db::To(r.ZtgKst), db::To(r.ZtgKtr), db::To(r.ZtgKrt), db::To(r.ZtgAgr), db::To(r.ZtgTag),
-                               db::To(r.ZtgBsd), db::To(r.ZtgVra), db::To(r.ZtgAzt), db::To(r.ZtgTtp), db::To(r.ZtgSch),
-                               db::ToDate(r.ZtgAtv), db::ToDate(r.ZtgAtb), db::To(r.ZtgAtu), db::To(r.ZtgAte),
-                               db::To(r.ZtgSta), db::To(n), db::To(nullBsd),
-                               db::ToText(row.bsd)})
+                    ? c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr),     db::To(r.ZtgAbt),
+                               db::To(r.ZtgKst), db::To(r.ZtgKtr),     db::To(r.ZtgKrt),     db::To(r.ZtgAgr),
+                               db::To(r.ZtgTag), db::To(r.ZtgBsd),     db::To(r.ZtgVra),     db::To(r.ZtgAzt),
+                               db::To(r.ZtgTtp), db::To(r.ZtgSch),     db::ToDate(r.ZtgAtv), db::ToDate(r.ZtgAtb),
+                               db::To(r.ZtgAtu), db::To(r.ZtgAte),     db::To(r.ZtgSta),     db::To(n),
+                               db::To(nullBsd),  db::ToText(row.bsd)})
                     : c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr), db::To(r.ZtgAbt),
                                db::To(r.ZtgKst), db::To(r.ZtgKtr), db::To(r.ZtgKrt), db::To(r.ZtgAgr), db::To(r.ZtgTag),
                                db::To(r.ZtgBsd), db::To(r.ZtgVra), db::To(r.ZtgAzt), db::To(r.ZtgTtp), db::To(r.ZtgSch),
-                               db::To(r.ZtgSta), db::To(n), db::To(nullBsd),
-                               db::ToText(row.bsd)});
+                               db::To(r.ZtgSta), db::To(n), db::To(nullBsd), db::ToText(row.bsd)});
     if (f == db::kNoData) break;
     if (f != db::kOk) return f;
     row.exact = n == 1;
@@ -109,7 +174,11 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
 int32_t SQLUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, const char* bsd, const char* vra) {
   int32_t rc = Sql("update Nek329Ztg set ZtgAzt = :1, ZtgBsd = :2, ZtgVra = :3 "
                    "where ZtgPnr = :4 and ZtgVon >= :5 and ZtgVon < :6")
-                   .in(azt).in(bsd).in(vra).in(pnr).inDay(day)
+                   .in(azt)
+                   .in(bsd)
+                   .in(vra)
+                   .in(pnr)
+                   .inDay(day)
                    .exec();
   return db::Truth(rc);
 }
@@ -119,9 +188,14 @@ int32_t SQLReadNek330Abr(const char* akr, int32_t day, AbrSatz* rec) {
   // No indicators: a period without number fails the read.
   int32_t rc = Sql("select AbrAkr, AbrNum, AbrVon, AbrBis, coalesce(AbrSts, 0) from Nek330Abr "
                    "where AbrAkr = :1 and AbrVon < :2 and AbrBis >= :3")
-                   .in(akr).inDate(AddDays(day, 1)).inDate(day)
-                   .out(r.AbrAkr, Ind::Without).out(r.AbrNum, Ind::Without).outDate(r.AbrVon, Ind::Without)
-                   .outDate(r.AbrBis, Ind::Without).out(r.AbrSts, Ind::Without)
+                   .in(akr)
+                   .inDate(AddDays(day, 1))
+                   .inDate(day)
+                   .out(r.AbrAkr, Ind::Without)
+                   .out(r.AbrNum, Ind::Without)
+                   .outDate(r.AbrVon, Ind::Without)
+                   .outDate(r.AbrBis, Ind::Without)
+                   .out(r.AbrSts, Ind::Without)
                    .one();
   if (rc == db::kNoData) {
     *rec = AbrSatz{};
@@ -136,8 +210,13 @@ int32_t SQLReadNek330AbrLast(const char* akr, int32_t day, AbrSatz* rec) {
   AbrSatz r;
   int32_t rc = Sql("select AbrAkr, AbrNum, AbrVon, AbrBis, coalesce(AbrSts, 0) from Nek330Abr "
                    "where AbrAkr = :1 and AbrBis < :2 order by AbrBis desc limit 1")
-                   .in(akr).inDate(day)
-                   .out(r.AbrAkr).out(r.AbrNum).outDate(r.AbrVon).outDate(r.AbrBis).out(r.AbrSts)
+                   .in(akr)
+                   .inDate(day)
+                   .out(r.AbrAkr)
+                   .out(r.AbrNum)
+                   .outDate(r.AbrVon)
+                   .outDate(r.AbrBis)
+                   .out(r.AbrSts)
                    .one();
   if (rc != db::kOk) return 0;
   *rec = r;

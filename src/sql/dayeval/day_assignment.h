@@ -27,12 +27,12 @@ struct ZtgSatz {
   int32_t ZtgSta = 0;  // 5: locked
   int32_t ZtgAtv = 0;  // yyyymmdd; 0 on older schemas
   int32_t ZtgAtb = 0;
-  Fixed<4> ZtgAtu;     // "HHMM"; empty on older schemas
+  Fixed<4> ZtgAtu;  // "HHMM"; empty on older schemas
   Fixed<4> ZtgAte;
 };
 
 struct AbrSatz {
-  Fixed<5> AbrAkr;     // empty when no period covers the day
+  Fixed<5> AbrAkr;  // empty when no period covers the day
   int32_t AbrNum = 0;
   int32_t AbrVon = 0;  // yyyymmdd, both bounds belong to the period
   int32_t AbrBis = 0;
@@ -54,8 +54,7 @@ struct ZtgRangeRow {
 
 // Status family: every row dated from `from` to `to` (both included), read at
 // the day reader's column level, which *level receives.
-int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::vector<ZtgRangeRow>* rows,
-                              int* level);
+int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::vector<ZtgRangeRow>* rows, int* level);
 // The column level the day reader runs at now.
 int Nek329ZtgReadLevel();
 // Writes the recognised shift, model and offsetting rule back; 0 when the day

@@ -23,7 +23,10 @@ int32_t SQLUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr) {
                    "QelGva = 0, QelGna = 0, QelGzr = 0, QelRzt = 0, QelNrm = 0, QelZkt = '0', QelSta = 0, "
                    "QelDat = :1, QelErf = 'QUORVAL' "
                    "where QelPnr = :2 and QelDtm >= :3 and QelDtm < :4 and QelZtr = :5")
-                   .inNow().in(pnr).inDay(day).in(ztr)
+                   .inNow()
+                   .in(pnr)
+                   .inDay(day)
+                   .in(ztr)
                    .exec();
   if (db::IsRead(rc)) return 0;
   if (rc == db::kNoData) return db::kNoData;
@@ -34,7 +37,10 @@ int32_t SQLInsertNek320Qel(const char* pnr, int32_t day, int32_t ztr) {
   int32_t rc = Sql("insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, "
                    "QelSa7, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7, QelSta, QelDat, QelErf) "
                    "values (:1, :2, :3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :4, 'QUORVAL')")
-                   .in(pnr).in(ztr).inDate(day).inNow()
+                   .in(pnr)
+                   .in(ztr)
+                   .inDate(day)
+                   .inNow()
                    .exec();
   return rc == db::kOk ? 0 : db::kFailed;
 }
@@ -46,15 +52,55 @@ int32_t SQLReadNek320Qel(const char* pnr, int32_t day, int32_t ztr, QelSatz* rec
                    "QelSa6, QelSa7, QelPse, QelPbz, QelZst, QelZpr, QelZkt, QelFzt, QelAbg, QelMax, QelSoi, QelGva, "
                    "QelGna, QelGzr, QelRzt, QelNrm, QelVt1, QelVt2, QelVt3, QelVt4, QelVt5, QelVt6, QelVt7 "
                    "from Nek320Qel where QelPnr = :1 and QelDtm >= :2 and QelDtm < :3 and QelZtr = :4")
-                   .in(pnr).inDay(day).in(ztr)
-                   .out(r.QelPnr).out(r.QelZtr).outDate(r.QelDtm).out(r.QelVab).out(r.QelVtk).out(r.QelNae)
-                   .out(r.QelNtk).out(r.QelMab).out(r.QelMtk).out(r.QelSol).out(r.QelVhs).out(r.QelBez)
-                   .out(r.QelUnb).out(r.QelFhz).out(r.QelVhi).out(r.QelZgs).out(r.QelZsd).out(r.QelNvz)
-                   .out(r.QelSa1).out(r.QelSa2).out(r.QelSa3).out(r.QelSa4).out(r.QelSa5).out(r.QelSa6)
-                   .out(r.QelSa7).out(r.QelPse).out(r.QelPbz).out(r.QelZst).out(r.QelZpr).out(r.QelZkt)
-                   .out(r.QelFzt).out(r.QelAbg).out(r.QelMax).out(r.QelSoi).out(r.QelGva).out(r.QelGna)
-                   .out(r.QelGzr).out(r.QelRzt).out(r.QelNrm).out(r.QelVt1).out(r.QelVt2).out(r.QelVt3)
-                   .out(r.QelVt4).out(r.QelVt5).out(r.QelVt6).out(r.QelVt7)
+                   .in(pnr)
+                   .inDay(day)
+                   .in(ztr)
+                   .out(r.QelPnr)
+                   .out(r.QelZtr)
+                   .outDate(r.QelDtm)
+                   .out(r.QelVab)
+                   .out(r.QelVtk)
+                   .out(r.QelNae)
+                   .out(r.QelNtk)
+                   .out(r.QelMab)
+                   .out(r.QelMtk)
+                   .out(r.QelSol)
+                   .out(r.QelVhs)
+                   .out(r.QelBez)
+                   .out(r.QelUnb)
+                   .out(r.QelFhz)
+                   .out(r.QelVhi)
+                   .out(r.QelZgs)
+                   .out(r.QelZsd)
+                   .out(r.QelNvz)
+                   .out(r.QelSa1)
+                   .out(r.QelSa2)
+                   .out(r.QelSa3)
+                   .out(r.QelSa4)
+                   .out(r.QelSa5)
+                   .out(r.QelSa6)
+                   .out(r.QelSa7)
+                   .out(r.QelPse)
+                   .out(r.QelPbz)
+                   .out(r.QelZst)
+                   .out(r.QelZpr)
+                   .out(r.QelZkt)
+                   .out(r.QelFzt)
+                   .out(r.QelAbg)
+                   .out(r.QelMax)
+                   .out(r.QelSoi)
+                   .out(r.QelGva)
+                   .out(r.QelGna)
+                   .out(r.QelGzr)
+                   .out(r.QelRzt)
+                   .out(r.QelNrm)
+                   .out(r.QelVt1)
+                   .out(r.QelVt2)
+                   .out(r.QelVt3)
+                   .out(r.QelVt4)
+                   .out(r.QelVt5)
+                   .out(r.QelVt6)
+                   .out(r.QelVt7)
                    .one();
   if (rc == db::kOk) *rec = r;
   return rc;
@@ -66,10 +112,27 @@ int32_t SQLUpdateNek320Qel(const char* pnr, int32_t day, int32_t ztr, const QelS
                    "QelMtk = :6, QelSol = :7, QelFhz = :8, QelZgs = :9, QelZsd = :10, QelPse = :11, QelPbz = :12, "
                    "QelMax = :13, QelSoi = :14, QelBez = :15, QelUnb = :16, QelSta = :17, QelDat = :18, "
                    "QelErf = 'QUORVAL' where QelPnr = :19 and QelDtm >= :20 and QelDtm < :21 and QelZtr = :22")
-                   .in(r.QelVab).in(r.QelVtk).in(r.QelNae).in(r.QelNtk).in(r.QelMab).in(r.QelMtk).in(r.QelSol)
-                   .in(r.QelFhz).in(r.QelZgs).in(r.QelZsd).in(r.QelPse).in(r.QelPbz).in(r.QelMax).in(r.QelSoi)
-                   .in(r.QelBez).in(r.QelUnb).in(sta).inNow()
-                   .in(pnr).inDay(day).in(ztr)
+                   .in(r.QelVab)
+                   .in(r.QelVtk)
+                   .in(r.QelNae)
+                   .in(r.QelNtk)
+                   .in(r.QelMab)
+                   .in(r.QelMtk)
+                   .in(r.QelSol)
+                   .in(r.QelFhz)
+                   .in(r.QelZgs)
+                   .in(r.QelZsd)
+                   .in(r.QelPse)
+                   .in(r.QelPbz)
+                   .in(r.QelMax)
+                   .in(r.QelSoi)
+                   .in(r.QelBez)
+                   .in(r.QelUnb)
+                   .in(sta)
+                   .inNow()
+                   .in(pnr)
+                   .inDay(day)
+                   .in(ztr)
                    .exec();
   return db::Truth(rc);
 }
@@ -79,7 +142,8 @@ int32_t SQLReadNek320QelMaxDtm(const char* pnr, int32_t* day) {
   int32_t last = 0;
   int32_t rc = Sql("select max(QelDtm) from Nek320Qel where QelPnr = :1 and QelZtr = 1 and QelDtm <= :2 "
                    "and QelSta = 1")
-                   .in(pnr).inDate(today)
+                   .in(pnr)
+                   .inDate(today)
                    .outDate(last)
                    .one();
   if (rc != db::kOk) return rc;
@@ -102,7 +166,9 @@ int32_t SQLUpdateNek320QelSta0(const char* pnr, int32_t first) {
   limit.tm_mday = d.tm_mday;
   int32_t rc = Sql("update Nek320Qel set QelSta = 0 where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 "
                    "and QelDtm <= :3")
-                   .in(pnr).inDate(first).inStamp(limit)
+                   .in(pnr)
+                   .inDate(first)
+                   .inStamp(limit)
                    .exec();
   return db::Truth(rc);
 }
@@ -110,7 +176,10 @@ int32_t SQLUpdateNek320QelSta0(const char* pnr, int32_t first) {
 int32_t SQLUpdateNek320QelSa2(const char* pnr, int32_t day, int32_t ztr, int32_t minutes) {
   int32_t rc = Sql("update Nek320Qel set QelSa2 = QelSa2 + :1 "
                    "where QelPnr = :2 and QelDtm >= :3 and QelDtm < :4 and QelZtr = :5")
-                   .in(minutes).in(pnr).inDay(day).in(ztr)
+                   .in(minutes)
+                   .in(pnr)
+                   .inDay(day)
+                   .in(ztr)
                    .exec();
   return db::Truth(rc);
 }

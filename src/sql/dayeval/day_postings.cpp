@@ -5,10 +5,10 @@
 #include <unordered_set>
 
 #include "common/civil_date.h"
-#include "sql/dayeval/balance_slot.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
+#include "sql/dayeval/balance_slot.h"
 
 namespace qel {
 namespace {
@@ -120,17 +120,13 @@ int32_t SQLUpdateNek320QelSld(const char* pnr, int32_t date, int32_t ztr, int32_
 }
 
 int32_t SQLDeleteNek331Zka(const char* pnr, int32_t date) {
-  return ErrorCodeOfDelete(Sql("delete from Nek331Zka where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3")
-                               .in(pnr)
-                               .inDay(date)
-                               .exec());
+  return ErrorCodeOfDelete(
+      Sql("delete from Nek331Zka where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3").in(pnr).inDay(date).exec());
 }
 
 int32_t SQLDeleteNek331Zkn(const char* pnr, int32_t date) {
-  return ErrorCodeOfDelete(Sql("delete from Nek331Zkn where ZknPnr = :1 and ZknDtm >= :2 and ZknDtm < :3")
-                               .in(pnr)
-                               .inDay(date)
-                               .exec());
+  return ErrorCodeOfDelete(
+      Sql("delete from Nek331Zkn where ZknPnr = :1 and ZknDtm >= :2 and ZknDtm < :3").in(pnr).inDay(date).exec());
 }
 
 int32_t SQLDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const std::vector<std::string>& kept) {
@@ -141,8 +137,9 @@ int32_t SQLDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const
   for (const std::string& k : kept)
     if (!k.empty() && seen.insert(k).second) accounts.push_back(k);
 
-  std::string text = "delete from Nek331Zkb where ZkbPnr = :1 and ZkbDtm >= :2 and ZkbDtm < :3 and ZkbZtr = :4 "
-                     "and ZkbStd = 0";
+  std::string text =
+      "delete from Nek331Zkb where ZkbPnr = :1 and ZkbDtm >= :2 and ZkbDtm < :3 and ZkbZtr = :4 "
+      "and ZkbStd = 0";
   for (std::size_t i = 0; i < accounts.size(); ++i) text += " and ZkbZkt <> :" + std::to_string(i + 5);
   if (!db::CheckRuntimeLength(text, "SQLDeleteNek331ZkbNull")) return 0;
 

@@ -57,8 +57,8 @@ int32_t SQLDeleteNek331Zkn(const char* pnr, int32_t date);
 int32_t SQLDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const std::vector<std::string>& kept);
 
 // Truth family; outputs only on success.
-int32_t SQLReadNek130ZktSnr(const char* zkt, int32_t* saldoNr);     // NULL number reads 0
-int32_t SQLReadNek130ZktPri(const char* zkt, int32_t* priority);    // NULL priority reads -1
+int32_t SQLReadNek130ZktSnr(const char* zkt, int32_t* saldoNr);   // NULL number reads 0
+int32_t SQLReadNek130ZktPri(const char* zkt, int32_t* priority);  // NULL priority reads -1
 int32_t SQLReadNek331ZkbStd(const ZkbSatz* zkb, int32_t ztr, int32_t* minutes);
 
 // Status family. The "AMA" day rows of [from, to); no rows give 0 and -1405.

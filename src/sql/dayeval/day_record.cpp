@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/civil_date.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -42,9 +42,7 @@ bool ParseTime(int32_t date, const char* hhmm, TimeOfDay& out) {
   return true;
 }
 
-db::Sql& BindTime(db::Sql& q, const TimeOfDay& t) {
-  return t.null ? q.inNull(db::Kind::Stamp) : q.inStamp(t.tm);
-}
+db::Sql& BindTime(db::Sql& q, const TimeOfDay& t) { return t.null ? q.inNull(db::Kind::Stamp) : q.inStamp(t.tm); }
 
 // The frame's four values: start date and time, end date (plus its offset) and time.
 struct Frame {
@@ -70,22 +68,67 @@ int32_t SQLReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
                  "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
                  "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp, TagVab, TagNae from Nek327Tag "
                  "where TagPnr = :1 and TagTag >= :2 and TagTag < :3")
-          .in(pnr).inDate(day).inDate(next)
-          .out(r.TagPnr).outDate(r.TagTag).outDate(r.TagVon).out(r.TagUhr).outDate(r.TagBis).out(r.TagEnd)
-          .out(r.TagKzv).out(r.TagPzv).out(r.TagOne).out(r.TagKom).out(r.TagGeh).out(r.TagFhl)
-          .out(r.TagAze).out(r.TagAzt).out(r.TagGaz).out(r.TagGps).out(r.TagQel).out(r.TagTgs)
-          .out(r.TagHtv).out(r.TagHvs).out(r.TagHtn).out(r.TagHns).out(r.TagNpk).out(r.TagAmp)
-          .out(r.TagVab).out(r.TagNae)
+          .in(pnr)
+          .inDate(day)
+          .inDate(next)
+          .out(r.TagPnr)
+          .outDate(r.TagTag)
+          .outDate(r.TagVon)
+          .out(r.TagUhr)
+          .outDate(r.TagBis)
+          .out(r.TagEnd)
+          .out(r.TagKzv)
+          .out(r.TagPzv)
+          .out(r.TagOne)
+          .out(r.TagKom)
+          .out(r.TagGeh)
+          .out(r.TagFhl)
+          .out(r.TagAze)
+          .out(r.TagAzt)
+          .out(r.TagGaz)
+          .out(r.TagGps)
+          .out(r.TagQel)
+          .out(r.TagTgs)
+          .out(r.TagHtv)
+          .out(r.TagHvs)
+          .out(r.TagHtn)
+          .out(r.TagHns)
+          .out(r.TagNpk)
+          .out(r.TagAmp)
+          .out(r.TagVab)
+          .out(r.TagNae)
           .one();
     return Sql("select TagPnr, TagTag, TagVon, to_char(TagUhr, 'hh24mi'), TagBis, to_char(TagEnd, 'hh24mi'), "
                "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
                "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp from Nek327Tag "
                "where TagPnr = :1 and TagTag >= :2 and TagTag < :3")
-        .in(pnr).inDate(day).inDate(next)
-        .out(r.TagPnr).outDate(r.TagTag).outDate(r.TagVon).out(r.TagUhr).outDate(r.TagBis).out(r.TagEnd)
-        .out(r.TagKzv).out(r.TagPzv).out(r.TagOne).out(r.TagKom).out(r.TagGeh).out(r.TagFhl)
-        .out(r.TagAze).out(r.TagAzt).out(r.TagGaz).out(r.TagGps).out(r.TagQel).out(r.TagTgs)
-        .out(r.TagHtv).out(r.TagHvs).out(r.TagHtn).out(r.TagHns).out(r.TagNpk).out(r.TagAmp)
+        .in(pnr)
+        .inDate(day)
+        .inDate(next)
+        .out(r.TagPnr)
+        .outDate(r.TagTag)
+        .outDate(r.TagVon)
+        .out(r.TagUhr)
+        .outDate(r.TagBis)
+        .out(r.TagEnd)
+        .out(r.TagKzv)
+        .out(r.TagPzv)
+        .out(r.TagOne)
+        .out(r.TagKom)
+        .out(r.TagGeh)
+        .out(r.TagFhl)
+        .out(r.TagAze)
+        .out(r.TagAzt)
+        .out(r.TagGaz)
+        .out(r.TagGps)
+        .out(r.TagQel)
+        .out(r.TagTgs)
+        .out(r.TagHtv)
+        .out(r.TagHvs)
+        .out(r.TagHtn)
+        .out(r.TagHns)
+        .out(r.TagNpk)
+        .out(r.TagAmp)
         .one();
   });
   if (rc != db::kOk && rc != db::kNullWithoutIndicator) return 0;
@@ -95,8 +138,7 @@ int32_t SQLReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
 
 int Nek327TagLevel() { return db::HasDb() ? db::Db().Level(kLevel, 1) : 1; }
 
-int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::vector<TagRangeRow>* rows,
-                              int* level) {
+int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::vector<TagRangeRow>* rows, int* level) {
   rows->clear();
   db::Cursor c;
   // The day reader's columns at its level; whether the day is stored at
@@ -117,10 +159,30 @@ int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::ve
     int32_t n = 0;
     Sql q(std::string(kHead) + (l >= 1 ? "TagVab, TagNae, " : "") + kTail);
     q.in(pnr).inDays(from, to);
-    q.out(r.TagPnr).outDate(r.TagTag).outDate(r.TagVon).out(r.TagUhr).outDate(r.TagBis).out(r.TagEnd)
-        .out(r.TagKzv).out(r.TagPzv).out(r.TagOne).out(r.TagKom).out(r.TagGeh).out(r.TagFhl)
-        .out(r.TagAze).out(r.TagAzt).out(r.TagGaz).out(r.TagGps).out(r.TagQel).out(r.TagTgs)
-        .out(r.TagHtv).out(r.TagHvs).out(r.TagHtn).out(r.TagHns).out(r.TagNpk).out(r.TagAmp);
+    q.out(r.TagPnr)
+        .outDate(r.TagTag)
+        .outDate(r.TagVon)
+        .out(r.TagUhr)
+        .outDate(r.TagBis)
+        .out(r.TagEnd)
+        .out(r.TagKzv)
+        .out(r.TagPzv)
+        .out(r.TagOne)
+        .out(r.TagKom)
+        .out(r.TagGeh)
+        .out(r.TagFhl)
+        .out(r.TagAze)
+        .out(r.TagAzt)
+        .out(r.TagGaz)
+        .out(r.TagGps)
+        .out(r.TagQel)
+        .out(r.TagTgs)
+        .out(r.TagHtv)
+        .out(r.TagHvs)
+        .out(r.TagHtn)
+        .out(r.TagHns)
+        .out(r.TagNpk)
+        .out(r.TagAmp);
     if (l >= 1) q.out(r.TagVab).out(r.TagNae);
     return q.out(t).out(n).open(c);
   });
@@ -130,12 +192,12 @@ int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::ve
     TagSatz& r = row.rec;
     Fixed<6> t;
     int32_t n = 0;
-    std::vector<db::Dest> d = {
-        db::To(r.TagPnr), db::ToDate(r.TagTag), db::ToDate(r.TagVon), db::To(r.TagUhr), db::ToDate(r.TagBis),
-        db::To(r.TagEnd), db::To(r.TagKzv),     db::To(r.TagPzv),     db::To(r.TagOne), db::To(r.TagKom),
-        db::To(r.TagGeh), db::To(r.TagFhl),     db::To(r.TagAze),     db::To(r.TagAzt), db::To(r.TagGaz),
-        db::To(r.TagGps), db::To(r.TagQel),     db::To(r.TagTgs),     db::To(r.TagHtv), db::To(r.TagHvs),
-        db::To(r.TagHtn), db::To(r.TagHns),     db::To(r.TagNpk),     db::To(r.TagAmp)};
+    std::vector<db::Dest> d = {db::To(r.TagPnr),     db::ToDate(r.TagTag), db::ToDate(r.TagVon), db::To(r.TagUhr),
+                               db::ToDate(r.TagBis), db::To(r.TagEnd),     db::To(r.TagKzv),     db::To(r.TagPzv),
+                               db::To(r.TagOne),     db::To(r.TagKom),     db::To(r.TagGeh),     db::To(r.TagFhl),
+                               db::To(r.TagAze),     db::To(r.TagAzt),     db::To(r.TagGaz),     db::To(r.TagGps),
+                               db::To(r.TagQel),     db::To(r.TagTgs),     db::To(r.TagHtv),     db::To(r.TagHvs),
+                               db::To(r.TagHtn),     db::To(r.TagHns),     db::To(r.TagNpk),     db::To(r.TagAmp)};
     if (*level >= 1) {
       d.push_back(db::To(r.TagVab));
       d.push_back(db::To(r.TagNae));
@@ -157,8 +219,9 @@ int32_t SQLUpdateNek327TagZeit(const char* pnr, int32_t day, int32_t von, const 
                                int32_t endOffset, const char* end) {
   Frame f;
   if (!MakeFrame(von, uhr, bis, endOffset, end, f)) return 0;
-  Sql q("update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
-        "TagErf = 'QUORVAL' where TagPnr = :6 and TagTag >= :7 and TagTag < :8");
+  Sql q(
+      "update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
+      "TagErf = 'QUORVAL' where TagPnr = :6 and TagTag >= :7 and TagTag < :8");
   q.inDate(f.von);
   BindTime(q, f.uhr).inDate(f.bis);
   BindTime(q, f.end).inNow().in(pnr).inDay(day);
@@ -172,9 +235,10 @@ int32_t SQLUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const c
   int32_t next = AddDays(day, 1);
   int32_t rc = db::WithFallback(kLevel, 1, [&](int level) {
     if (level >= 1) {
-      Sql q("update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
-            "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
-            "TagVab = :12, TagNae = :13, TagSta = 1 where TagPnr = :14 and TagTag >= :15 and TagTag < :16");
+      Sql q(
+          "update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
+          "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
+          "TagVab = :12, TagNae = :13, TagSta = 1 where TagPnr = :14 and TagTag >= :15 and TagTag < :16");
       q.inDate(f.von);
       BindTime(q, f.uhr).inDate(f.bis);
       BindTime(q, f.end).inNow();
@@ -182,9 +246,10 @@ int32_t SQLUpdateNek327TagFhl(const char* pnr, int32_t day, int32_t von, const c
       q.in(rec->TagVab).in(rec->TagNae).in(pnr).inDate(day).inDate(next);
       return q.exec();
     }
-    Sql q("update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
-          "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
-          "TagSta = 1 where TagPnr = :12 and TagTag >= :13 and TagTag < :14");
+    Sql q(
+        "update Nek327Tag set TagVon = :1, TagUhr = :2, TagBis = :3, TagEnd = :4, TagDat = :5, "
+        "TagErf = 'QUORVAL', TagKzv = :6, TagPzv = :7, TagOne = :8, TagKom = :9, TagGeh = :10, TagFhl = :11, "
+        "TagSta = 1 where TagPnr = :12 and TagTag >= :13 and TagTag < :14");
     q.inDate(f.von);
     BindTime(q, f.uhr).inDate(f.bis);
     BindTime(q, f.end).inNow();
@@ -252,8 +317,11 @@ int32_t SQLReadNek327TagPrevEnd(const char* pnr, int32_t day, int32_t* endDate, 
   int32_t prev = AddDays(day, -1);
   int32_t rc = Sql("select TagBis, coalesce(to_char(TagEnd, 'hh24mi'), to_char(TagUhr, 'hh24mi')) from Nek327Tag "
                    "where TagPnr = :1 and TagTag >= :2 and TagTag < :3")
-                   .in(pnr).inDate(prev).inDate(day)
-                   .outDate(d, Ind::Without).out(t, Ind::Without)
+                   .in(pnr)
+                   .inDate(prev)
+                   .inDate(day)
+                   .outDate(d, Ind::Without)
+                   .out(t, Ind::Without)
                    .one();
   if (rc != db::kOk) return 0;
   *endDate = d;
@@ -265,8 +333,10 @@ int32_t SQLReadNek327TagNextBeg(const char* pnr, int32_t day, int32_t* startDate
   int32_t d = 0;
   Fixed<4> t;
   int32_t rc = Sql("select TagVon, to_char(TagUhr, 'hh24mi') from Nek327Tag where TagPnr = :1 and TagTag = :2")
-                   .in(pnr).inDate(AddDays(day, 1))
-                   .outDate(d, Ind::Without).out(t, Ind::Without)
+                   .in(pnr)
+                   .inDate(AddDays(day, 1))
+                   .outDate(d, Ind::Without)
+                   .out(t, Ind::Without)
                    .one();
   if (rc != db::kOk) return 0;
   *startDate = d;

@@ -26,11 +26,11 @@ struct TagSatz {
   int32_t TagAzt = 0;
   int32_t TagGaz = 0;
   int32_t TagGps = 0;
-  Fixed<3> TagQel;     // whole-day note
+  Fixed<3> TagQel;  // whole-day note
   int32_t TagTgs = 0;
-  Fixed<3> TagHtv;     // first-half note
+  Fixed<3> TagHtv;  // first-half note
   int32_t TagHvs = 0;
-  Fixed<3> TagHtn;     // second-half note
+  Fixed<3> TagHtn;  // second-half note
   int32_t TagHns = 0;
   int32_t TagNpk = 0;
   int32_t TagAmp = 0;
@@ -53,8 +53,7 @@ struct TagRangeRow {
 
 // Status family: every row dated from `from` to `to` (both included), read at
 // the day reader's column level, which *level receives.
-int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::vector<TagRangeRow>* rows,
-                              int* level);
+int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::vector<TagRangeRow>* rows, int* level);
 // The column level the reader and the flag update run at now.
 int Nek327TagLevel();
 // Frame of the day: start date and "HHMM", end date plus endOffset days and "HHMM".

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "common/civil_date.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -13,8 +13,7 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-
-#define AZP_BASE                                                                                               \
+#define AZP_BASE                                                                                                     \
   "AzpNum, AzpMin, AzpVor, AzpNac, AzpVer, AzpTkt, AzpTok, AzpTog, AzpMtk, AzpMax, AzpWeg, AzpWkt, AzpVhm, AzpVht, " \
   "AzpGmz, AzpTxt, AzpKtx, AzpZgs, AzpTak"
 
@@ -48,11 +47,10 @@ db::Cursor curPseKor;
 db::Cursor curPse2;
 
 std::vector<db::Dest> AzpDests(AzpSatz& r, int level) {
-  std::vector<db::Dest> d = {
-      db::To(r.AzpNum), db::To(r.AzpMin), db::To(r.AzpVor), db::To(r.AzpNac), db::To(r.AzpVer),
-      db::To(r.AzpTkt), db::To(r.AzpTok), db::To(r.AzpTog), db::To(r.AzpMtk), db::To(r.AzpMax),
-      db::To(r.AzpWeg), db::To(r.AzpWkt), db::To(r.AzpVhm), db::To(r.AzpVht), db::To(r.AzpGmz),
-      db::To(r.AzpTxt), db::To(r.AzpKtx), db::To(r.AzpZgs), db::To(r.AzpTak)};
+  std::vector<db::Dest> d = {db::To(r.AzpNum), db::To(r.AzpMin), db::To(r.AzpVor), db::To(r.AzpNac), db::To(r.AzpVer),
+                             db::To(r.AzpTkt), db::To(r.AzpTok), db::To(r.AzpTog), db::To(r.AzpMtk), db::To(r.AzpMax),
+                             db::To(r.AzpWeg), db::To(r.AzpWkt), db::To(r.AzpVhm), db::To(r.AzpVht), db::To(r.AzpGmz),
+                             db::To(r.AzpTxt), db::To(r.AzpKtx), db::To(r.AzpZgs), db::To(r.AzpTak)};
   if (level >= 1) d.push_back(db::To(r.AzpZmt));
   return d;
 }
@@ -90,8 +88,7 @@ std::vector<db::Dest> GpsDests(GpsSatz& r) {
 
 // A single-row reader with column levels, truth family (0 and -1405 succeed).
 template <class Rec, class Dests>
-int32_t ReadLevels(const char* reader, int newest, const char* const* texts, const char* key, Rec* rec,
-                   Dests dests) {
+int32_t ReadLevels(const char* reader, int newest, const char* const* texts, const char* key, Rec* rec, Dests dests) {
   Rec row;
   int32_t rc = db::WithFallback(reader, newest, [&](int level) {
     row = Rec{};
@@ -167,8 +164,9 @@ int32_t SQLOpenNek323Gps(const char* pnr, int32_t datum) {
   // Ordered by the segment, so that two corrections of one segment apply in
   // the same order on every backend.
   GpsSatz shape;
-  Sql q("select GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin, GpsMax, GpsInt, GpsPse from Nek323Gps"
-        " where GpsPnr = :1 and GpsDtm >= :2 and GpsDtm < :3 order by GpsLfd nulls last");
+  Sql q(
+      "select GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin, GpsMax, GpsInt, GpsPse from Nek323Gps"
+      " where GpsPnr = :1 and GpsDtm >= :2 and GpsDtm < :3 order by GpsLfd nulls last");
   q.in(pnr).inDay(datum);
   for (const db::Dest& d : GpsDests(shape)) q.out(d);
   return q.open(curPseKor) == db::kOk ? 1 : 0;
@@ -208,8 +206,7 @@ int32_t SQLOpenNek143Pse2(const char* psm) {
       .open(curPse2);
 }
 
-int32_t SQLFetchNek143Pse2(int32_t* lfd, int32_t* bez, int32_t* von, int32_t* bis, int32_t* intervall,
-                           int32_t* pse) {
+int32_t SQLFetchNek143Pse2(int32_t* lfd, int32_t* bez, int32_t* von, int32_t* bis, int32_t* intervall, int32_t* pse) {
   int32_t v[6] = {};
   int32_t rc = curPse2.fetch({db::To(v[0]), db::To(v[1]), db::To(v[2]), db::To(v[3]), db::To(v[4]), db::To(v[5])});
   if (rc != db::kOk) return rc;

@@ -112,8 +112,7 @@ int32_t SQLReadNek142PsmBup(const char* psm, int32_t* bup);
 
 // A second cursor over a model's segments. Status family; outputs only on 0.
 int32_t SQLOpenNek143Pse2(const char* psm);
-int32_t SQLFetchNek143Pse2(int32_t* lfd, int32_t* bez, int32_t* von, int32_t* bis, int32_t* intervall,
-                           int32_t* pse);
+int32_t SQLFetchNek143Pse2(int32_t* lfd, int32_t* bez, int32_t* von, int32_t* bis, int32_t* intervall, int32_t* pse);
 int32_t SQLCloseNek143Pse2();
 
 }  // namespace qel

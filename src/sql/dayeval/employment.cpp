@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "common/civil_date.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -12,7 +12,7 @@ namespace {
 
 using db::Sql;
 
-#define BSV_BASE                                                                                        \
+#define BSV_BASE                                                                                            \
   "select BsvPnr, BsvGvo, BsvGbi, BsvAkr, BsvKal, BsvSal, BsvUrl, BsvLfz, BsvSfr, BsvTgs, BsvWch, BsvMon, " \
   "BsvJhr, BsvAgm, BsvAbr, BsvBgr, BsvLug, BsvJaz, BsvJur, BsvAgv"
 
@@ -22,9 +22,26 @@ using db::Sql;
 
 // The base columns in record order.
 Sql& OutBase(Sql& q, BsvSatz& r) {
-  return q.out(r.Pnr).outDate(r.Gvo).outDate(r.Gbi).out(r.Akr).out(r.Kal).out(r.Sal).out(r.Url).out(r.Lfz)
-      .out(r.Sfr).out(r.Tgs).out(r.Wch).out(r.Mon).out(r.Jhr).out(r.Agm).out(r.Abr).out(r.Bgr).out(r.Lug)
-      .out(r.Jaz).out(r.Jur).out(r.Agv);
+  return q.out(r.Pnr)
+      .outDate(r.Gvo)
+      .outDate(r.Gbi)
+      .out(r.Akr)
+      .out(r.Kal)
+      .out(r.Sal)
+      .out(r.Url)
+      .out(r.Lfz)
+      .out(r.Sfr)
+      .out(r.Tgs)
+      .out(r.Wch)
+      .out(r.Mon)
+      .out(r.Jhr)
+      .out(r.Agm)
+      .out(r.Abr)
+      .out(r.Bgr)
+      .out(r.Lug)
+      .out(r.Jaz)
+      .out(r.Jur)
+      .out(r.Agv);
 }
 
 // Result of a first-row read in the fetch family; the record on success only.
@@ -87,8 +104,11 @@ int32_t SQLReadNek310BsvAkr(const char* pnr, int32_t date, int32_t* firstDay, ch
   int32_t gvo = *firstDay;
   Fixed<5> a(akr);
   int32_t rc = Sql("select BsvGvo, BsvAkr" BSV_VALID)
-                   .in(pnr).inDate(AddDays(date, 1)).inDate(date)
-                   .outDate(gvo, db::Ind::Without).out(a, db::Ind::Without)
+                   .in(pnr)
+                   .inDate(AddDays(date, 1))
+                   .inDate(date)
+                   .outDate(gvo, db::Ind::Without)
+                   .out(a, db::Ind::Without)
                    .one();
   if (db::IsRead(rc)) {
     *firstDay = gvo;

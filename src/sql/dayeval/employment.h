@@ -12,10 +12,10 @@ namespace qel {
 struct BsvSatz {
   Fixed<8> Pnr;
   int32_t Gvo = 0;
-  int32_t Gbi = 0;   // 0: open end
-  Fixed<5> Akr;      // accounting circle; empty: the day is not evaluated
+  int32_t Gbi = 0;  // 0: open end
+  Fixed<5> Akr;     // accounting circle; empty: the day is not evaluated
   Fixed<5> Kal;
-  Fixed<5> Sal;      // balance rules of the clean-up
+  Fixed<5> Sal;  // balance rules of the clean-up
   Fixed<5> Url;
   Fixed<50> Lfz;
   Fixed<5> Sfr;
@@ -23,7 +23,7 @@ struct BsvSatz {
   int32_t Wch = 0;
   int32_t Mon = 0;
   int32_t Jhr = 0;
-  int32_t Agm = 0;   // "AMA" limit per accounting period
+  int32_t Agm = 0;  // "AMA" limit per accounting period
   Fixed<13> Abr;
   int32_t Bgr = 0;
   Fixed<10> Lug;

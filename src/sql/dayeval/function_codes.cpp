@@ -12,9 +12,9 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-#define FCD_BASE                                                                                                  \
+#define FCD_BASE                                                                                                     \
   "FcdNum, FcdTyp, FcdKrt, FcdZwt, FcdStd, FcdMin, FcdMax, FcdZkt, FcdVhs, FcdMab, FcdFhl, FcdUnb, FcdSol, FcdPse, " \
-  "FcdAnw, FcdZpt, FcdTrm, FcdPri, FcdLoe, FcdKor, FcdTkt, FcdWeg, FcdSto, FcdFcd, FcdSoa, FcdTxt, FcdKtx, FcdMd1, "  \
+  "FcdAnw, FcdZpt, FcdTrm, FcdPri, FcdLoe, FcdKor, FcdTkt, FcdWeg, FcdSto, FcdFcd, FcdSoa, FcdTxt, FcdKtx, FcdMd1, " \
   "FcdMd2"
 
 // Statements by column level, oldest first.
@@ -27,12 +27,12 @@ const char* const kFcdRead[] = {
 #undef FCD_BASE
 
 std::vector<db::Dest> FcdDests(FcdSatz& r, int level) {
-  std::vector<db::Dest> d = {
-      db::To(r.FcdNum), db::To(r.FcdTyp), db::To(r.FcdKrt), db::To(r.FcdZwt), db::To(r.FcdStd), db::To(r.FcdMin),
-      db::To(r.FcdMax), db::To(r.FcdZkt), db::To(r.FcdVhs), db::To(r.FcdMab), db::To(r.FcdFhl), db::To(r.FcdUnb),
-      db::To(r.FcdSol), db::To(r.FcdPse), db::To(r.FcdAnw), db::To(r.FcdZpt), db::To(r.FcdTrm), db::To(r.FcdPri),
-      db::To(r.FcdLoe), db::To(r.FcdKor), db::To(r.FcdTkt), db::To(r.FcdWeg), db::To(r.FcdSto), db::To(r.FcdFcd),
-      db::To(r.FcdSoa), db::To(r.FcdTxt), db::To(r.FcdKtx), db::To(r.FcdMd1), db::To(r.FcdMd2)};
+  std::vector<db::Dest> d = {db::To(r.FcdNum), db::To(r.FcdTyp), db::To(r.FcdKrt), db::To(r.FcdZwt), db::To(r.FcdStd),
+                             db::To(r.FcdMin), db::To(r.FcdMax), db::To(r.FcdZkt), db::To(r.FcdVhs), db::To(r.FcdMab),
+                             db::To(r.FcdFhl), db::To(r.FcdUnb), db::To(r.FcdSol), db::To(r.FcdPse), db::To(r.FcdAnw),
+                             db::To(r.FcdZpt), db::To(r.FcdTrm), db::To(r.FcdPri), db::To(r.FcdLoe), db::To(r.FcdKor),
+                             db::To(r.FcdTkt), db::To(r.FcdWeg), db::To(r.FcdSto), db::To(r.FcdFcd), db::To(r.FcdSoa),
+                             db::To(r.FcdTxt), db::To(r.FcdKtx), db::To(r.FcdMd1), db::To(r.FcdMd2)};
   if (level >= 1) d.push_back(db::To(r.FcdInf));
   if (level >= 2) d.push_back(db::To(r.FcdMjs));
   if (level >= 3) {

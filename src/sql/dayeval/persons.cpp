@@ -26,7 +26,10 @@ void CopyOut(const Fixed<N>& f, char* out) {
 int32_t SQLOpenNek300Pnr(const char* firstPnr, const char* lastPnr) {
   Fixed<8> pnr;
   return Truth(Sql("select PnrNum from Nek300Pnr where PnrNum >= :1 and PnrNum <= :2 order by PnrNum")
-                   .in(firstPnr).in(lastPnr).out(pnr).open(curPnr));
+                   .in(firstPnr)
+                   .in(lastPnr)
+                   .out(pnr)
+                   .open(curPnr));
 }
 
 int32_t SQLFetchNek300Pnr(char* pnr) {
@@ -58,8 +61,12 @@ int32_t SQLOpenNek300PnrVS(const char* firstPnr, const char* lastPnr, int32_t fr
   // Days from the day before from up to the day before to, both included.
   return Sql("select PnrNum, BakDtm from Nek300Pnr, NEKBASIS.Nek133Bak "
              "where PnrNum >= :1 and PnrNum <= :2 and BakDtm >= :3 and BakDtm < :4 order by PnrNum, BakDtm")
-      .in(firstPnr).in(lastPnr).inDate(AddDays(from, -1)).inDate(to)
-      .out(pnr).outDate(day)
+      .in(firstPnr)
+      .in(lastPnr)
+      .inDate(AddDays(from, -1))
+      .inDate(to)
+      .out(pnr)
+      .outDate(day)
       .open(curPnrVS);
 }
 
@@ -93,7 +100,10 @@ int32_t SQLReadNek112Mnd(const char* schema, MndSatz* mnd) {
   *mnd = MndSatz{};
   MndSatz r;
   int32_t rc = Sql("select MndNum, MndSto from NEKBASIS.Nek112Mnd where MndSch = :1")
-                   .in(schema).out(r.MndNum).out(r.MndSto).one();
+                   .in(schema)
+                   .out(r.MndNum)
+                   .out(r.MndSto)
+                   .one();
   if (rc == db::kOk) *mnd = r;
   return rc;
 }
@@ -120,7 +130,10 @@ int32_t SQLReadO1001AbrKreis(const char* akr, int32_t* rule, int32_t* dayOfMonth
 int32_t SQLExistsNek329Ztg(const char* pnr, int32_t* date) {
   int32_t n = 0;
   int32_t rc = Sql("select count(*) from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-                   .in(pnr).inDay(*date).out(n).one();
+                   .in(pnr)
+                   .inDay(*date)
+                   .out(n)
+                   .one();
   if (rc != db::kOk) return rc;
   return n > 0 ? db::kOk : db::kNoData;
 }

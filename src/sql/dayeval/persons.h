@@ -11,8 +11,8 @@ namespace qel {
 
 // Person cursor curPnr over [firstPnr, lastPnr], by person number.
 int32_t SQLOpenNek300Pnr(const char* firstPnr, const char* lastPnr);  // truth
-int32_t SQLFetchNek300Pnr(char* pnr);  // fetch: 0, 1403 (also -1002), -9999; pnr 9 bytes
-int32_t SQLCloseNek300Pnr();           // truth
+int32_t SQLFetchNek300Pnr(char* pnr);                                 // fetch: 0, 1403 (also -1002), -9999; pnr 9 bytes
+int32_t SQLCloseNek300Pnr();                                          // truth
 
 // Status family; name (51 bytes) on 0 only, empty for a person without name.
 int32_t SQLReadNek300PnrNam(const char* pnr, char* name);

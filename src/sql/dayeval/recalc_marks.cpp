@@ -1,7 +1,7 @@
 #include "sql/dayeval/recalc_marks.h"
 
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -86,8 +86,6 @@ int32_t SQLUpdateNek320Lb2(const char* pnr, int32_t from, int32_t to) {
       Sql("update Nek320Lb2 set Lb2Dvo = :1, Lb2Dbi = :2 where Lb2Pnr = :3").inDate(from).inDate(to).in(pnr).exec());
 }
 
-int32_t SQLDeleteNek320Lb2(const char* pnr) {
-  return Sql("delete from Nek320Lb2 where Lb2Pnr = :1").in(pnr).exec();
-}
+int32_t SQLDeleteNek320Lb2(const char* pnr) { return Sql("delete from Nek320Lb2 where Lb2Pnr = :1").in(pnr).exec(); }
 
 }  // namespace qel

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "common/civil_date.h"
-#include "db/runtime.h"
 #include "db/families.h"
+#include "db/runtime.h"
 #include "db/sql.h"
 
 namespace qel {
@@ -13,22 +13,23 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-
-#define AZV_BASE                                                                                                 \
+#define AZV_BASE                                                                                                     \
   "AzvNum, AzvGvo, AzvMav, AzvMab, AzvNov, AzvNob, AzvGlv, AzvGlb, AzvKev, AzvKeb, AzvSol, AzvSo2, AzvVhs, AzvHso, " \
   "AzvHs2, AzvHtv, AzvAzp, AzvPsm, AzvSkz, AzvGlt, AzvZpz"
 
 // By column level, oldest first. The oldest schema has no end of a version.
 const char* const kAzvRead[] = {
     "select " AZV_BASE " from Nek140Azv where AzvNum = :1 and AzvGvo <= :2 order by AzvGvo desc limit 1",
-    "select " AZV_BASE ", AzvGbi, AzvAtv, AzvAtb, AzvSbg from Nek140Azv"
+    "select " AZV_BASE
+    ", AzvGbi, AzvAtv, AzvAtb, AzvSbg from Nek140Azv"
     " where AzvNum = :1 and AzvGvo <= :2 and (AzvGbi is null or AzvGbi >= :3) order by AzvGvo desc limit 1",
-    "select " AZV_BASE ", AzvGbi, AzvAtv, AzvAtb, AzvSbg, AzvKma from Nek140Azv"
+    "select " AZV_BASE
+    ", AzvGbi, AzvAtv, AzvAtb, AzvSbg, AzvKma from Nek140Azv"
     " where AzvNum = :1 and AzvGvo <= :2 and (AzvGbi is null or AzvGbi >= :3) order by AzvGvo desc limit 1",
 };
 #undef AZV_BASE
 
-#define GAZ_BASE                                                                                                 \
+#define GAZ_BASE                                                                                                     \
   "GazPnr, GazDtm, GazMav, GazMab, GazNov, GazNob, GazGlv, GazGlb, GazKev, GazKeb, GazSol, GazSo2, GazVhs, GazHts, " \
   "GazHtv, GazHs2, GazNum, GazAzp, GazPsm"
 
@@ -52,11 +53,10 @@ int ersLevel = 1;  // the level the cursor was opened at
 
 std::vector<db::Dest> AzvDests(AzvSatz& r, int level) {
   std::vector<db::Dest> d = {
-      db::To(r.AzvNum), db::ToDate(r.AzvGvo), db::To(r.AzvMav), db::To(r.AzvMab), db::To(r.AzvNov),
-      db::To(r.AzvNob), db::To(r.AzvGlv),     db::To(r.AzvGlb), db::To(r.AzvKev), db::To(r.AzvKeb),
-      db::To(r.AzvSol), db::To(r.AzvSo2),     db::To(r.AzvVhs), db::To(r.AzvHso), db::To(r.AzvHs2),
-      db::To(r.AzvHtv), db::To(r.AzvAzp),     db::To(r.AzvPsm), db::To(r.AzvSkz), db::To(r.AzvGlt),
-      db::To(r.AzvZpz)};
+      db::To(r.AzvNum), db::ToDate(r.AzvGvo), db::To(r.AzvMav), db::To(r.AzvMab), db::To(r.AzvNov), db::To(r.AzvNob),
+      db::To(r.AzvGlv), db::To(r.AzvGlb),     db::To(r.AzvKev), db::To(r.AzvKeb), db::To(r.AzvSol), db::To(r.AzvSo2),
+      db::To(r.AzvVhs), db::To(r.AzvHso),     db::To(r.AzvHs2), db::To(r.AzvHtv), db::To(r.AzvAzp), db::To(r.AzvPsm),
+      db::To(r.AzvSkz), db::To(r.AzvGlt),     db::To(r.AzvZpz)};
   if (level >= 1) {
     d.push_back(db::ToDate(r.AzvGbi));
     d.push_back(db::To(r.AzvAtv));
@@ -68,11 +68,11 @@ std::vector<db::Dest> AzvDests(AzvSatz& r, int level) {
 }
 
 std::vector<db::Dest> GazDests(GazSatz& r, int level) {
-  std::vector<db::Dest> d = {
-      db::To(r.GazPnr), db::ToDate(r.GazDtm), db::To(r.GazMav), db::To(r.GazMab), db::To(r.GazNov),
-      db::To(r.GazNob), db::To(r.GazGlv),     db::To(r.GazGlb), db::To(r.GazKev), db::To(r.GazKeb),
-      db::To(r.GazSol), db::To(r.GazSo2),     db::To(r.GazVhs), db::To(r.GazHts), db::To(r.GazHtv),
-      db::To(r.GazHs2), db::To(r.GazNum),     db::To(r.GazAzp), db::To(r.GazPsm)};
+  std::vector<db::Dest> d = {db::To(r.GazPnr), db::ToDate(r.GazDtm), db::To(r.GazMav), db::To(r.GazMab),
+                             db::To(r.GazNov), db::To(r.GazNob),     db::To(r.GazGlv), db::To(r.GazGlb),
+                             db::To(r.GazKev), db::To(r.GazKeb),     db::To(r.GazSol), db::To(r.GazSo2),
+                             db::To(r.GazVhs), db::To(r.GazHts),     db::To(r.GazHtv), db::To(r.GazHs2),
+                             db::To(r.GazNum), db::To(r.GazAzp),     db::To(r.GazPsm)};
   if (level >= 1) {
     d.push_back(db::To(r.GazAtv));
     d.push_back(db::To(r.GazAtb));
@@ -81,8 +81,7 @@ std::vector<db::Dest> GazDests(GazSatz& r, int level) {
 }
 
 std::vector<db::Dest> ErsDests(ErsSatz& r, int level) {
-  std::vector<db::Dest> d = {db::To(r.ErsAgr), db::To(r.ErsAzt), db::To(r.ErsAze), db::To(r.ErsVra),
-                             db::To(r.ErsBsd)};
+  std::vector<db::Dest> d = {db::To(r.ErsAgr), db::To(r.ErsAzt), db::To(r.ErsAze), db::To(r.ErsVra), db::To(r.ErsBsd)};
   if (level >= 1) {
     d.push_back(db::To(r.ErsTlz));
     d.push_back(db::To(r.ErsTla));
@@ -131,8 +130,9 @@ int32_t SQLReadNek161Wpl(const char* agr, int32_t tag, int32_t datum, WplSatz* r
   WplSatz row;
   int32_t rc;
   if (produktVersion >= 5.2) {
-    Sql q("select WplAgr, WplTag, WplAzt, WplVra, WplAze, WplVar from Nek161Wpl"
-          " where WplAgr = :1 and WplTag = :2 and WplGvo <= :3 and (WplGbi is null or WplGbi >= :4)");
+    Sql q(
+        "select WplAgr, WplTag, WplAzt, WplVra, WplAze, WplVar from Nek161Wpl"
+        " where WplAgr = :1 and WplTag = :2 and WplGvo <= :3 and (WplGbi is null or WplGbi >= :4)");
     q.in(agr).in(tag).inDate(datum).inDate(datum);
     for (const db::Dest& d : WplDests(row)) q.out(d);
     rc = q.one();

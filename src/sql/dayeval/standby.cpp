@@ -13,15 +13,14 @@ namespace {
 using db::Ind;
 using db::Sql;
 
-
 db::Cursor curBm1;
 db::Cursor curZs1;
 
 std::vector<db::Dest> Bm1Dests(Bm1Satz& r) {
-  return {db::To(r.Bm1Num), db::To(r.Bm1Lfd), db::ToDate(r.Bm1Gvo), db::ToDate(r.Bm1Gbi), db::To(r.Bm1Bsa),
-          db::To(r.Bm1Ein), db::To(r.Bm1Wtg), db::To(r.Bm1Ttp),     db::To(r.Bm1Gew),     db::To(r.Bm1Gee),
-          db::To(r.Bm1Aze), db::To(r.Bm1Uvo), db::To(r.Bm1Ubi),     db::To(r.Bm1Zkt),     db::To(r.Bm1Anw),
-          db::To(r.Bm1Zke)};
+  return {db::To(r.Bm1Num), db::To(r.Bm1Lfd), db::ToDate(r.Bm1Gvo), db::ToDate(r.Bm1Gbi),
+          db::To(r.Bm1Bsa), db::To(r.Bm1Ein), db::To(r.Bm1Wtg),     db::To(r.Bm1Ttp),
+          db::To(r.Bm1Gew), db::To(r.Bm1Gee), db::To(r.Bm1Aze),     db::To(r.Bm1Uvo),
+          db::To(r.Bm1Ubi), db::To(r.Bm1Zkt), db::To(r.Bm1Anw),     db::To(r.Bm1Zke)};
 }
 
 std::vector<db::Dest> Zs1Dests(ZaZuRegel& r) {
@@ -44,15 +43,15 @@ void CopyText(char* dst, const Fixed<N>& src) {
 // The lines' columns and tables, and when a line applies: on every day
 // (weekday -9 without day type), on the day's weekday, or on the day type of
 // the employee's day assignment.
-#define BM1_LINES                                                                                            \
-  "select m.Bm1Num, m.Bm1Lfd, m.Bm1Gvo, m.Bm1Gbi, m.Bm1Bsa, m.Bm1Ein, m.Bm1Wtg, m.Bm1Ttp, m.Bm1Gew,"           \
-  " m.Bm1Gee, m.Bm1Aze, m.Bm1Uvo, m.Bm1Ubi, m.Bm1Zkt, m.Bm1Anw, m.Bm1Zke"                                     \
+#define BM1_LINES                                                                                    \
+  "select m.Bm1Num, m.Bm1Lfd, m.Bm1Gvo, m.Bm1Gbi, m.Bm1Bsa, m.Bm1Ein, m.Bm1Wtg, m.Bm1Ttp, m.Bm1Gew," \
+  " m.Bm1Gee, m.Bm1Aze, m.Bm1Uvo, m.Bm1Ubi, m.Bm1Zkt, m.Bm1Anw, m.Bm1Zke"                            \
   " from Nek324Brz b join Nek157Bm1 m on m.Bm1Num = b.BrzBmd"
-#define BM1_APPLIES                                                                                          \
-  " m.Bm1Gvo <= b.BrzDtm and (m.Bm1Gbi is null or m.Bm1Gbi >= b.BrzDtm)"                                      \
-  " and ((m.Bm1Wtg = -9 and (m.Bm1Ttp is null or m.Bm1Ttp = ''))"                                            \
-  " or m.Bm1Wtg in (select k.BakWtg from NEKBASIS.Nek133Bak k where k.BakDtm = b.BrzDtm)"                    \
-  " or (m.Bm1Ttp <> '' and m.Bm1Ttp in"                                                                      \
+#define BM1_APPLIES                                                                       \
+  " m.Bm1Gvo <= b.BrzDtm and (m.Bm1Gbi is null or m.Bm1Gbi >= b.BrzDtm)"                  \
+  " and ((m.Bm1Wtg = -9 and (m.Bm1Ttp is null or m.Bm1Ttp = ''))"                         \
+  " or m.Bm1Wtg in (select k.BakWtg from NEKBASIS.Nek133Bak k where k.BakDtm = b.BrzDtm)" \
+  " or (m.Bm1Ttp <> '' and m.Bm1Ttp in"                                                   \
   " (select z.ZtgTtp from Nek329Ztg z where z.ZtgPnr = b.BrzPnr and z.ZtgVon = b.BrzDtm)))"
 
 int32_t SQLOpenNek157Bm1(const char* pnr, int32_t datum) {
@@ -113,9 +112,10 @@ int32_t SQLReadNek311Zuo(const char* pnr, int32_t datum, char* kst, char* ktr, c
 
 int32_t SQLOpenNek152Zs1(const char* zs1Num, const char* zpz) {
   ZaZuRegel shape;
-  Sql q("select Zs1Num, Zs1Lst, Zs1Fcd, Zs1Zpz, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Zk2, Zs1Zk3, Zs1Zk4, Zs1Prz, Zs1Mkt,"
-        " Zs1Mzk, Zs1Mzp, Zs1Z1g, Zs1Z2g, Zs1Z3g, Zs1Z4g, Zs1Pr2, Zs1Pr3, Zs1Pr4, Zs1Z1n, Zs1Z2n, Zs1Z3n, Zs1Z4n, 0"
-        " from Nek152Zs1 where Zs1Num = :1 and Zs1Zpz = :2 order by Zs1Von nulls last, Zs1Bis nulls last");
+  Sql q(
+      "select Zs1Num, Zs1Lst, Zs1Fcd, Zs1Zpz, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Zk2, Zs1Zk3, Zs1Zk4, Zs1Prz, Zs1Mkt,"
+      " Zs1Mzk, Zs1Mzp, Zs1Z1g, Zs1Z2g, Zs1Z3g, Zs1Z4g, Zs1Pr2, Zs1Pr3, Zs1Pr4, Zs1Z1n, Zs1Z2n, Zs1Z3n, Zs1Z4n, 0"
+      " from Nek152Zs1 where Zs1Num = :1 and Zs1Zpz = :2 order by Zs1Von nulls last, Zs1Bis nulls last");
   q.in(zs1Num).in(zpz);
   for (const db::Dest& d : Zs1Dests(shape)) q.out(d);
   return q.open(curZs1) == db::kOk ? 1 : 0;

@@ -75,7 +75,7 @@ int32_t SQLReadNek311Zuo(const char* pnr, int32_t datum, char* kst, char* ktr, c
 
 // Rules of a model and zone, by start and end (curZs1).
 int32_t SQLOpenNek152Zs1(const char* zs1Num, const char* zpz);  // truth
-int32_t SQLFetchNek152Zs1(ZaZuRegel* rec);                       // fetch: 0, 1403, -9999 (a NULL too)
-int32_t SQLCloseNek152Zs1();                                     // truth
+int32_t SQLFetchNek152Zs1(ZaZuRegel* rec);                      // fetch: 0, 1403, -9999 (a NULL too)
+int32_t SQLCloseNek152Zs1();                                    // truth
 
 }  // namespace qel

@@ -29,8 +29,9 @@ std::vector<db::Dest> KtkDests(KtkSatz& k) {
 
 int32_t OpenRules(RuleCursor& c, const char* pnr, int32_t date, int32_t ztr) {
   KtkSatz kinds;
-  Sql q("select KtkStd, KtkPrz, KtkZkt, KtkKsv, KtkKtv, KtkKrv, KtkZkn, KtkKsn, KtkKtn, KtkKrn, KtkSta, KtkLfn "
-        "from Nek321Ktk where KtkPnr = :1 and KtkVon = :2 and KtkZtr = :3 order by KtkLfn");
+  Sql q(
+      "select KtkStd, KtkPrz, KtkZkt, KtkKsv, KtkKtv, KtkKrv, KtkZkn, KtkKsn, KtkKtn, KtkKrn, KtkSta, KtkLfn "
+      "from Nek321Ktk where KtkPnr = :1 and KtkVon = :2 and KtkZtr = :3 order by KtkLfn");
   q.in(pnr).inDate(date).in(ztr);
   for (const db::Dest& d : KtkDests(kinds)) q.out(d);
   c.openStatus = q.open(c.cur);

@@ -34,8 +34,9 @@ int32_t SQLReadNek156Jaz(const char* jazMod, int32_t datum, JazSatz* rec) {
 
 int32_t SQLWriteNek332Jav(const JavSatz* rec) {
   const JavSatz& r = *rec;
-  Sql up("update Nek332Jav set JavJaz = :1, JavIst = :2, JavSol = :3, JavDif = :4, JavDi2 = :5, JavPnm = :6,"
-         " JavEnd = :7, JavDat = :8 where JavPnr = :9 and JavBeg >= :10 and JavBeg < :11");
+  Sql up(
+      "update Nek332Jav set JavJaz = :1, JavIst = :2, JavSol = :3, JavDif = :4, JavDi2 = :5, JavPnm = :6,"
+      " JavEnd = :7, JavDat = :8 where JavPnr = :9 and JavBeg >= :10 and JavBeg < :11");
   up.in(r.JavJaz).in(r.JavIst).in(r.JavSol).in(r.JavDif).in(r.JavDi2).in(r.JavPnm);
   Date(up, r.JavEnd).inNow().in(r.JavPnr);
   Date(up, r.JavBeg);
@@ -43,8 +44,9 @@ int32_t SQLWriteNek332Jav(const JavSatz* rec) {
   int32_t rc = up.exec();
   if (rc != db::kNoData) return rc;
 
-  Sql ins("insert into Nek332Jav (JavPnr, JavBeg, JavEnd, JavJaz, JavIst, JavSol, JavDif, JavDi2, JavPnm, JavSta,"
-          " JavDat, JavErf) values (:1, :2, :3, :4, :5, :6, :7, :8, :9, 1, :10, 'Quorval')");
+  Sql ins(
+      "insert into Nek332Jav (JavPnr, JavBeg, JavEnd, JavJaz, JavIst, JavSol, JavDif, JavDi2, JavPnm, JavSta,"
+      " JavDat, JavErf) values (:1, :2, :3, :4, :5, :6, :7, :8, :9, 1, :10, 'Quorval')");
   ins.in(r.JavPnr);
   Date(ins, r.JavBeg);
   Date(ins, r.JavEnd);

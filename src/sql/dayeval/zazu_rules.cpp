@@ -38,9 +38,10 @@ int32_t SQLLoadNek152Zs1(ZaZuRegelListe** cache, const char* zs1Num, const char*
   }
 
   ZaZuRegel shape;
-  db::Sql q("select Zs1Num, Zs1Lst, Zs1Fcd, Zs1Zpz, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Zk2, Zs1Zk3, Zs1Zk4, Zs1Prz, Zs1Mkt,"
-            " Zs1Mzk, Zs1Mzp, Zs1Z1g, Zs1Z2g, Zs1Z3g, Zs1Z4g, Zs1Pr2, Zs1Pr3, Zs1Pr4, Zs1Z1n, Zs1Z2n, Zs1Z3n, Zs1Z4n"
-            " from Nek152Zs1 where Zs1Num = :1 and Zs1Zpz = :2 order by Zs1Von nulls last, Zs1Bis nulls last");
+  db::Sql q(
+      "select Zs1Num, Zs1Lst, Zs1Fcd, Zs1Zpz, Zs1Von, Zs1Bis, Zs1Zkt, Zs1Zk2, Zs1Zk3, Zs1Zk4, Zs1Prz, Zs1Mkt,"
+      " Zs1Mzk, Zs1Mzp, Zs1Z1g, Zs1Z2g, Zs1Z3g, Zs1Z4g, Zs1Pr2, Zs1Pr3, Zs1Pr4, Zs1Z1n, Zs1Z2n, Zs1Z3n, Zs1Z4n"
+      " from Nek152Zs1 where Zs1Num = :1 and Zs1Zpz = :2 order by Zs1Von nulls last, Zs1Bis nulls last");
   q.in(zs1Num).in(zpz);
   for (const db::Dest& d : Dests(shape)) q.out(d);
   int32_t rc = q.open(curZs1Load);

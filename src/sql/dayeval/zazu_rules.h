@@ -23,8 +23,8 @@ inline constexpr int32_t kZs1MaxRows = 2000;
 
 // How the last load ended.
 struct ZaZuLoadResult {
-  int32_t status = 0;  // 1403 all rows read; else the database status that cut the reading
-  bool capped = false; // more rows than kZs1MaxRows: the reading stopped there
+  int32_t status = 0;   // 1403 all rows read; else the database status that cut the reading
+  bool capped = false;  // more rows than kZs1MaxRows: the reading stopped there
 };
 
 // Creates the cache when *cache is null (for the key) and appends the key's

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/civil_date.h"
-#include "sql/dayeval/balance_slot.h"
 #include "db/runtime.h"
 #include "db/sql.h"
+#include "sql/dayeval/balance_slot.h"
 
 namespace qel {
 namespace {
@@ -23,8 +23,8 @@ SlotTexts MakeTexts(const char* head, bool withBalance) {
     std::string n = std::to_string(i + 1);
     std::string value = "coalesce(QelVt" + n + ", 0)";
     if (withBalance) value += " + coalesce(QelSa" + n + ", 0)";
-    t[i] = std::string(head) + value +
-           " from Nek320Qel where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3";
+    t[i] =
+        std::string(head) + value + " from Nek320Qel where QelPnr = :1 and QelZtr = 1 and QelDtm >= :2 and QelDtm < :3";
   }
   return t;
 }
@@ -77,12 +77,14 @@ std::array<std::string, 2> NpkTexts(const char* rest) {
 int32_t SQLReadNek150BsdNPK(const char* pnr, int32_t date, BsdNpkSatz* bsd) {
   static const std::array<std::string, 2> kTexts =
       NpkTexts("from Nek329Ztg join Nek150Bsd on BsdNum = ZtgBsd where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3");
-  return ReadNpk(kTexts, [&](Sql& q) { q.in(pnr).inDay(date); }, bsd);
+  return ReadNpk(
+      kTexts, [&](Sql& q) { q.in(pnr).inDay(date); }, bsd);
 }
 
 int32_t SQLReadNek150BsdNpkModel(const char* bsd, BsdNpkSatz* rec) {
   static const std::array<std::string, 2> kTexts = NpkTexts("from Nek150Bsd where BsdNum = :1");
-  return ReadNpk(kTexts, [&](Sql& q) { q.in(bsd); }, rec);
+  return ReadNpk(
+      kTexts, [&](Sql& q) { q.in(bsd); }, rec);
 }
 
 int32_t SQLReadNek320QelNaf(const char* pnr, int32_t date, int32_t* count) {

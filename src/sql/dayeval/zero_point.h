@@ -12,9 +12,9 @@ namespace qel {
 struct BsdNpkSatz {
   int32_t Npk = 0;  // zero-point band
   int32_t Npb = 0;
-  Fixed<5> Zkn;     // empty: no zero-point control
+  Fixed<5> Zkn;  // empty: no zero-point control
   int32_t Tgn = 0;
-  Fixed<5> Amp;     // empty: no traffic light
+  Fixed<5> Amp;  // empty: no traffic light
   int32_t Grv = 0;
   int32_t Grb = 0;
   int32_t Gev = 0;

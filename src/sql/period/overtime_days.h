@@ -17,7 +17,7 @@ struct AzvInfo {
   int32_t Mav = 0;       // its start
   int32_t Glv = 0;
   int32_t Glb = 0;
-  int32_t Zgs = 0;       // the working-time rule's AzpZgs
+  int32_t Zgs = 0;  // the working-time rule's AzpZgs
   Fixed<2> Zpz;
 };
 

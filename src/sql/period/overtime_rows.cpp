@@ -62,15 +62,16 @@ int32_t SQLGetSollStdBAZ(int32_t* sum, const char* pnr, int32_t from, int32_t to
                    " join Nek320Qel q on q.QelPnr = t.TagPnr and q.QelDtm = t.TagTag and q.QelZtr = 1"
                    " where t.TagPnr = :1 and t.TagTag >= :2 and t.TagTag < :3"
                    " and t.TagQel is not null and t.TagQel <> '' and (f.FcdBza is null or f.FcdBza = 0)")
-                   .in(pnr).inDate(from).inDate(AddDays(to, 1))
+                   .in(pnr)
+                   .inDate(from)
+                   .inDate(AddDays(to, 1))
                    .out(s)
                    .one();
   if (rc == db::kOk) *sum = s;
   return rc;
 }
 
-int32_t SQLGetSumMehrarbeit(int32_t* sum, const char* model, const char* pnr, int32_t from, int32_t to,
-                            int32_t kind) {
+int32_t SQLGetSumMehrarbeit(int32_t* sum, const char* model, const char* pnr, int32_t from, int32_t to, int32_t kind) {
   int32_t s = 0;
   int32_t rc = Sql("select coalesce(sum(a.ZkaStd), 0) from Nek331Zka a"
                    " join Nek329Ztg z on z.ZtgPnr = a.ZkaPnr and z.ZtgVon = a.ZkaDtm"
@@ -78,7 +79,11 @@ int32_t SQLGetSumMehrarbeit(int32_t* sum, const char* model, const char* pnr, in
                    " and a.ZkaZkm is not null and a.ZkaZkm <> ''"
                    " and exists (select 1 from Nek150Bs1 b where b.Bs1Num = :4 and b.Bs1Ttp = z.ZtgTtp"
                    " and b.Bs1Ztr = :5)")
-                   .in(pnr).inDate(from).inDate(AddDays(to, 1)).in(model).in(kind)
+                   .in(pnr)
+                   .inDate(from)
+                   .inDate(AddDays(to, 1))
+                   .in(model)
+                   .in(kind)
                    .out(s)
                    .one();
   if (rc == db::kOk) *sum = s;
@@ -89,7 +94,9 @@ int32_t SQLReadNek331ZkbStdWB(const char* pnr, int32_t date, const char* account
   *minutes = 0;
   int32_t m = 0;
   int32_t rc = Sql("select ZkbStd from Nek331Zkb where ZkbPnr = :1 and ZkbDtm = :2 and ZkbZtr = 1 and ZkbZkt = :3")
-                   .in(pnr).inDate(date).in(account)
+                   .in(pnr)
+                   .inDate(date)
+                   .in(account)
                    .out(m)
                    .one();
   if (rc == db::kOk) *minutes = m;
@@ -110,8 +117,11 @@ int32_t SQLUpdateNek320QelSaN(const char* pnr, int32_t date, int32_t n) {
   int32_t rc = Sql("select count(*), coalesce(sum(b.ZkbStd), 0) from Nek331Zkb b"
                    " join Nek130Zkt k on k.ZktNum = b.ZkbZkt"
                    " where k.ZktSnr = :1 and b.ZkbPnr = :2 and b.ZkbDtm = :3 and b.ZkbZtr = 1")
-                   .in(n).in(pnr).inDate(date)
-                   .out(rows).out(minutes)
+                   .in(n)
+                   .in(pnr)
+                   .inDate(date)
+                   .out(rows)
+                   .out(minutes)
                    .one();
   if (rc != db::kOk) return rc;
   if (rows == 0) return db::kNoData;
@@ -129,18 +139,22 @@ int32_t SQLUpdateNek320QelSaN(const char* pnr, int32_t date, int32_t n) {
 
 int32_t SQLDeleteNek331ZkbZtr(const char* pnr, int32_t from, int32_t to, int32_t ztr) {
   return Sql("delete from Nek331Zkb where ZkbPnr = :1 and ZkbZtr = :2 and ZkbDtm >= :3 and ZkbDtm < :4")
-      .in(pnr).in(ztr).inDate(from).inDate(AddDays(to, 1))
+      .in(pnr)
+      .in(ztr)
+      .inDate(from)
+      .inDate(AddDays(to, 1))
       .exec();
 }
 
 int32_t SQLOpenNek331ZkaBs1(const char* pnr, int32_t from, int32_t to, const char* /*kal*/, const char* model,
                             int32_t kind) {
   static const std::string text =
-      std::string("select a.ZkaPnr, a.ZkaDtm, a.ZkaStd, a.ZkaLfn, a.ZkaZkm, a.ZkaZus, a.ZkaKst, a.ZkaKtr, a.ZkaKrt,"
-                  " a.ZkaVon, a.ZkaBis, a.ZkaSto, a.ZkaPrz, z.ZtgTtp from Nek331Zka a"
-                  " join Nek329Ztg z on z.ZtgPnr = a.ZkaPnr and z.ZtgVon = a.ZkaDtm"
-                  " where a.ZkaPnr = :1 and a.ZkaDtm >= :2 and a.ZkaDtm < :3"
-                  " and a.ZkaZkm is not null and a.ZkaZkm <> '' and a.ZkaSto > 0") +
+      std::string(
+          "select a.ZkaPnr, a.ZkaDtm, a.ZkaStd, a.ZkaLfn, a.ZkaZkm, a.ZkaZus, a.ZkaKst, a.ZkaKtr, a.ZkaKrt,"
+          " a.ZkaVon, a.ZkaBis, a.ZkaSto, a.ZkaPrz, z.ZtgTtp from Nek331Zka a"
+          " join Nek329Ztg z on z.ZtgPnr = a.ZkaPnr and z.ZtgVon = a.ZkaDtm"
+          " where a.ZkaPnr = :1 and a.ZkaDtm >= :2 and a.ZkaDtm < :3"
+          " and a.ZkaZkm is not null and a.ZkaZkm <> '' and a.ZkaSto > 0") +
       kHasLine + " order by a.ZkaDtm, a.ZkaLfn";
   return Open(text.c_str(), curZkaBs1, pnr, from, to, model, kind, false);
 }
@@ -155,11 +169,12 @@ int32_t SQLCloseNek331ZkaBs1() {
 int32_t SQLOpenNek331ZknBs1(const char* pnr, int32_t from, int32_t to, const char* /*kal*/, const char* model,
                             int32_t kind) {
   static const std::string text =
-      std::string("select a.ZknPnr, a.ZknDtm, a.ZknStd, a.ZknLfn, a.ZknZkn, a.ZknZus, a.ZknKst, a.ZknKtr, a.ZknKrt,"
-                  " a.ZknVon, a.ZknBis, a.ZknSto, a.ZknPrz, z.ZtgTtp, a.ZknZu1, a.ZknPr1 from Nek331Zkn a"
-                  " join Nek329Ztg z on z.ZtgPnr = a.ZknPnr and z.ZtgVon = a.ZknDtm"
-                  " where a.ZknPnr = :1 and a.ZknDtm >= :2 and a.ZknDtm < :3"
-                  " and a.ZknZkn is not null and a.ZknZkn <> '' and a.ZknSto > 0") +
+      std::string(
+          "select a.ZknPnr, a.ZknDtm, a.ZknStd, a.ZknLfn, a.ZknZkn, a.ZknZus, a.ZknKst, a.ZknKtr, a.ZknKrt,"
+          " a.ZknVon, a.ZknBis, a.ZknSto, a.ZknPrz, z.ZtgTtp, a.ZknZu1, a.ZknPr1 from Nek331Zkn a"
+          " join Nek329Ztg z on z.ZtgPnr = a.ZknPnr and z.ZtgVon = a.ZknDtm"
+          " where a.ZknPnr = :1 and a.ZknDtm >= :2 and a.ZknDtm < :3"
+          " and a.ZknZkn is not null and a.ZknZkn <> '' and a.ZknSto > 0") +
       kHasLine + " order by a.ZknDtm, a.ZknLfn";
   return Open(text.c_str(), curZknBs1, pnr, from, to, model, kind, true);
 }

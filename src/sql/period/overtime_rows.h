@@ -23,7 +23,7 @@ struct ZkaSatz {
   int32_t Std = 0;  // minutes still standing
   int32_t Sto = 0;  // minutes as first posted
   int32_t Prz = 0;
-  Fixed<5> Zu1;     // Nek331Zkn rows only
+  Fixed<5> Zu1;  // Nek331Zkn rows only
   int32_t Pr1 = 0;
 };
 
@@ -31,8 +31,7 @@ struct ZkaSatz {
 int32_t SQLGetSollStdBAZ(int32_t* sum, const char* pnr, int32_t from, int32_t to);
 // Overtime minutes standing in [from, to] on days whose day type has a line
 // of the model and kind.
-int32_t SQLGetSumMehrarbeit(int32_t* sum, const char* model, const char* pnr, int32_t from, int32_t to,
-                            int32_t kind);
+int32_t SQLGetSumMehrarbeit(int32_t* sum, const char* model, const char* pnr, int32_t from, int32_t to, int32_t kind);
 
 // Minutes of the account's day row; 0 when there is none.
 int32_t SQLReadNek331ZkbStdWB(const char* pnr, int32_t date, const char* account, int32_t* minutes);

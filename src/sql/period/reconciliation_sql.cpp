@@ -47,9 +47,9 @@ int32_t SumOfLimitDays(const char* text, const char* pnr, int32_t von, int32_t b
   return rc == db::kNoData ? db::kOk : rc;
 }
 
-#define LIMIT_DAYS_SELECT                                                                                  \
-  "select ZkbStd from Nek331Zkb join Nek329Ztg on ZtgPnr = ZkbPnr and ZtgVon = ZkbDtm "                   \
-  "where ZkbPnr = :1 and ZkbZtr = :2 and ZkbDtm >= :3 and ZkbDtm < :4 and ZkbZkt = :5 "                   \
+#define LIMIT_DAYS_SELECT                                                               \
+  "select ZkbStd from Nek331Zkb join Nek329Ztg on ZtgPnr = ZkbPnr and ZtgVon = ZkbDtm " \
+  "where ZkbPnr = :1 and ZkbZtr = :2 and ZkbDtm >= :3 and ZkbDtm < :4 and ZkbZkt = :5 " \
   "and exists (select 1 from Nek150Bs1 where Bs1Num = ZtgBsd and Bs1Ttp = ZtgTtp and Bs1Ztr = 1)"
 
 int32_t OpenZkbSign(db::Cursor& c, const char* text, const char* pnr, const char* zkt, int32_t von, int32_t bis,
@@ -369,15 +369,17 @@ int32_t SQLReadNek130Ezk(const char* akr, const char* zkt, int32_t vtp, char* ez
 }
 
 int32_t GetSumFhlZt(const char* pnr, int32_t von, int32_t bis, const char* zkt, int32_t ztr, int32_t* sum) {
-  return SumFhl("select sum(ZkbStd) from Nek331Zkb where ZkbPnr = :1 and ZkbZkt = :2 and ZkbDtm >= :3 "
-                "and ZkbDtm < :4 and ZkbStd < 0 and ZkbZtr = :5",
-                pnr, von, bis, zkt, ztr, sum);
+  return SumFhl(
+      "select sum(ZkbStd) from Nek331Zkb where ZkbPnr = :1 and ZkbZkt = :2 and ZkbDtm >= :3 "
+      "and ZkbDtm < :4 and ZkbStd < 0 and ZkbZtr = :5",
+      pnr, von, bis, zkt, ztr, sum);
 }
 
 int32_t GetSumFhlZt2(const char* pnr, int32_t von, int32_t bis, const char* zkt, int32_t ztr, int32_t* sum) {
-  return SumFhl("select sum(ZkbStd) from Nek331Zkb where ZkbPnr = :1 and ZkbZkt = :2 and ZkbDtm >= :3 "
-                "and ZkbDtm < :4 and ZkbZtr = :5",
-                pnr, von, bis, zkt, ztr, sum);
+  return SumFhl(
+      "select sum(ZkbStd) from Nek331Zkb where ZkbPnr = :1 and ZkbZkt = :2 and ZkbDtm >= :3 "
+      "and ZkbDtm < :4 and ZkbZtr = :5",
+      pnr, von, bis, zkt, ztr, sum);
 }
 
 int32_t GetSumFhlZtWch(const char* pnr, int32_t von, int32_t bis, const char* zkt, int32_t ztr, int32_t* sum) {
@@ -431,8 +433,8 @@ int32_t SQLReadNek331ZkbStdAbg(const ZkbSatz* zkb, int32_t* std) {
   return rc;
 }
 
-int32_t SQLUpdateNek331ZkbZusatz(const ZkbSatz* zkb, const char* zz1, const char* zz2, const char* zz3,
-                                 const char* zz4, int32_t p1, int32_t p2, int32_t p3, int32_t p4) {
+int32_t SQLUpdateNek331ZkbZusatz(const ZkbSatz* zkb, const char* zz1, const char* zz2, const char* zz3, const char* zz4,
+                                 int32_t p1, int32_t p2, int32_t p3, int32_t p4) {
   return Sql("update Nek331Zkb set ZkbStd = ZkbStd - :1, ZkbDat = :2 where ZkbDtm >= :3 and ZkbDtm < :4 and "
              "ZkbPnr = :5 and ZkbKst = :6 and ZkbKtr = :7 and ZkbKrt = :8 and ZkbZtr = :9 and "
              "(ZkbZkt = :10 or (ZkbZkt = :11 and :12 >= 0) or (ZkbZkt = :13 and :14 >= 0) or "
@@ -532,20 +534,20 @@ int32_t SQLCloseNek331ZkaSatz() { return CloseCursor(curZkaSatz); }
 namespace {
 
 std::vector<db::Dest> ZkaAbgDests(ZkaWchMonSatz& z) {
-  return {db::ToDate(z.Dtm), db::To(z.Lfn), db::To(z.Kst), db::To(z.Ktr), db::To(z.Krt), db::To(z.Zkm),
-          db::To(z.Zus),     db::To(z.Prz), db::To(z.Zu1), db::To(z.Pr1), db::To(z.Zu2), db::To(z.Pr2),
-          db::To(z.Zu3),     db::To(z.Pr3), db::To(z.Zu4), db::To(z.Pr4), db::To(z.Std), db::To(z.Map),
-          db::To(z.Zup)};
+  return {db::ToDate(z.Dtm), db::To(z.Lfn), db::To(z.Kst), db::To(z.Ktr), db::To(z.Krt), db::To(z.Zkm), db::To(z.Zus),
+          db::To(z.Prz),     db::To(z.Zu1), db::To(z.Pr1), db::To(z.Zu2), db::To(z.Pr2), db::To(z.Zu3), db::To(z.Pr3),
+          db::To(z.Zu4),     db::To(z.Pr4), db::To(z.Std), db::To(z.Map), db::To(z.Zup)};
 }
 
 }  // namespace
 
 int32_t SQLOpenNek331ZkaAbg(const char* pnr, int32_t von, int32_t bis) {
   ZkaWchMonSatz shape;
-  Sql q("select ZkaDtm, ZkaLfn, ZkaKst, ZkaKtr, ZkaKrt, ZkaZkm, ZkaZus, ZkaPrz, ZkaZu1, ZkaPr1, ZkaZu2, ZkaPr2, "
-        "ZkaZu3, ZkaPr3, ZkaZu4, ZkaPr4, ZkaStd, ZkaMap, ZkaZup from Nek331Zka "
-        "where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3 and ZkaStd > 0 and ZkaMap >= 0 "
-        "order by ZkaMap, ZkaZup NULLS LAST, ZkaPrz desc NULLS FIRST, ZkaDtm, ZkaLfn desc");
+  Sql q(
+      "select ZkaDtm, ZkaLfn, ZkaKst, ZkaKtr, ZkaKrt, ZkaZkm, ZkaZus, ZkaPrz, ZkaZu1, ZkaPr1, ZkaZu2, ZkaPr2, "
+      "ZkaZu3, ZkaPr3, ZkaZu4, ZkaPr4, ZkaStd, ZkaMap, ZkaZup from Nek331Zka "
+      "where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3 and ZkaStd > 0 and ZkaMap >= 0 "
+      "order by ZkaMap, ZkaZup NULLS LAST, ZkaPrz desc NULLS FIRST, ZkaDtm, ZkaLfn desc");
   q.in(pnr).inDays(von, bis);
   for (const db::Dest& d : ZkaAbgDests(shape)) q.out(d);
   return q.open(curZkaAbg);

@@ -102,8 +102,8 @@ int32_t SQLCloseNek331ZkbPos();
 int32_t SQLReadNek331ZkbStdAbg(const ZkbSatz* zkb, int32_t* std);
 // Takes the record's minutes off its row and off the rows of the linked
 // accounts whose share p_i is 0 or more.
-int32_t SQLUpdateNek331ZkbZusatz(const ZkbSatz* zkb, const char* zz1, const char* zz2, const char* zz3,
-                                 const char* zz4, int32_t p1, int32_t p2, int32_t p3, int32_t p4);
+int32_t SQLUpdateNek331ZkbZusatz(const ZkbSatz* zkb, const char* zz1, const char* zz2, const char* zz3, const char* zz4,
+                                 int32_t p1, int32_t p2, int32_t p3, int32_t p4);
 
 // The latest day-balance row of the record's period type on or before its
 // day; -1405 when there is none.

@@ -57,8 +57,11 @@ TEST_F(CleanupSqlTest, BalanceSlotReadsAndWrites) {
   Qel(20240301, 3, {0, 0, 300, 0, 0, 0, 0}, {0, 0, 33, 0, 0, 0, 0});
   struct Case {
     int32_t date, salZtr, n, rc, vt, sa;
-  } cases[] = {{20240310, 2, 3, 1, 3, 30}, {20240311, 4, 1, 1, 100, 0}, {20240301, 5, 3, 1, 300, 33},
-               {20240301, 8, 3, 1, 300, 33}, {20240310, 5, 3, 0, -5, -5}};
+  } cases[] = {{20240310, 2, 3, 1, 3, 30},
+               {20240311, 4, 1, 1, 100, 0},
+               {20240301, 5, 3, 1, 300, 33},
+               {20240301, 8, 3, 1, 300, 33},
+               {20240310, 5, 3, 0, -5, -5}};
   for (const Case& c : cases) {
     int32_t vt = -5, sa = -5;
     EXPECT_EQ(SQLReadNek320QelVtSaSB("P1", c.date, c.salZtr, c.n, &vt, &sa), c.rc);
@@ -164,8 +167,8 @@ TEST_F(CleanupSqlTest, RulesAndLookups) {
   int32_t snr = -5;
   std::string seen;
   while (SQLFetchNek153Sa1(&r, &snr) == kSbRow)
-    seen += std::string(r.Zkt) + ":" + std::to_string(snr) + ":" + std::to_string(r.Max) + ":" +
-            std::to_string(r.Min) + ":" + r.Kmx.c_str() + ":" + std::to_string(r.Edt) + " ";
+    seen += std::string(r.Zkt) + ":" + std::to_string(snr) + ":" + std::to_string(r.Max) + ":" + std::to_string(r.Min) +
+            ":" + r.Kmx.c_str() + ":" + std::to_string(r.Edt) + " ";
   SQLCloseNek153Sa1();
   EXPECT_EQ(seen, "A0:0:1:2:K0:0 A1:1:100:-50::0 A2:2:600:0:K:20241231 ");
 

@@ -85,8 +85,7 @@ TEST_F(PeriodCalendarTest, CircleReadKeepsTheCallersValuesForNulls) {
   Sql("insert into O1001AbrKreis (AkrNum, AkrAzr) values ('K2', 32)");
   AbrKreisSatz a;
   ASSERT_EQ(SQLO1001AbrKreisRead("K1", &a), 0);
-  EXPECT_EQ(std::string(a.Num) + a.Vws.c_str() + a.Lug.c_str() + a.Txt.c_str() + a.Ktx.c_str(),
-            "K1VLMonat zum 15.M15");
+  EXPECT_EQ(std::string(a.Num) + a.Vws.c_str() + a.Lug.c_str() + a.Txt.c_str() + a.Ktx.c_str(), "K1VLMonat zum 15.M15");
   EXPECT_EQ(std::vector<int32_t>({a.Ebn, a.Azr, a.Tag, a.Rrm}), std::vector<int32_t>({2, 1, 15, 3}));
   ASSERT_EQ(SQLO1001AbrKreisRead("K2", &a), 0);
   EXPECT_EQ(a.Num.view(), "K2");

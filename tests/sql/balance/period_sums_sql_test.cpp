@@ -1,11 +1,12 @@
+#include "sql/balance/period_sums_sql.h"
+
 #include <gtest/gtest.h>
 
+#include "db/session.h"
+#include "platform/clock.h"
 #include "sql/balance/period_cursors_sql.h"
 #include "sql/balance/period_lookups_sql.h"
 #include "sql/balance/period_postings_sql.h"
-#include "sql/balance/period_sums_sql.h"
-#include "db/session.h"
-#include "platform/clock.h"
 #include "support/balance_rows.h"
 #include "support/process_state.h"
 
@@ -149,8 +150,7 @@ TEST_F(PeriodSumsSqlTest, OvertimeAndWaitingPostings) {
   Zkb(20240301, 4, "GLZ", 3);
   Zkb(20240301, 1, "GLZ", -4);
   Zkb(20240302, 1, "GLZ", 4);
-  auto walk = [](int32_t (*open)(const char*, int32_t, int32_t), int32_t (*fetch)(ZkaWchMonSatz*),
-                 int32_t (*close)()) {
+  auto walk = [](int32_t (*open)(const char*, int32_t, int32_t), int32_t (*fetch)(ZkaWchMonSatz*), int32_t (*close)()) {
     std::string seen;
     if (open("P1", 20240301, 20240303) != 0) return std::string("open failed");
     ZkaWchMonSatz r;
@@ -194,9 +194,9 @@ TEST_F(PeriodSumsSqlTest, PeriodCorrectionOfAnAccount) {
   EXPECT_EQ(Std(20240301, 3, "S7"), "105");
   EXPECT_EQ(Std(20240301, 3, "S7", "K2"), "200");
   ASSERT_EQ(SQLNek331ZkbAddPrd("P1", 20240302, "S7", 7), 0);
-  EXPECT_EQ(One("select ZkbKst || ZkbKtr || ZkbKrt || ':' || ZkbStd from Nek331Zkb where ZkbDtm = ?1",
-                {Stamp(20240302)}),
-            "K1T10:7");
+  EXPECT_EQ(
+      One("select ZkbKst || ZkbKtr || ZkbKrt || ':' || ZkbStd from Nek331Zkb where ZkbDtm = ?1", {Stamp(20240302)}),
+      "K1T10:7");
   EXPECT_EQ(SQLNek331ZkbAddPrd("P1", 20240320, "S7", 7), 1403);  // no day assignment, no posting
   Zkb(20240320, 3, "S7", 10, "K3");
   Zkb(20240320, 3, "S7", 20, "K2");

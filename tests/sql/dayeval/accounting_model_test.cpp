@@ -23,8 +23,10 @@ class AccountingModelTest : public test::DbTest {
   // std, ztr; every other column filled from std so the rows can be told apart.
   void AddBs1(const char* ttp, const char* std, const char* ztr) {
     tdb->Exec("MANDANT1",
-              std::string("insert into Nek150Bs1 values ('BSD-1', ?1, ") + std + ", 'ZSN', 'ZSM', 'KM', 'KZ', 25, 1, "
-                  "2, 3, 4, 5, 1, 0, " + ztr + ")",
+              std::string("insert into Nek150Bs1 values ('BSD-1', ?1, ") + std +
+                  ", 'ZSN', 'ZSM', 'KM', 'KZ', 25, 1, "
+                  "2, 3, 4, 5, 1, 0, " +
+                  ztr + ")",
               {ttp});
   }
   static std::vector<int32_t> Load(int32_t (*fetch)(Bs1Satz*), int32_t* last) {
@@ -98,9 +100,9 @@ TEST_F(AccountingModelTest, HourLimitCursors) {
   EXPECT_EQ(r.Bs1Zsm, "ZSM");
   EXPECT_EQ(r.Bs1Zkm, "KM");
   EXPECT_EQ(r.Bs1Zkz, "KZ");
-  EXPECT_EQ((std::vector{r.Bs1Std, r.Bs1Prz, r.Bs1Sum, r.Bs1Abg, r.Bs1Agt, r.Bs1Kzs, r.Bs1Qel, r.Bs1Glt, r.Bs1Vhs,
-                         r.Bs1Ztr}),
-            (std::vector{100, 25, 1, 2, 3, 4, 5, 1, 0, 6}));
+  EXPECT_EQ(
+      (std::vector{r.Bs1Std, r.Bs1Prz, r.Bs1Sum, r.Bs1Abg, r.Bs1Agt, r.Bs1Kzs, r.Bs1Qel, r.Bs1Glt, r.Bs1Vhs, r.Bs1Ztr}),
+      (std::vector{100, 25, 1, 2, 3, 4, 5, 1, 0, 6}));
   SQLCloseNek150Bs1Ztr();
   ASSERT_EQ(SQLOpenNek150Bs1("BSD-1", "SO"), 1);
   EXPECT_EQ(SQLFetchNek150Bs1(&r), 1403);

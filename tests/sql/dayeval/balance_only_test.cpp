@@ -43,8 +43,9 @@ TEST_F(BalanceOnlySqlTest, CopyOfBalanceTwoTouchesEveryRowOfTheDay) {
   }
   // Day, week and period rows dated on Monday the 4th, the next day, and
   // another person's row of the same day.
-  const char* ins = "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa2, QelVt2, QelSo2, QelVo2) "
-                    "values (?1, ?2, ?3, ?4, ?5, 7, 7)";
+  const char* ins =
+      "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa2, QelVt2, QelSo2, QelVo2) "
+      "values (?1, ?2, ?3, ?4, ?5, 7, 7)";
   tdb->Exec("MANDANT1", ins, {"P1", "1", Stamp(20240304), "30", "100"});
   tdb->Exec("MANDANT1", ins, {"P1", "2", Stamp(20240304), "-15", "200"});
   tdb->Exec("MANDANT1", ins, {"P1", "3", Stamp(20240304), std::nullopt, "300"});
@@ -53,10 +54,12 @@ TEST_F(BalanceOnlySqlTest, CopyOfBalanceTwoTouchesEveryRowOfTheDay) {
 
   EXPECT_EQ(SQLUpdateNek320QelSo2("P1", 20240304), 0);
   ASSERT_EQ(db::Db().Commit(), 0);
-  auto rows = tdb->Query("MANDANT1",
-                         "select QelPnr, QelZtr, QelSo2, QelVo2 from Nek320Qel order by QelPnr, QelDtm, QelZtr");
-  std::vector<Row> want = {{"P1", "1", "30", "100"},         {"P1", "2", "-15", "200"},
-                           {"P1", "3", std::nullopt, "300"}, {"P1", "1", "7", "7"},
+  auto rows =
+      tdb->Query("MANDANT1", "select QelPnr, QelZtr, QelSo2, QelVo2 from Nek320Qel order by QelPnr, QelDtm, QelZtr");
+  std::vector<Row> want = {{"P1", "1", "30", "100"},
+                           {"P1", "2", "-15", "200"},
+                           {"P1", "3", std::nullopt, "300"},
+                           {"P1", "1", "7", "7"},
                            {"P2", "1", "7", "7"}};
   EXPECT_EQ(rows, want);
 
@@ -119,17 +122,15 @@ TEST_F(BalanceOnlySqlTest, ProtocolKeyOfTheDay) {
     int32_t day, rc;
     const char* key;  // expected key after the call
   } cases[] = {
-      {"P1", 20240315, 0, "20240301P1KEY"},  // inside the period
-      {"P1", 20240301, 0, "20240301P1KEY"},  // first day
-      {"P1", 20240331, 0, "20240301P1KEY"},  // last day
-      {"P1", 20240229, 1403, "unchanged"},   // before
-      {"P1", 20240401, 1403, "unchanged"},   // after
-      {"P2", 20240315, 0, "ONEDAY"},         // valid on that day only
-      {"P2", 20240316, 1403, "unchanged"},
-      {"P3", 20240315, -1405, "unchanged"},  // NULL key
-      {"P4", 20240315, -1422, "unchanged"},  // two keys for the day
-      {"P4", 20240305, 0, "FIRST"},
-      {"P9", 20240315, 1403, "unchanged"},
+      {"P1", 20240315, 0, "20240301P1KEY"},                                        // inside the period
+      {"P1", 20240301, 0, "20240301P1KEY"},                                        // first day
+      {"P1", 20240331, 0, "20240301P1KEY"},                                        // last day
+      {"P1", 20240229, 1403, "unchanged"},                                         // before
+      {"P1", 20240401, 1403, "unchanged"},                                         // after
+      {"P2", 20240315, 0, "ONEDAY"},                                               // valid on that day only
+      {"P2", 20240316, 1403, "unchanged"},  {"P3", 20240315, -1405, "unchanged"},  // NULL key
+      {"P4", 20240315, -1422, "unchanged"},                                        // two keys for the day
+      {"P4", 20240305, 0, "FIRST"},         {"P9", 20240315, 1403, "unchanged"},
   };
   for (const auto& c : cases) {
     char key[15];

@@ -87,20 +87,20 @@ TEST_F(BookingPairsTest, WindowDeletesMatchTheirConditions) {
     int bh, bm;
     bool bup2, inside, ends;
   } cases[] = {
-      {20240305, 5, 0, 20240305, 7, 0, true, false, true},    // starts before, ends after L
-      {20240306, 6, 0, 20240306, 8, 0, true, false, false},   // starts exactly at U
-      {20240305, 6, 0, 20240305, 6, 0, false, false, false},  // starts and ends at L
-      {20240305, 4, 0, 20240305, 6, 0, false, false, false},  // ends at L
-      {20240305, 8, 0, 20240305, 16, 0, true, true, true},    // inside
-      {20240305, 22, 0, 20240306, 6, 0, true, false, true},   // ends exactly at U
-      {20240306, 7, 0, 20240306, 8, 0, false, false, false},  // after U
-      {20240304, 8, 0, 20240304, 16, 0, false, false, false}, // the day before
-      {20240304, 22, 0, 20240305, 6, 1, true, false, true},   // night pair of the day before, ends just after L
-      {20240302, 8, 0, 20240305, 6, 30, true, false, true},   // starts days before the window, ends inside
-      {20240302, 9, 0, 20240305, 6, 0, false, false, false},  // starts days before the window, ends at L
-      {20240305, 6, 1, 20240306, 5, 59, true, true, true},    // a minute inside either bound
-      {20240306, 5, 59, 20240306, 6, 30, true, false, true},  // starts just before U, ends after it
-      {20240307, 0, 0, 20240307, 8, 0, false, false, false},  // the day after the window's last day
+      {20240305, 5, 0, 20240305, 7, 0, true, false, true},     // starts before, ends after L
+      {20240306, 6, 0, 20240306, 8, 0, true, false, false},    // starts exactly at U
+      {20240305, 6, 0, 20240305, 6, 0, false, false, false},   // starts and ends at L
+      {20240305, 4, 0, 20240305, 6, 0, false, false, false},   // ends at L
+      {20240305, 8, 0, 20240305, 16, 0, true, true, true},     // inside
+      {20240305, 22, 0, 20240306, 6, 0, true, false, true},    // ends exactly at U
+      {20240306, 7, 0, 20240306, 8, 0, false, false, false},   // after U
+      {20240304, 8, 0, 20240304, 16, 0, false, false, false},  // the day before
+      {20240304, 22, 0, 20240305, 6, 1, true, false, true},    // night pair of the day before, ends just after L
+      {20240302, 8, 0, 20240305, 6, 30, true, false, true},    // starts days before the window, ends inside
+      {20240302, 9, 0, 20240305, 6, 0, false, false, false},   // starts days before the window, ends at L
+      {20240305, 6, 1, 20240306, 5, 59, true, true, true},     // a minute inside either bound
+      {20240306, 5, 59, 20240306, 6, 30, true, false, true},   // starts just before U, ends after it
+      {20240307, 0, 0, 20240307, 8, 0, false, false, false},   // the day after the window's last day
   };
   using Fn = int32_t (*)(const char*, int32_t, int32_t, const char*, int32_t, const char*);
   struct Routine {
@@ -246,8 +246,8 @@ TEST_F(BookingPairsTest, NoteCancellationClearsOnlyItsPartOfTheDayRecord) {
     AddBooking(20240305, 0, 0, c.part, "U");
     EXPECT_EQ(SQLTgmHTmStorno("P1", 20240305, c.part, "U"), 0) << c.part;
     ASSERT_EQ(db::Db().Commit(), 0);
-    auto rows = tdb->Query("MANDANT1",
-                           "select TagQel, TagTgs, TagHtv, TagHvs, TagHtn, TagHns, TagDat, TagErf from Nek327Tag");
+    auto rows =
+        tdb->Query("MANDANT1", "select TagQel, TagTgs, TagHtv, TagHvs, TagHtn, TagHns, TagDat, TagErf from Nek327Tag");
     ASSERT_EQ(rows.size(), 1u);
     std::string tag;
     for (int i = 0; i < 6; ++i) tag += (i ? "|" : "") + Text(rows[0][i]);
@@ -288,8 +288,8 @@ TEST_F(BookingPairsTest, NoteCancellationWithoutItsBookingOrDayRecord) {
   AddBooking(20240305, 0, 0, 4, "U");
   EXPECT_EQ(SQLTgmHTmStorno("P1", 20240305, 4, "U"), 0);
   ASSERT_EQ(db::Db().Commit(), 0);
-  EXPECT_EQ(Bookings(), (std::vector<std::string>{"0000 1 K TERMINAL", "0000 45 U TgmHTmStorno",
-                                                  "0000 45 U TgmHTmStorno"}));
+  EXPECT_EQ(Bookings(),
+            (std::vector<std::string>{"0000 1 K TERMINAL", "0000 45 U TgmHTmStorno", "0000 45 U TgmHTmStorno"}));
   rows = tdb->Query("MANDANT1", "select TagQel, TagTgs from Nek327Tag");
   EXPECT_EQ(Text(rows[0][0]) + " " + Text(rows[0][1]), "U 480");
 }

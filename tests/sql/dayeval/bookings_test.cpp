@@ -54,9 +54,8 @@ class BookingsTest : public test::DbTest {
     EXPECT_EQ(SQLOpenNek321Bch("P1", day, vor, von, nach, bis), 1);
     BchSatz b;
     int32_t rc;
-    while ((rc = SQLFetchNek321BchNek131Fcd(&b)) == 0) got.push_back(std::to_string(b.BchVon) + " " +
-                                                                       b.BchUhr.c_str() + " " +
-                                                                       std::to_string(b.BchFkt));
+    while ((rc = SQLFetchNek321BchNek131Fcd(&b)) == 0)
+      got.push_back(std::to_string(b.BchVon) + " " + b.BchUhr.c_str() + " " + std::to_string(b.BchFkt));
     if (last) *last = rc;
     EXPECT_EQ(SQLCloseNek321Bch(), 1);
     // Ends the session's read, so the fixture's later rows are seen.
@@ -73,18 +72,17 @@ TEST_F(BookingsTest, CursorReadsTheWindowWithBothBoundsAndOnlyClockFunctions) {
   Add("P1", 20240305, 8, 0, 0, "K", 1);  // same time, recorded earlier: first
   for (int fkt : {1, 2, 3, 31, 45}) Add("P1", 20240305, 9, fkt, fkt, "K");
   for (int fkt : {22, 23, 24, 25, 29, 30}) Add("P1", 20240305, 10, fkt, fkt, "U");
-  Add("P1", 20240305, 11, 0, 0, "X");   // no function-code row
-  Add("P1", 20240306, 6, 0, 21, "K");   // exactly U
-  Add("P1", 20240306, 6, 1, 21, "K");   // after U
-  Add("P2", 20240305, 8, 0, 0, "K");    // another person
+  Add("P1", 20240305, 11, 0, 0, "X");  // no function-code row
+  Add("P1", 20240306, 6, 0, 21, "K");  // exactly U
+  Add("P1", 20240306, 6, 1, 21, "K");  // after U
+  Add("P2", 20240305, 8, 0, 0, "K");   // another person
 
   int32_t last = 0;
   auto got = Read(20240305, 1, "2200", 1, "0600", &last);
   EXPECT_EQ(last, 1403);
-  EXPECT_EQ(got, (std::vector<std::string>{"20240304 2200 0", "20240305 0800 0", "20240305 0800 21",
-                                           "20240305 1022 22", "20240305 1023 23", "20240305 1024 24",
-                                           "20240305 1025 25", "20240305 1029 29", "20240305 1030 30",
-                                           "20240306 0600 21"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"20240304 2200 0", "20240305 0800 0", "20240305 0800 21", "20240305 1022 22",
+                                           "20240305 1023 23", "20240305 1024 24", "20240305 1025 25",
+                                           "20240305 1029 29", "20240305 1030 30", "20240306 0600 21"}));
 
   // An end of "2400" takes the whole last day.
   Add("P1", 20240305, 23, 59, 0, "K");

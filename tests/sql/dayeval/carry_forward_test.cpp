@@ -17,8 +17,8 @@ using test::Row;
 using test::Stamp;
 
 std::vector<int32_t> Values(const QelVtSaSatz& q) {
-  return {q.Ztr, q.Dtm, q.Vt1, q.Vt2, q.Vt3, q.Vt4, q.Vt5, q.Vt6, q.Vt7,
-          q.Sa1, q.Sa2, q.Sa3, q.Sa4, q.Sa5, q.Sa6, q.Sa7};
+  return {q.Ztr, q.Dtm, q.Vt1, q.Vt2, q.Vt3, q.Vt4, q.Vt5, q.Vt6,
+          q.Vt7, q.Sa1, q.Sa2, q.Sa3, q.Sa4, q.Sa5, q.Sa6, q.Sa7};
 }
 
 std::vector<int32_t> Values(const SvtSatz& s) {
@@ -46,10 +46,10 @@ class CarryForwardTest : public test::DbTest {
     for (int i = 1; i <= 7; ++i) cols += ", QelVt" + std::to_string(i);
     for (int i = 1; i <= 7; ++i) cols += ", QelSa" + std::to_string(i);
     for (int i = 3; i <= 16; ++i) vals += ", cast(?" + std::to_string(i) + " as integer)";
-    tdb->Exec("MANDANT1",
-              "insert into Nek320Qel (QelPnr, QelDtm, QelZtr" + cols + ") values ('P1', ?1, cast(?2 as integer)" +
-                  vals + ")",
-              p);
+    tdb->Exec(
+        "MANDANT1",
+        "insert into Nek320Qel (QelPnr, QelDtm, QelZtr" + cols + ") values ('P1', ?1, cast(?2 as integer)" + vals + ")",
+        p);
   }
 
   std::string Vt(int32_t day, int ztr) {
@@ -108,9 +108,10 @@ TEST_F(CarryForwardTest, ManualRowsReadNullValuesAsZeroAndKeepNullFlags) {
   } tables[] = {{"Nek320Svt", "Svt", SQLReadNek320Svt}, {"Nek320Sv2", "Sv2", SQLReadNek320Sv2}};
   for (const Table& t : tables) {
     std::string p = t.prefix;
-    tdb->Exec("MANDANT1", "insert into " + std::string(t.name) + " (" + p + "Pnr, " + p + "Dtm, " + p + "Vt1, " + p +
-                              "Vt2, " + p + "Vt3, " + p + "Vt7, " + p + "Ugl, " + p + "Uvz, " + p +
-                              "Us7) values ('P1', ?1, 11, 22, NULL, 77, 0, 1, NULL)",
+    tdb->Exec("MANDANT1",
+              "insert into " + std::string(t.name) + " (" + p + "Pnr, " + p + "Dtm, " + p + "Vt1, " + p + "Vt2, " + p +
+                  "Vt3, " + p + "Vt7, " + p + "Ugl, " + p + "Uvz, " + p +
+                  "Us7) values ('P1', ?1, 11, 22, NULL, 77, 0, 1, NULL)",
               {Stamp(20240305)});
     SvtSatz s;
     s.Ujz = s.Us7 = s.Vt4 = 5;

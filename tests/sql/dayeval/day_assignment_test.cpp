@@ -16,8 +16,9 @@ class DayAssignmentTest : public test::DbTest {
     std::string cols =
         "ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, ZtgVra, ZtgAzt, ZtgTtp, "
         "ZtgSch, ZtgSta";
-    std::string vals = "'00000001', ?1, 'AK1', 'ABT-7', 'KST-4711', 'KTR9', 'X12', 'WPL-A', 3, 'BSD-1', 'VRA-2', "
-                       "'F1', 'WT', 1, 5";
+    std::string vals =
+        "'00000001', ?1, 'AK1', 'ABT-7', 'KST-4711', 'KTR9', 'X12', 'WPL-A', 3, 'BSD-1', 'VRA-2', "
+        "'F1', 'WT', 1, 5";
     std::vector<test::Param> p = {Stamp(20240105)};
     if (carried) {
       cols += ", ZtgAtv, ZtgAtb, ZtgAtu, ZtgAte";

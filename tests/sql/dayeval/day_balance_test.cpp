@@ -35,10 +35,10 @@ class DayBalanceTest : public test::DbTest {
   void AddFullRow(int32_t day, int ztr, int sta, const char* pnr = "00000001") {
     std::string cols = "QelPnr, QelZtr, QelDtm, QelSta, QelZkt";
     std::string vals = "?1, " + std::to_string(ztr) + ", ?2, " + std::to_string(sta) + ", 'Z1'";
-    for (const char* c : {"Vab", "Vtk", "Nae", "Ntk", "Mab", "Mtk", "Sol", "Vhs", "Bez", "Unb", "Fhz", "Vhi", "Zgs",
-                          "Zsd", "Nvz", "Sa1", "Sa2", "Sa3", "Sa4", "Sa5", "Sa6", "Sa7", "Pse", "Pbz", "Zst", "Zpr",
-                          "Fzt", "Abg", "Max", "Soi", "Gva", "Gna", "Gzr", "Rzt", "Nrm", "Vt1", "Vt2", "Vt3", "Vt4",
-                          "Vt5", "Vt6", "Vt7", "So2", "Vo2", "Naf"}) {
+    for (const char* c :
+         {"Vab", "Vtk", "Nae", "Ntk", "Mab", "Mtk", "Sol", "Vhs", "Bez", "Unb", "Fhz", "Vhi", "Zgs", "Zsd", "Nvz",
+          "Sa1", "Sa2", "Sa3", "Sa4", "Sa5", "Sa6", "Sa7", "Pse", "Pbz", "Zst", "Zpr", "Fzt", "Abg", "Max", "Soi",
+          "Gva", "Gna", "Gzr", "Rzt", "Nrm", "Vt1", "Vt2", "Vt3", "Vt4", "Vt5", "Vt6", "Vt7", "So2", "Vo2", "Naf"}) {
       cols += std::string(", Qel") + c;
       vals += ", 7";
     }
@@ -47,8 +47,8 @@ class DayBalanceTest : public test::DbTest {
   std::string Col(const char* col, int32_t day, int ztr = 1, const char* pnr = "00000001") {
     db::Db().Commit();
     return tdb->Scalar("MANDANT1",
-                       std::string("select ") + col + " from Nek320Qel where QelPnr = ?1 and QelDtm = ?2 and QelZtr = " +
-                           std::to_string(ztr),
+                       std::string("select ") + col +
+                           " from Nek320Qel where QelPnr = ?1 and QelDtm = ?2 and QelZtr = " + std::to_string(ztr),
                        {pnr, Stamp(day)});
   }
 };
@@ -59,7 +59,7 @@ TEST_F(DayBalanceTest, FirstEvaluationCreatesTheRow) {
   ASSERT_EQ(SQLInsertNek320Qel("00000001", 20240314, 1), 0);
   EXPECT_EQ(SQLInsertNek320Qel("00000001", 20240314, 1), -9999);  // duplicate
   EXPECT_EQ(s->lastStatus(), db::kDuplicateKey);
-  ASSERT_EQ(SQLInsertNek320Qel("00000001", 20240314, 2), 0);     // another period type
+  ASSERT_EQ(SQLInsertNek320Qel("00000001", 20240314, 2), 0);  // another period type
 
   QelSatz q;
   q.QelVab = 99;
@@ -197,8 +197,9 @@ TEST_F(DayBalanceTest, PendingFromTheFirstDayToAWeekAhead) {
 
   ASSERT_EQ(SQLUpdateNek320QelSta0("00000001", 20240312), 1);
   db::Db().Commit();
-  auto rows = tdb->Query("MANDANT1", "select QelPnr, QelZtr, QelDtm, QelSta from Nek320Qel where QelSta = 0 "
-                                     "order by QelPnr, QelZtr, QelDtm");
+  auto rows = tdb->Query("MANDANT1",
+                         "select QelPnr, QelZtr, QelDtm, QelSta from Nek320Qel where QelSta = 0 "
+                         "order by QelPnr, QelZtr, QelDtm");
   ASSERT_EQ(rows.size(), 11u);  // the 12th up to the 22nd at midnight
   EXPECT_EQ(rows.front()[2], Stamp(20240312));
   EXPECT_EQ(rows.back()[2], Stamp(20240322));

@@ -51,8 +51,8 @@ class DayPostingsTest : public test::DbTest {
   }
   std::vector<std::string> Zkb(const char* cols = "ZkbZkt, ZkbKst, ZkbStd") {
     std::vector<std::string> out;
-    for (const Row& r : tdb->Query("MANDANT1", std::string("select ") + cols +
-                                                   " from Nek331Zkb order by ZkbDtm, ZkbZtr, ZkbZkt, ZkbKst"))
+    for (const Row& r : tdb->Query(
+             "MANDANT1", std::string("select ") + cols + " from Nek331Zkb order by ZkbDtm, ZkbZtr, ZkbZkt, ZkbKst"))
       out.push_back(Join(r));
     return out;
   }
@@ -166,8 +166,9 @@ TEST_F(DayPostingsTest, SlicesAreWrittenOnceAndDeletedPerDay) {
   EXPECT_EQ(SQLWriteNek331Zka(&otherDay), 1);
   ASSERT_EQ(db::Db().Commit(), 0);
 
-  const std::string want = "P1|2024-03-05 00:00:00|2|K1|T1|0|UE25|Z25|25|-|ZU1|10|-|ZU2|20|-|ZU3|30|-|ZU4|40|90|3|4|0|"
-                           "1200|1320|90";
+  const std::string want =
+      "P1|2024-03-05 00:00:00|2|K1|T1|0|UE25|Z25|25|-|ZU1|10|-|ZU2|20|-|ZU3|30|-|ZU4|40|90|3|4|0|"
+      "1200|1320|90";
   auto rows = tdb->Query("MANDANT1", "select * from Nek331Zka order by ZkaDtm");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(Join(rows[0]), want);
@@ -189,7 +190,8 @@ TEST_F(DayPostingsTest, SlicesAreWrittenOnceAndDeletedPerDay) {
 }
 
 TEST_F(DayPostingsTest, BalanceSlotIsChosenFromTheClosedSet) {
-  for (int32_t d : {20240305, 20240306}) tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon) values ('P1', ?1)", {Stamp(d)});
+  for (int32_t d : {20240305, 20240306})
+    tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon) values ('P1', ?1)", {Stamp(d)});
   tdb->Exec("MANDANT1", "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa7) values ('P1', 1, ?1, 100)",
             {Stamp(20240305)});
   tdb->Exec("MANDANT1", "insert into Nek320Qel (QelPnr, QelZtr, QelDtm) values ('P1', 3, ?1)", {Stamp(20240305)});
@@ -199,11 +201,11 @@ TEST_F(DayPostingsTest, BalanceSlotIsChosenFromTheClosedSet) {
   for (int32_t n : {0, 8, -1, 17}) EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240305, 1, n, 30), 0) << n;
   EXPECT_EQ(db::Db().stats().Statements(), 0u);
 
-  EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240305, 1, 1, 30), 1);   // NULL slot becomes the minutes
+  EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240305, 1, 1, 30), 1);  // NULL slot becomes the minutes
   EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240305, 1, 7, -40), 1);
   EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240305, 1, 1, 15), 1);
-  EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240306, 1, 1, 15), 0);   // no balance row
-  EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240305, 3, 4, 5), 1);    // the period type's own row
+  EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240306, 1, 1, 15), 0);  // no balance row
+  EXPECT_EQ(SQLUpdateNek320QelSld("P1", 20240305, 3, 4, 5), 1);   // the period type's own row
   ASSERT_EQ(db::Db().Commit(), 0);
   auto rows = tdb->Query("MANDANT1",
                          "select QelZtr, QelSa1, QelSa2, QelSa3, QelSa4, QelSa5, QelSa6, QelSa7 from Nek320Qel "
@@ -243,8 +245,7 @@ TEST_F(DayPostingsTest, ZeroRowDeleteKeepsTheListedAccounts) {
                                    {Stamp(20240305)}))
       left.push_back(*r[0]);
     EXPECT_EQ(left, c.left) << c.what;
-    EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from Nek331Zkb"), std::to_string(c.left.size() + 3))
-        << c.what;
+    EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from Nek331Zkb"), std::to_string(c.left.size() + 3)) << c.what;
   }
 }
 
@@ -276,8 +277,7 @@ TEST(DayPostingsDeathTest, OverlongZeroRowDeleteEndsTheProcessWithAFailure) {
   std::vector<std::string> kept;
   for (int i = 0; i < 30; ++i) kept.push_back("A" + std::to_string(i));
   db::SetOverlongHandler(nullptr);
-  EXPECT_EXIT(SQLDeleteNek331ZkbNull("P1", 20240305, 1, kept), ::testing::ExitedWithCode(1),
-              "SQLDeleteNek331ZkbNull");
+  EXPECT_EXIT(SQLDeleteNek331ZkbNull("P1", 20240305, 1, kept), ::testing::ExitedWithCode(1), "SQLDeleteNek331ZkbNull");
 }
 
 TEST_F(DayPostingsTest, AccountMasterAndSingleRowReads) {

@@ -50,8 +50,7 @@ TEST_F(DayRecordTest, ReadsTheWholeRecord) {
   EXPECT_EQ(t.TagUhr, "2215");
   EXPECT_EQ(t.TagBis, 20240105);
   EXPECT_EQ(t.TagEnd, "0605");
-  EXPECT_EQ((std::array{t.TagKzv, t.TagPzv, t.TagOne, t.TagKom, t.TagGeh, t.TagFhl}),
-            (std::array{1, 0, 1, 0, 1, 0}));
+  EXPECT_EQ((std::array{t.TagKzv, t.TagPzv, t.TagOne, t.TagKom, t.TagGeh, t.TagFhl}), (std::array{1, 0, 1, 0, 1, 0}));
   EXPECT_EQ((std::array{t.TagAze, t.TagAzt, t.TagGaz, t.TagGps}), (std::array{11, 12, 13, 14}));
   EXPECT_EQ(t.TagQel, "URL");
   EXPECT_EQ(t.TagTgs, 480);
@@ -90,7 +89,8 @@ TEST_F(DayRecordTest, FrameAndFlagsAreWrittenWithTheirStamps) {
   t.TagNae = 45;
   t.TagQel = "URL";  // not written by the flag update
   ASSERT_EQ(SQLUpdateNek327TagFhl("00000001", 20240105, 20240105, "0700", 20240105, 0, "", &t), 1);
-  r = Row("MANDANT1", "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagVab, TagNae, TagSta, TagQel, TagEnd", 20240105);
+  r = Row("MANDANT1", "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagVab, TagNae, TagSta, TagQel, TagEnd",
+          20240105);
   ASSERT_EQ(r.size(), 11u);
   EXPECT_EQ(r[0], "1");
   EXPECT_EQ(r[1], "0");
@@ -151,9 +151,10 @@ TEST_F(DayRecordTest, FlagUpdateFallsBackOnItsOwn) {
 }
 
 TEST_F(DayRecordTest, NoteMinutesByColumnCode) {
-  tdb->Exec("MANDANT1",
-            "insert into Nek327Tag (TagPnr, TagTag, TagTgs, TagHvs, TagHns, TagDat) values ('00000001', ?1, 1, 2, 3, ?2)",
-            {Stamp(20240105), Stamp(20240101)});
+  tdb->Exec(
+      "MANDANT1",
+      "insert into Nek327Tag (TagPnr, TagTag, TagTgs, TagHvs, TagHns, TagDat) values ('00000001', ?1, 1, 2, 3, ?2)",
+      {Stamp(20240105), Stamp(20240101)});
   ASSERT_EQ(SQLUpdateNek327TagSoll("00000001", 20240105, TagSollColumn::Hvs, 0), 1);
   ASSERT_EQ(SQLUpdateNek327TagSoll("00000001", 20240105, TagSollColumn::Hns, 240), 1);
   ASSERT_EQ(SQLUpdateNek327TagSoll("00000001", 20240105, TagSollColumn::Tgs, 480), 1);
@@ -170,14 +171,15 @@ TEST_F(DayRecordTest, NoteMinutesByColumnCode) {
 
 TEST_F(DayRecordTest, NeighbourFrames) {
   auto add = [&](int32_t day, test::Param von, test::Param uhr, test::Param bis, test::Param end) {
-    tdb->Exec("MANDANT1", "insert into Nek327Tag (TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd) "
-                          "values ('00000001', ?1, ?2, ?3, ?4, ?5)",
+    tdb->Exec("MANDANT1",
+              "insert into Nek327Tag (TagPnr, TagTag, TagVon, TagUhr, TagBis, TagEnd) "
+              "values ('00000001', ?1, ?2, ?3, ?4, ?5)",
               {Stamp(day), von, uhr, bis, end});
   };
   add(20240104, Stamp(20240104), Stamp(20240104, 8), Stamp(20240104), Stamp(20240104, 17, 30));
   add(20240110, Stamp(20240110), Stamp(20240110, 9, 15), Stamp(20240110), std::nullopt);  // no end time
-  add(20240120, Stamp(20240120), Stamp(20240120, 6), std::nullopt, Stamp(20240120, 14));    // no end date
-  add(20240121, std::nullopt, Stamp(20240121, 6), Stamp(20240121), Stamp(20240121, 14));    // no start date
+  add(20240120, Stamp(20240120), Stamp(20240120, 6), std::nullopt, Stamp(20240120, 14));  // no end date
+  add(20240121, std::nullopt, Stamp(20240121, 6), Stamp(20240121), Stamp(20240121, 14));  // no start date
 
   struct Case {
     const char* what;

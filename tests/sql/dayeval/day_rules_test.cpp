@@ -14,9 +14,10 @@ namespace {
 std::string N(int32_t v) { return std::to_string(v); }
 
 std::vector<std::string> Fields(const AzpSatz& r) {
-  return {r.AzpNum.c_str(), N(r.AzpMin), N(r.AzpVor), N(r.AzpNac), N(r.AzpVer), N(r.AzpTkt), N(r.AzpTok),
-          N(r.AzpTog),      N(r.AzpMtk), N(r.AzpMax), N(r.AzpWeg), r.AzpWkt.c_str(), N(r.AzpVhm), N(r.AzpVht),
-          N(r.AzpGmz),      r.AzpTxt.c_str(), r.AzpKtx.c_str(), N(r.AzpZgs), N(r.AzpTak), r.AzpZmt.c_str()};
+  return {r.AzpNum.c_str(), N(r.AzpMin),      N(r.AzpVor), N(r.AzpNac), N(r.AzpVer),
+          N(r.AzpTkt),      N(r.AzpTok),      N(r.AzpTog), N(r.AzpMtk), N(r.AzpMax),
+          N(r.AzpWeg),      r.AzpWkt.c_str(), N(r.AzpVhm), N(r.AzpVht), N(r.AzpGmz),
+          r.AzpTxt.c_str(), r.AzpKtx.c_str(), N(r.AzpZgs), N(r.AzpTak), r.AzpZmt.c_str()};
 }
 
 std::vector<std::string> Fields(const PsmSatz& r) {
@@ -26,17 +27,17 @@ std::vector<std::string> Fields(const PsmSatz& r) {
 }
 
 std::vector<std::string> Fields(const PseSatz& r) {
-  return {r.PseNum.c_str(), N(r.PseLfd), N(r.PseVon), N(r.PseBis), N(r.PseMin), N(r.PseMax),
+  return {r.PseNum.c_str(), N(r.PseLfd), N(r.PseVon), N(r.PseBis), N(r.PseMin),      N(r.PseMax),
           N(r.PseInt),      N(r.PsePse), N(r.PseAfu), N(r.PseBpu), r.PseZkt.c_str(), N(r.PseMrk)};
 }
 
 const char* kAzpRow =
     "insert into Nek141Azp values ('AZ1', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 'WKT', 12, 13, 14, 'Gleitzeit', 'GLZ', 17, "
     "18, 'ZMT')";
-const std::vector<std::string> kAzp = {"AZ1", "1",  "2",  "3",  "4",         "5",   "6",  "7",  "8",  "9",
+const std::vector<std::string> kAzp = {"AZ1", "1",   "2",  "3",  "4",  "5",         "6",   "7",  "8",  "9",
                                        "10",  "WKT", "12", "13", "14", "Gleitzeit", "GLZ", "17", "18", "ZMT"};
 const char* kPsmRow = "insert into Nek142Psm values ('P1', 2, 3, 1, 5, 6, 1, 8, 30, 360, 1, 'PZK', 13, 14, 15, 1, 17)";
-const std::vector<std::string> kPsm = {"P1", "2",   "3",  "1",  "5",  "6", "1", "8", "30",
+const std::vector<std::string> kPsm = {"P1",  "2", "3",   "1",  "5",  "6",  "1", "8", "30",
                                        "360", "1", "PZK", "13", "14", "15", "1", "17"};
 
 class DayRulesTest : public test::DbTest {
@@ -57,8 +58,12 @@ class DayRulesTest : public test::DbTest {
 };
 
 TEST_F(DayRulesTest, OffsettingRule) {
-  tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fc1, Vr1Fc2, Vr1Fhl, Vr1Zgs, Vr1Mzp, Vr1Zzp) values ('VR1', 'AT', 'F1', 'F2', 'FHL', 'ZGS', 'MZP', 'ZZP')");
-  tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fc1, Vr1Fc2, Vr1Fhl, Vr1Zgs, Vr1Mzp, Vr1Zzp) values ('VR1', 'FT', 'F1', NULL, 'FHL', NULL, 'MZP', NULL)");
+  tdb->Exec("MANDANT1",
+            "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fc1, Vr1Fc2, Vr1Fhl, Vr1Zgs, Vr1Mzp, Vr1Zzp) values ('VR1', "
+            "'AT', 'F1', 'F2', 'FHL', 'ZGS', 'MZP', 'ZZP')");
+  tdb->Exec("MANDANT1",
+            "insert into Nek151Vr1 (Vr1Num, Vr1Ttp, Vr1Fc1, Vr1Fc2, Vr1Fhl, Vr1Zgs, Vr1Mzp, Vr1Zzp) values ('VR1', "
+            "'FT', 'F1', NULL, 'FHL', NULL, 'MZP', NULL)");
   tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp) values ('VR2', 'AT')");
   tdb->Exec("MANDANT1", "insert into Nek151Vr1 (Vr1Num, Vr1Ttp) values ('VR2', 'AT')");
   Vr1Satz r;
@@ -190,7 +195,8 @@ TEST_F(DayRulesTest, SecondSegmentCursor) {
   ASSERT_EQ(SQLOpenNek143Pse2("P1"), 0);
   std::vector<std::vector<int32_t>> rows;
   int32_t rc;
-  while ((rc = SQLFetchNek143Pse2(&lfd, &bez, &von, &bis, &iv, &pse)) == 0) rows.push_back({lfd, bez, von, bis, iv, pse});
+  while ((rc = SQLFetchNek143Pse2(&lfd, &bez, &von, &bis, &iv, &pse)) == 0)
+    rows.push_back({lfd, bez, von, bis, iv, pse});
   EXPECT_EQ(rc, 1403);
   EXPECT_EQ(SQLCloseNek143Pse2(), 0);
   std::vector<std::vector<int32_t>> want = {{1, 7, 0, 0, 360, 30}, {2, 5, 1320, 60, 0, 0}, {3, 9, 720, 780, 0, 0}};

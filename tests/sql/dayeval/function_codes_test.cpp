@@ -14,11 +14,12 @@ namespace {
 // Every field of the record as text, in record order.
 std::vector<std::string> Fields(const FcdSatz& r) {
   auto n = [](int32_t v) { return std::to_string(v); };
-  return {r.FcdNum.c_str(), n(r.FcdTyp), r.FcdKrt.c_str(), n(r.FcdZwt), n(r.FcdStd), n(r.FcdMin), n(r.FcdMax),
-          r.FcdZkt.c_str(), n(r.FcdVhs), n(r.FcdMab), n(r.FcdFhl), n(r.FcdUnb), n(r.FcdSol), n(r.FcdPse),
-          n(r.FcdAnw), n(r.FcdZpt), n(r.FcdTrm), n(r.FcdPri), n(r.FcdLoe), n(r.FcdKor), n(r.FcdTkt), n(r.FcdWeg),
-          n(r.FcdSto), n(r.FcdFcd), n(r.FcdSoa), r.FcdTxt.c_str(), r.FcdKtx.c_str(), r.FcdMd1.c_str(),
-          r.FcdMd2.c_str(), n(r.FcdInf), n(r.FcdMjs), n(r.FcdAka), n(r.FcdBza)};
+  return {r.FcdNum.c_str(), n(r.FcdTyp),      r.FcdKrt.c_str(), n(r.FcdZwt),      n(r.FcdStd),      n(r.FcdMin),
+          n(r.FcdMax),      r.FcdZkt.c_str(), n(r.FcdVhs),      n(r.FcdMab),      n(r.FcdFhl),      n(r.FcdUnb),
+          n(r.FcdSol),      n(r.FcdPse),      n(r.FcdAnw),      n(r.FcdZpt),      n(r.FcdTrm),      n(r.FcdPri),
+          n(r.FcdLoe),      n(r.FcdKor),      n(r.FcdTkt),      n(r.FcdWeg),      n(r.FcdSto),      n(r.FcdFcd),
+          n(r.FcdSoa),      r.FcdTxt.c_str(), r.FcdKtx.c_str(), r.FcdMd1.c_str(), r.FcdMd2.c_str(), n(r.FcdInf),
+          n(r.FcdMjs),      n(r.FcdAka),      n(r.FcdBza)};
 }
 
 // A code with a distinct value in every column, so a column read into the
@@ -28,9 +29,9 @@ const char* kFullRow =
     "114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 'Urlaub ganzer Tag', 'Urlaub', 'M1', 'M2', 130, 131, "
     "132, 133)";
 const std::vector<std::string> kFullFields = {
-    "URL", "101", "KRT", "103", "104", "105", "106", "ZURL", "108", "109", "110", "111", "112", "113", "114", "115",
-    "116", "117", "118", "119", "120", "121", "122", "123", "124", "Urlaub ganzer Tag", "Urlaub", "M1", "M2",
-    "130", "131", "132", "133"};
+    "URL",    "101", "KRT", "103", "104", "105", "106", "ZURL", "108", "109", "110", "111", "112",
+    "113",    "114", "115", "116", "117", "118", "119", "120",  "121", "122", "123", "124", "Urlaub ganzer Tag",
+    "Urlaub", "M1",  "M2",  "130", "131", "132", "133"};
 
 class FunctionCodesTest : public test::DbTest {
  protected:

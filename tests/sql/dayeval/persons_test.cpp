@@ -108,7 +108,7 @@ TEST_F(PersonsTest, ClientRecordAndBookingDistance) {
   ASSERT_EQ(SQLReadNek112MndBiv("MANDANT1", &biv), 0);
   EXPECT_EQ(biv, 3);
   ASSERT_EQ(SQLReadNek112MndBiv("MANDANT2", &biv), 0);
-  EXPECT_EQ(biv, 0);  // NULL distance
+  EXPECT_EQ(biv, 0);                                    // NULL distance
   ASSERT_EQ(SQLReadNek112MndBiv("MANDANT3", &biv), 0);  // only the row with selector 0
   EXPECT_EQ(biv, 5);
   biv = -1;

@@ -26,7 +26,8 @@ TEST_F(RecalcMarksTest, InsertOrLowerKeepsTheEarlierDate) {
     const char* pnrCol;
     const char* dateCol;
     int32_t (*write)(const char*, int32_t*);
-  } marks[] = {{"Nek320Lbr", "LbrPnr", "LbrDtm", SQLWriteNek320Lbr}, {"Nek320Lb3", "Lb3Pnr", "Lb3Dtm", SQLWriteNek320Lb3}};
+  } marks[] = {{"Nek320Lbr", "LbrPnr", "LbrDtm", SQLWriteNek320Lbr},
+               {"Nek320Lb3", "Lb3Pnr", "Lb3Dtm", SQLWriteNek320Lb3}};
   for (const auto& m : marks) {
     SCOPED_TRACE(m.table);
     auto insert = std::string("insert into ") + m.table + " (" + m.pnrCol + ", " + m.dateCol + ") values (?1, ?2)";
@@ -65,8 +66,7 @@ TEST_F(RecalcMarksTest, ReadMarkWithAndWithoutSpbColumn) {
   // MANDANT1 is an older schema without LbrSpb, MANDANT2 a current one.
   tdb->DropColumns("MANDANT1", "Nek320Lbr", {"LbrSpb"});
   tdb->Exec("MANDANT1", "insert into Nek320Lbr (LbrPnr, LbrDtm) values ('00000001', ?1)", {Stamp(20240105)});
-  tdb->Exec("MANDANT2", "insert into Nek320Lbr (LbrPnr, LbrDtm, LbrSpb) values ('00000001', ?1, 1)",
-            {Stamp(20240107)});
+  tdb->Exec("MANDANT2", "insert into Nek320Lbr (LbrPnr, LbrDtm, LbrSpb) values ('00000001', ?1, 1)", {Stamp(20240107)});
   tdb->Exec("MANDANT2", "insert into Nek320Lbr (LbrPnr, LbrDtm, LbrSpb) values ('00000002', ?1, NULL)",
             {Stamp(20240108)});
   tdb->Exec("MANDANT2", "insert into Nek320Lbr (LbrPnr, LbrDtm, LbrSpb) values ('00000003', NULL, 1)");

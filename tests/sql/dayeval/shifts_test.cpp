@@ -14,17 +14,18 @@ namespace {
 std::string N(int32_t v) { return std::to_string(v); }
 
 std::vector<std::string> Fields(const AzvSatz& r) {
-  return {r.AzvNum.c_str(), N(r.AzvGvo), N(r.AzvMav), N(r.AzvMab), N(r.AzvNov), N(r.AzvNob), N(r.AzvGlv),
-          N(r.AzvGlb),      N(r.AzvKev), N(r.AzvKeb), N(r.AzvSol), N(r.AzvSo2), N(r.AzvVhs), N(r.AzvHso),
-          N(r.AzvHs2),      N(r.AzvHtv), r.AzvAzp.c_str(), r.AzvPsm.c_str(), r.AzvSkz.c_str(), N(r.AzvGlt),
-          r.AzvZpz.c_str(), N(r.AzvGbi), N(r.AzvAtv), N(r.AzvAtb), N(r.AzvSbg), N(r.AzvKma)};
+  return {r.AzvNum.c_str(), N(r.AzvGvo), N(r.AzvMav),      N(r.AzvMab), N(r.AzvNov),      N(r.AzvNob),
+          N(r.AzvGlv),      N(r.AzvGlb), N(r.AzvKev),      N(r.AzvKeb), N(r.AzvSol),      N(r.AzvSo2),
+          N(r.AzvVhs),      N(r.AzvHso), N(r.AzvHs2),      N(r.AzvHtv), r.AzvAzp.c_str(), r.AzvPsm.c_str(),
+          r.AzvSkz.c_str(), N(r.AzvGlt), r.AzvZpz.c_str(), N(r.AzvGbi), N(r.AzvAtv),      N(r.AzvAtb),
+          N(r.AzvSbg),      N(r.AzvKma)};
 }
 
 std::vector<std::string> Fields(const GazSatz& r) {
-  return {r.GazPnr.c_str(), N(r.GazDtm), N(r.GazMav), N(r.GazMab), N(r.GazNov), N(r.GazNob), N(r.GazGlv),
-          N(r.GazGlb),      N(r.GazKev), N(r.GazKeb), N(r.GazSol), N(r.GazSo2), N(r.GazVhs), N(r.GazHts),
-          N(r.GazHtv),      N(r.GazHs2), r.GazNum.c_str(), r.GazAzp.c_str(), r.GazPsm.c_str(), N(r.GazAtv),
-          N(r.GazAtb)};
+  return {r.GazPnr.c_str(), N(r.GazDtm), N(r.GazMav), N(r.GazMab), N(r.GazNov),      N(r.GazNob),
+          N(r.GazGlv),      N(r.GazGlb), N(r.GazKev), N(r.GazKeb), N(r.GazSol),      N(r.GazSo2),
+          N(r.GazVhs),      N(r.GazHts), N(r.GazHtv), N(r.GazHs2), r.GazNum.c_str(), r.GazAzp.c_str(),
+          r.GazPsm.c_str(), N(r.GazAtv), N(r.GazAtb)};
 }
 
 // Shift F: a version from 1 January (every column distinct) and one from
@@ -36,9 +37,9 @@ const char* kShiftRows[] = {
     "insert into Nek140Azv (AzvNum, AzvGvo, AzvGbi, AzvSol, AzvSbg) values "
     "('S', '2024-01-01 00:00:00', '2024-03-31 00:00:00', 470, 2)",
 };
-const std::vector<std::string> kJanuary = {"F",    "20240101", "360", "1200", "420", "960", "400", "1140", "540",
-                                           "900",  "480",      "240", "11",   "12",  "13",  "14",  "AZP1", "PSM1",
-                                           "SKZ",  "3",        "ZP1", "0",    "300", "1440", "3",  "1"};
+const std::vector<std::string> kJanuary = {"F",   "20240101", "360", "1200", "420", "960",  "400", "1140", "540",
+                                           "900", "480",      "240", "11",   "12",  "13",   "14",  "AZP1", "PSM1",
+                                           "SKZ", "3",        "ZP1", "0",    "300", "1440", "3",   "1"};
 
 class ShiftsTest : public test::DbTest {
  protected:
@@ -161,11 +162,19 @@ TEST_F(ShiftsTest, WeekPlanByProductVersion) {
     int32_t tag, day;
     const char* azt;  // nullptr: failure, record unchanged
   } cases[] = {
-      {5.2, "G1", 1, 20240630, "F"},  {5.2, "G1", 1, 20240701, "S"},  {6.0, "G1", 1, 20991231, "S"},
-      {5.2, "G1", 1, 20231231, nullptr}, {5.2, "G2", 1, 20240601, nullptr}, {5.3, "G3", 2, 20240601, "T"},
+      {5.2, "G1", 1, 20240630, "F"},
+      {5.2, "G1", 1, 20240701, "S"},
+      {6.0, "G1", 1, 20991231, "S"},
+      {5.2, "G1", 1, 20231231, nullptr},
+      {5.2, "G2", 1, 20240601, nullptr},
+      {5.3, "G3", 2, 20240601, "T"},
       // Below 5.2 and unknown (0): group and day number only.
-      {5.1, "G1", 1, 20240630, nullptr}, {0.0, "G1", 1, 20240630, nullptr}, {5.1, "G2", 1, 20240601, "N"},
-      {0.0, "G2", 1, 20240601, "N"},     {5.19, "G3", 2, 20000101, "T"},    {5.1, "G3", 1, 20240601, nullptr},
+      {5.1, "G1", 1, 20240630, nullptr},
+      {0.0, "G1", 1, 20240630, nullptr},
+      {5.1, "G2", 1, 20240601, "N"},
+      {0.0, "G2", 1, 20240601, "N"},
+      {5.19, "G3", 2, 20000101, "T"},
+      {5.1, "G3", 1, 20240601, nullptr},
   };
   for (const auto& c : cases) {
     WplSatz w;

@@ -15,8 +15,8 @@ namespace {
 std::string N(int32_t v) { return std::to_string(v); }
 
 std::vector<std::string> Fields(const Bm1Satz& r) {
-  return {r.Bm1Num.c_str(), N(r.Bm1Lfd), N(r.Bm1Gvo), N(r.Bm1Gbi), N(r.Bm1Bsa), N(r.Bm1Ein),
-          N(r.Bm1Wtg),      r.Bm1Ttp.c_str(), N(r.Bm1Gew), N(r.Bm1Gee), N(r.Bm1Aze), N(r.Bm1Uvo),
+  return {r.Bm1Num.c_str(), N(r.Bm1Lfd),      N(r.Bm1Gvo), N(r.Bm1Gbi),     N(r.Bm1Bsa), N(r.Bm1Ein),
+          N(r.Bm1Wtg),      r.Bm1Ttp.c_str(), N(r.Bm1Gew), N(r.Bm1Gee),     N(r.Bm1Aze), N(r.Bm1Uvo),
           N(r.Bm1Ubi),      r.Bm1Zkt.c_str(), N(r.Bm1Anw), r.Bm1Zke.c_str()};
 }
 
@@ -90,8 +90,8 @@ TEST_F(StandbyTest, LinesThatApplyToTheDayInOrder) {
   ASSERT_EQ(SQLOpenNek157Bm1("4711", 20240305), 0);
   Bm1Satz b;
   for (int i = 0; i < 3; ++i) ASSERT_EQ(SQLFetchNek157Bm1(&b), 0);
-  EXPECT_EQ(Fields(b), (std::vector<std::string>{"BM1", "1", "20240101", "0", "11", "12", "-9", "", "50", "100",
-                                                  "13", "1320", "360", "ZBR", "1", "ZEI"}));
+  EXPECT_EQ(Fields(b), (std::vector<std::string>{"BM1", "1", "20240101", "0", "11", "12", "-9", "", "50", "100", "13",
+                                                 "1320", "360", "ZBR", "1", "ZEI"}));
   ASSERT_EQ(SQLFetchNek157Bm1(&b), 0);
   EXPECT_EQ(b.Bm1Ttp, "FT");
   EXPECT_EQ(b.Bm1Ubi, 0);  // NULL arrives as 0
@@ -120,11 +120,9 @@ TEST_F(StandbyTest, CostAssignmentOnADate) {
     int32_t day, rc;  // rc < 0: any failure
     const char *kst, *ktr;
   } cases[] = {
-      {20240101, 0, "KST-1", "KTR1"},
-      {20240630, 0, "KST-1", "KTR1"},
-      {20240701, 0, "KST-2", "KTR2"},  // open end
-      {20231231, 1403, "", ""},        // none valid
-      {20241001, -1, "", ""},          // two valid: a failed read, nothing taken from either
+      {20240101, 0, "KST-1", "KTR1"}, {20240630, 0, "KST-1", "KTR1"}, {20240701, 0, "KST-2", "KTR2"},  // open end
+      {20231231, 1403, "", ""},                                                                        // none valid
+      {20241001, -1, "", ""},  // two valid: a failed read, nothing taken from either
   };
   for (const auto& c : cases) {
     char kst[31] = "garbage", ktr[7] = "junk", krt[5] = "xx";

@@ -117,8 +117,8 @@ TEST_F(TransferRulesTest, ANullColumnIsDeliveredWithMinus1405) {
 
 TEST_F(TransferRulesTest, SourceRowIsFoundByAccountAndCostAssignment) {
   AddZkb("UE", "K1", "120");
-  AddZkb("UE", "K9", "500");             // another cost object
-  AddZkb("UE", "K1", "700", 3);          // another period type
+  AddZkb("UE", "K9", "500");               // another cost object
+  AddZkb("UE", "K1", "700", 3);            // another period type
   AddZkb("UE", "K1", "900", 1, 20240306);  // another day
   KtkSatz k = Rule();
   int32_t min = -7;

@@ -99,9 +99,9 @@ TEST_F(YearWorkingTimeTest, ResultRowInsertedThenUpdated) {
   ASSERT_EQ(rows.size(), 1u);
   got.clear();
   for (const auto& c : rows[0]) got.push_back(c.value_or("NULL"));
-  EXPECT_EQ(got, (std::vector<std::string>{"4711", test::Stamp(20240101), test::Stamp(20241130), "100000", "91000",
-                                           "95000", "-4000", "10000", "Meier", "5", test::Stamp(20250210, 8, 0),
-                                           "Hand"}));
+  EXPECT_EQ(got,
+            (std::vector<std::string>{"4711", test::Stamp(20240101), test::Stamp(20241130), "100000", "91000", "95000",
+                                      "-4000", "10000", "Meier", "5", test::Stamp(20250210, 8, 0), "Hand"}));
 
   // A row the database refuses: the insert's negative status.
   JavSatz bad = v;
@@ -111,8 +111,10 @@ TEST_F(YearWorkingTimeTest, ResultRowInsertedThenUpdated) {
 
 TEST_F(YearWorkingTimeTest, NoteMinutesOffTheTarget) {
   const char* codes[] = {
-      "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U1', 1)", "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U2', 2)",
-      "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U3', 3)", "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U0', 0)",
+      "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U1', 1)",
+      "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U2', 2)",
+      "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U3', 3)",
+      "insert into Nek131Fcd (FcdNum, FcdMjs) values ('U0', 0)",
       "insert into Nek131Fcd (FcdNum) values ('UN')",
   };
   for (const char* c : codes) tdb->Exec("MANDANT1", c);

@@ -15,7 +15,7 @@ using test::Stamp;
 
 std::vector<std::string> Fields(const BsdNpkSatz& b) {
   auto n = [](int32_t v) { return std::to_string(v); };
-  return {n(b.Npk), n(b.Npb), b.Zkn.c_str(), n(b.Tgn), b.Amp.c_str(), n(b.Grv), n(b.Grb), n(b.Gev),
+  return {n(b.Npk), n(b.Npb), b.Zkn.c_str(), n(b.Tgn), b.Amp.c_str(), n(b.Grv), n(b.Grb),     n(b.Gev),
           n(b.Geb), n(b.Ns1), b.Nk1.c_str(), n(b.Ns2), b.Nk2.c_str(), n(b.Ns3), b.Nk3.c_str()};
 }
 
@@ -34,8 +34,8 @@ TEST_F(ZeroPointTest, SettingsOfTheDaysModel) {
   AddModel("MANDANT1");
   BsdNpkSatz b;
   EXPECT_EQ(SQLReadNek150BsdNPK("P1", 20240305, &b), 0);
-  EXPECT_EQ(Fields(b), (std::vector<std::string>{"-60", "60", "GLZ", "10", "UE", "0", "120", "121", "240", "300",
-                                                 "N1", "600", "N2", "900", "N3"}));
+  EXPECT_EQ(Fields(b), (std::vector<std::string>{"-60", "60", "GLZ", "10", "UE", "0", "120", "121", "240", "300", "N1",
+                                                 "600", "N2", "900", "N3"}));
   // No day assignment: the record comes back cleared.
   EXPECT_EQ(SQLReadNek150BsdNPK("P1", 20240306, &b), 1403);
   EXPECT_EQ(Fields(b), Fields(BsdNpkSatz{}));
@@ -49,8 +49,8 @@ TEST_F(ZeroPointTest, OlderModelTableGivesTheNineSettingsInTheSameCall) {
   b.Ns1 = 5;
   b.Nk1 = "X";
   EXPECT_EQ(SQLReadNek150BsdNPK("P1", 20240305, &b), 0);
-  EXPECT_EQ(Fields(b), (std::vector<std::string>{"-60", "60", "GLZ", "10", "UE", "0", "120", "121", "240", "0", "",
-                                                 "0", "", "0", ""}));
+  EXPECT_EQ(Fields(b), (std::vector<std::string>{"-60", "60", "GLZ", "10", "UE", "0", "120", "121", "240", "0", "", "0",
+                                                 "", "0", ""}));
   db::Db().ResetStats();
   EXPECT_EQ(SQLReadNek150BsdNPK("P1", 20240305, &b), 0);
   EXPECT_EQ(db::Db().stats().Statements(), 1u);  // starts at the older level now

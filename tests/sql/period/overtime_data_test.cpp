@@ -17,8 +17,8 @@ class OvertimeDataTest : public test::DbTest {
   void Sql(const std::string& s) { tdb->Exec("MANDANT1", s); }
   static std::string D(int32_t d) { return "'" + Stamp(d) + "'"; }
   void Ztg(int32_t d, const char* ttp, const char* vra = "VR", const char* azt = "S1") {
-    Sql("insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgTtp, ZtgVra, ZtgAzt) values ('P1', " + D(d) + ", '" + ttp +
-        "', '" + vra + "', '" + azt + "')");
+    Sql("insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgTtp, ZtgVra, ZtgAzt) values ('P1', " + D(d) + ", '" + ttp + "', '" +
+        vra + "', '" + azt + "')");
   }
   void Zkb(int32_t d, const char* zkt, const char* kst, const std::string& std, int ztr = 1) {
     Sql("insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) values ('P1', " +
@@ -28,8 +28,8 @@ class OvertimeDataTest : public test::DbTest {
     std::string p = std::string(table) == "Nek331Zka" ? "Zka" : "Zkn";
     std::string acct = p == "Zka" ? "ZkaZkm" : "ZknZkn";
     Sql("insert into " + std::string(table) + " (" + p + "Pnr, " + p + "Dtm, " + p + "Lfn, " + acct + ", " + p +
-        "Zus, " + p + "Kst, " + p + "Ktr, " + p + "Krt, " + p + "Von, " + p + "Bis, " + p + "Std, " + p + "Sto, " +
-        p + "Prz, " + p + "Zu1, " + p + "Pr1) values ('P1', " + D(d) + ", " + std::to_string(lfn) + ", " + zkm +
+        "Zus, " + p + "Kst, " + p + "Ktr, " + p + "Krt, " + p + "Von, " + p + "Bis, " + p + "Std, " + p + "Sto, " + p +
+        "Prz, " + p + "Zu1, " + p + "Pr1) values ('P1', " + D(d) + ", " + std::to_string(lfn) + ", " + zkm +
         ", 'ZUS', 'K1', 'T', '0', 480, 540, " + std::to_string(std) + ", " + sto + ", 25, 'ZU1', 50)");
   }
 };
@@ -79,11 +79,14 @@ TEST_F(OvertimeDataTest, CalendarEmploymentAndDayFrames) {
   // Shift version valid on the day, its rule's Zgs; the personal time over the frame.
   Sql("insert into Nek141Azp (AzpNum, AzpZgs) values ('R1', 1440)");
   Sql("insert into Nek140Azv (AzvNum, AzvGvo, AzvGbi, AzvMav, AzvMab, AzvGlv, AzvGlb, AzvZpz, AzvAzp) values "
-      "('S1', " + D(20240101) + ", " + D(20240229) + ", 1, 2, 3, 4, 'OLD', 'R1')");
+      "('S1', " +
+      D(20240101) + ", " + D(20240229) + ", 1, 2, 3, 4, 'OLD', 'R1')");
   Sql("insert into Nek140Azv (AzvNum, AzvGvo, AzvMav, AzvMab, AzvGlv, AzvGlb, AzvZpz, AzvAzp) values "
-      "('S1', " + D(20240301) + ", 360, 1200, 420, 1140, 'NZ', 'R1')");
+      "('S1', " +
+      D(20240301) + ", 360, 1200, 420, 1140, 'NZ', 'R1')");
   Sql("insert into Nek140Azv (AzvNum, AzvGvo, AzvMav, AzvMab, AzvGlv, AzvAzp) values "
-      "('S2', " + D(20240101) + ", 360, 1200, 420, 'R1')");
+      "('S2', " +
+      D(20240101) + ", 360, 1200, 420, 'R1')");
   AzvInfo info;
   info.DayStart = 11;
   info.DayEnd = 22;

@@ -26,7 +26,8 @@ class ReconciliationSqlTest : public test::DbTest {
               {std::to_string(ztr), Stamp(day), kst, zkt, std::to_string(std)});
   }
   void Ztg(int32_t day, Param bsd, const char* ttp = "AT", const char* vra = "V1") {
-    tdb->Exec("MANDANT1", "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgBsd, ZtgTtp, ZtgVra) values ('P1', ?1, ?2, ?3, ?4)",
+    tdb->Exec("MANDANT1",
+              "insert into Nek329Ztg (ZtgPnr, ZtgVon, ZtgBsd, ZtgTtp, ZtgVra) values ('P1', ?1, ?2, ?3, ?4)",
               {Stamp(day), bsd, ttp, vra});
   }
   void Limit(const char* bsd, const char* ttp, int ztr) {
@@ -35,8 +36,7 @@ class ReconciliationSqlTest : public test::DbTest {
   }
   std::string ZkbStd(const char* zkt, int32_t day = 20240305) {
     db::Db().Commit();
-    return tdb->Scalar("MANDANT1", "select ZkbStd from Nek331Zkb where ZkbZkt = ?1 and ZkbDtm = ?2",
-                       {zkt, Stamp(day)});
+    return tdb->Scalar("MANDANT1", "select ZkbStd from Nek331Zkb where ZkbZkt = ?1 and ZkbDtm = ?2", {zkt, Stamp(day)});
   }
 };
 
@@ -176,7 +176,8 @@ TEST_F(ReconciliationSqlTest, SignedRowCursorsAndTheLinkedAccountsUpdate) {
   std::string seen;
   int32_t d = 0, std = 0;
   char kst[31], ktr[7], krt[5];
-  while (SQLFetchNek331ZkbPos(&d, kst, ktr, krt, &std) == 0) seen += std::to_string(d) + ":" + std::to_string(std) + " ";
+  while (SQLFetchNek331ZkbPos(&d, kst, ktr, krt, &std) == 0)
+    seen += std::to_string(d) + ":" + std::to_string(std) + " ";
   EXPECT_EQ(seen, "20240304:40 20240306:50 ");
   SQLCloseNek331ZkbPos();
   ASSERT_EQ(SQLOpenNek331ZkbNegAbg("P1", "UEB", 20240301, 20240331, 1), 0);
@@ -209,9 +210,10 @@ TEST_F(ReconciliationSqlTest, SignedRowCursorsAndTheLinkedAccountsUpdate) {
 TEST_F(ReconciliationSqlTest, DayBalances) {
   for (int32_t day : {20240304, 20240305, 20240306}) {
     Ztg(day, "M1");
-    tdb->Exec("MANDANT1",
-              "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa1, QelSa2, QelVt2) values ('P1', 1, ?1, 10, NULL, 30)",
-              {Stamp(day)});
+    tdb->Exec(
+        "MANDANT1",
+        "insert into Nek320Qel (QelPnr, QelZtr, QelDtm, QelSa1, QelSa2, QelVt2) values ('P1', 1, ?1, 10, NULL, 30)",
+        {Stamp(day)});
   }
   const int32_t d[7] = {4, 5, 0, 0, 0, 0, 0};
   EXPECT_EQ(SQLUpdateNek320QelSa("P1", 20240305, 1, d), 0);

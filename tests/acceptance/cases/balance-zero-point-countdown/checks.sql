@@ -1,0 +1,51 @@
+-- check: countdown and traffic light per day (TagNpk, TagAmp)
+SELECT TagPnr, TagTag, TagNpk, TagAmp FROM Nek327Tag WHERE TagTag BETWEEN '2026-06-09 00:00:00' AND '2026-06-13 00:00:00' ORDER BY TagPnr, TagTag;
+-- expect:
+00000001|2026-06-09 00:00:00|2|2
+00000001|2026-06-10 00:00:00|1|2
+00000001|2026-06-11 00:00:00|0|1
+00000001|2026-06-12 00:00:00|3|1
+00000001|2026-06-13 00:00:00|3|1
+00000002|2026-06-09 00:00:00|2|3
+00000002|2026-06-10 00:00:00|1|3
+00000002|2026-06-11 00:00:00|0|2
+00000002|2026-06-12 00:00:00|3|2
+00000002|2026-06-13 00:00:00|7|2
+-- end
+
+-- check: correction postings on the day the countdown reaches 0 (below a negative threshold t - b is positive)
+SELECT ZkbPnr, ZkbZkt, ZkbStd, ZkbKst, ZkbKtr, ZkbKrt FROM Nek331Zkb WHERE ZkbZtr = 1 AND ZkbDtm = '2026-06-11 00:00:00' ORDER BY ZkbPnr, ZkbZkt;
+-- expect:
+00000001|GLZ|700|4711|T1|0
+00000001|KN3|500|4711|T1|0
+00000001|KN8|200|4711|T1|0
+00000002|GLZ|-1800|4711|T1|0
+00000002|KPOS|1800|4711|T1|0
+-- end
+
+-- check: no day posting on the other days
+SELECT count(*) FROM Nek331Zkb WHERE ZkbZtr = 1 AND ZkbDtm BETWEEN '2026-06-09 00:00:00' AND '2026-06-13 00:00:00' AND ZkbDtm <> '2026-06-11 00:00:00';
+-- expect:
+0
+-- end
+
+-- check: the correction is the day's change of slot 1 and moves the next day's carried value
+SELECT QelPnr, QelDtm, QelVt1, QelSa1 FROM Nek320Qel WHERE QelZtr = 1 AND QelDtm BETWEEN '2026-06-09 00:00:00' AND '2026-06-13 00:00:00' ORDER BY QelPnr, QelDtm;
+-- expect:
+00000001|2026-06-09 00:00:00|-1000|0
+00000001|2026-06-10 00:00:00|-1000|0
+00000001|2026-06-11 00:00:00|-1000|700
+00000001|2026-06-12 00:00:00|-300|0
+00000001|2026-06-13 00:00:00|-300|0
+00000002|2026-06-09 00:00:00|3000|0
+00000002|2026-06-10 00:00:00|3000|0
+00000002|2026-06-11 00:00:00|3000|-1800
+00000002|2026-06-12 00:00:00|1200|0
+00000002|2026-06-13 00:00:00|1200|0
+-- end
+
+-- check: no error is reported
+SELECT count(*) FROM NEKBASIS.Nek001Err;
+-- expect:
+0
+-- end
