@@ -153,7 +153,13 @@ bool IsPlainIdentifier(std::string_view name) {
 
 std::time_t Sysdate() { return platform::Now(); }
 
-Session& Db() { return *g_db; }
+Session& Db() {
+  if (g_db) return *g_db;
+  // Without a log-in every routine reaches a session that is not connected:
+  // its statements fail with -3114 and run nothing.
+  static Session none;
+  return none;
+}
 void SetDb(Session* s) { g_db = s; }
 bool HasDb() { return g_db != nullptr; }
 void SetWorkDroppedHook(WorkHook hook) { g_workDropped = hook; }

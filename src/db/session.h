@@ -170,6 +170,7 @@ void SetBeforeCommitHook(WorkHook hook);
 void SetWorkDroppedHook(WorkHook hook);
 
 // The process's session; set by whoever logs in (the driver, a test fixture).
+// Before that, a session that is not connected.
 Session& Db();
 void SetDb(Session* s);
 bool HasDb();

@@ -33,8 +33,6 @@ void FixWorkingRange(const char* pnr) {
     r.lBis = r.lRunBis;
   }
   ResetPersonState();
-  // Each person's mark carries the earliest start of that person alone.
-  l.lLb3Datum = 99991231;
 
   if (!r.bStandardZeitraum && r.lRunVon == r.lRunBis && r.szPnrVon == r.szPnrBis) {
     int32_t a = 0, b = 0;

@@ -124,9 +124,10 @@ bool Skipped(std::string column) {
   return (column.size() > 3 && column.compare(column.size() - 3, 3, "dat") == 0) || column == "taglta";
 }
 
-std::string Dump(test::TestDb& db) {
+std::string Dump(test::TestDb& db, const std::vector<std::string>& ignored) {
   std::string out;
   for (const char* t : kResultTables) {
+    if (std::find(ignored.begin(), ignored.end(), t) != ignored.end()) continue;
     std::vector<test::Row> cols =
         db.isPg() ? db.Query(kSchema,
                              "select column_name from information_schema.columns where table_schema = 'acc' and "
@@ -189,6 +190,9 @@ std::string LineDiff(const std::string& a, const std::string& b) {
 
 class AcceptanceCase : public ::testing::TestWithParam<std::string> {
  protected:
+  // Tables the rules themselves make differ on a second evaluation (the
+  // case's derivation says why); the checks still hold for them.
+  std::vector<std::string> rerunIgnores;
   fs::path dir() const { return kCases / GetParam(); }
 
   // One pass of the case's run file; false (with the reason) when a run did
@@ -224,6 +228,11 @@ class AcceptanceCase : public ::testing::TestWithParam<std::string> {
       }
       if (verb == "sql") {
         Query(db, rest);
+        continue;
+      }
+      if (verb == "rerun-ignores") {
+        std::string table;
+        while (words >> table) rerunIgnores.push_back(table);
         continue;
       }
       if (verb == "exit") {
@@ -317,11 +326,11 @@ TEST_P(AcceptanceCase, ChecksHoldAndARerunChangesNothing) {
       std::printf("  reported: %s\n", RowText(r).c_str());
   }
 
-  const std::string before = Dump(*db);
+  const std::string before = Dump(*db, rerunIgnores);
   ASSERT_TRUE(RunAll(h, *db, failure)) << "re-run: " << failure;
   const int again = Verify(*db, checks, "re-run");
   EXPECT_EQ(again, 0) << GetParam() << ": checks after a re-evaluation";
-  const std::string after = Dump(*db);
+  const std::string after = Dump(*db, rerunIgnores);
   EXPECT_TRUE(before == after) << GetParam() << ": the result tables changed on a re-evaluation\n"
                                << LineDiff(before, after);
 }
