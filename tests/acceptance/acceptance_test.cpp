@@ -217,6 +217,9 @@ class AcceptanceCase : public ::testing::TestWithParam<std::string> {
           return false;
         }
         h.SetEnv("LD_PRELOAD", kFakeTime);
+        // A sanitizer build's runtime wants to be loaded first; the clock
+        // library before it does no harm.
+        h.SetEnv("ASAN_OPTIONS", "verify_asan_link_order=0");
         h.SetEnv("FAKETIME", "@" + rest);
         h.SetEnv("FAKETIME_DONT_RESET", "1");
         continue;
