@@ -273,9 +273,12 @@ int32_t CAbrTag::CheckSchicht(const AzvSatz& azv, int32_t toleranz, int32_t come
   const bool kommen = comeDat != -1, gehen = goDat != -1;
   int32_t come = comeUhr, go = goUhr;
   if (kommen) come = comeUhr + 1440 * DayDiff(comeDat, datVon);
-  if (gehen) go = goUhr + 1440 * DayDiff(goDat, datBis);
-  if (come > 1440 && come > go) come -= 1440;
   const int32_t typ = m_Wpl.WplAze;
+  // Types 4 to 6 set the go against shift times of the frame's start day (a late or night shift's core
+  // and normal time run past 1440), so the go is counted from that day as the come is.
+  const bool goFromStart = typ >= 4 && typ <= 6;
+  if (gehen) go = goUhr + 1440 * DayDiff(goDat, goFromStart ? datVon : datBis);
+  if (come > 1440 && come > go) come -= 1440;
   Trace("CheckSchicht\nKommen: %d, Gehen: %d\n", come, go);
   Trace("Schichterkennungstyp = %d, Toleranz = %d\nmyComeTime = %d\nmyGoTime   = %d\n", typ, toleranz, come, go);
   switch (typ) {

@@ -120,7 +120,8 @@ void CallOuts(PBEREITSCHAFT rec) {
       if (l.Bm1Bsa == 1 && counted) {
         if (text == "BRS ANW") addBupsum(-(b - a), "UST");
         addBupsum(WeightedDuration(a, b, w), "BRS");
-      } else if (l.Bm1Bsa == 2 && l.Bm1Ein == 2) {
+      } else if (l.Bm1Bsa == 2 && l.Bm1Ein == 2 && !pause) {
+        // A break is no presence, so it has no standby share to give up (as with kind 1).
         addBupsum(-WeightedDuration(a, b, l.Bm1Gew), "UST");
       }
     }

@@ -420,7 +420,7 @@ Pass EvaluateDay(const PersonDay& at) {
   const Pass prepared = PrepareDay(at);
   if (prepared != Pass::Goes) return prepared;
 
-  if (LoadBereitschaft(at.pnr, at.date, &d.PBEREITSCHAFT) == 1) d.aktZtgSatz.ZtgKst = d.PBEREITSCHAFT->Kst;
+  if (LoadBereitschaft(at.pnr, at.date, &d.PBEREITSCHAFT) == 1) d.PBEREITSCHAFT->Kst = d.aktZtgSatz.ZtgKst;
   if (!RecogniseShift(at)) return Pass::NextDay;
 
   if (!r.bDoBups) {

@@ -287,6 +287,51 @@ TEST_F(ShiftRecognitionTest, TraceOfTheScores) {
   EXPECT_NE(out.find("Mab nach Bereitschaft: 1380\n"), std::string::npos);
 }
 
+// The late shift's frame ends at 02:00 of the next day, the night shift's at
+// 10:00: the go is set against their core, normal time and target counted from
+// the frame's first day, where their shift times are.
+TEST_F(ShiftRecognitionTest, LateAndNightShiftsRecognisedByTypes4To6) {
+  struct Case {
+    const char* name;
+    int type;
+    const char* replacement;
+    Strings bookings;  // come and go
+    const char* ownScore;
+    const char* replacementScore;
+  } cases[] = {
+      // The core 15:00-21:00 covered with 10 minutes on either side.
+      {"type 4, late shift", 4, "S", {"20240305 1450 21", "20240305 2110 30"}, "F, Diff: 1440", "S, Diff: 20"},
+      // No come in the early shift's frame; 8 hours of the night shift's normal time covered.
+      {"type 5, night shift", 5, "N", {"20240305 2155 21", "20240306 0605 30"}, "F, Diff: -1440", "N, Diff: -480"},
+      // The come raised to 13:00: 7 hours against the late shift's 7-hour target.
+      {"type 6, late shift", 6, "S", {"20240305 1250 21", "20240305 2000 30"}, "F, Diff: 50", "S, Diff: 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Shifts();
+    tdb->Exec("MANDANT1", "update Nek140Azv set AzvSol = case when AzvNum = 'S' then 420 else 480 end");
+    Ztg(kD, "F");
+    Ztg(kNext, "F");
+    Wpl("G1", 1, "F", c.type);
+    Ers("G1", "F", c.replacement, "EV", "EB");
+    for (const std::string& b : c.bookings)
+      Bch(std::stoi(b.substr(0, 8)), std::stoi(b.substr(9, 2)), std::stoi(b.substr(11, 2)), std::stoi(b.substr(14)));
+    qel::Run().bDebug = 1;
+    testing::internal::CaptureStdout();
+    AbrTagParam p = Run1(kD);
+    const std::string out = testing::internal::GetCapturedStdout();
+    qel::Run().bDebug = 0;
+    EXPECT_NE(out.find(std::string("Schicht (Original): ") + c.ownScore + "\n"), std::string::npos);
+    EXPECT_NE(out.find(std::string("Schicht (Ersatz): ") + c.replacementScore + "\n"), std::string::npos);
+    EXPECT_EQ(ztg.ZtgAzt, c.replacement);
+    EXPECT_EQ(std::string(ztg.ZtgVra.c_str()) + " " + ztg.ZtgBsd.c_str(), "EV EB");
+    EXPECT_EQ(p.bErsatzSchicht, 1);
+    EXPECT_EQ(List(p), c.bookings);
+  }
+}
+
 TEST_F(ShiftRecognitionTest, ReplacementLosingAllItsBookingsFallsBackToTheOwnShift) {
   Shifts();
   Ztg(kD, "N");

@@ -121,6 +121,12 @@ TEST_F(StandbyEvaluationTest, CallOutsInsideAcrossAndAroundTheStandby) {
        {"1700-1800 ARB/- 100 60", "1800-1900 BRS ANW/- 100 S 60", "1900-2000 BRS UNB/B 50 S O 30",
         "2000-2200 BRS ANW/- 100 S 120", "2200-2300 ARB/- 100 60"},
        "UST=-180 BRS=180 "},
+      // Kind 2 taking the standby share off the presence: a break has none to give.
+      {{{"1700", "1900"}, {"1900", "2000"}, {"2000", "2300"}},
+       Line(2, 1080, 1320, 25, 0, 0, 2),
+       {"1700-1800 ARB/- 100 60", "1800-1900 BRS ANW/- 75 S 45", "1900-2000 BRS ANW/0 75 S O 45",
+        "2000-2200 BRS ANW/- 75 S 90", "2200-2300 ARB/- 100 60"},
+       "UST=-45 "},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     ClearDayState();

@@ -266,5 +266,47 @@ TEST_F(InnerDayE2E, WorkPastMidnight) {
             (Strings{"2024-03-05 06:00:00|2024-03-05 12:00:00"}));
 }
 
+TEST_F(InnerDayE2E, AStandbyDayPostsOnTheDaysCostObject) {
+  Exec("insert into Nek130Zkt (ZktNum) values ('BRA')");
+  // Standby 17:00-19:00 after the day's work, a fifth of it credited on BRA.
+  Exec(
+      "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Bsa, Bm1Ein, Bm1Wtg, Bm1Gew, Bm1Gee, Bm1Uvo, Bm1Ubi, "
+      "Bm1Zkt, Bm1Anw, Bm1Zke) values ('BM', 1, ?1, 1, 0, -9, 20, 100, 1020, 1140, 'BRA', 0, '')",
+      {test::Stamp(20240101)});
+  Exec("insert into Nek324Brz (BrzPnr, BrzDtm, BrzBmd) values (?1, ?2, 'BM')", {kP, test::Stamp(kMo)});
+  Booking(kMo, 7, 30, 21);
+  Booking(kMo, 16, 30, 30);
+  Result r = Range(kMo, kMo);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(Rows("select ZkbZkt, ZkbKst, ZkbStd from Nek331Zkb where ZkbZtr = 1 and ZkbDtm = " + Day(kMo) +
+                 " order by ZkbZkt, ZkbKst"),
+            (Strings{"ANW|K1|510", "BRA|K1|24", "GLZ|K1|30", "IST|K1|540", "PAU|K1|30", "SOL|K1|480"}));
+}
+
+// Kind-2 standby over the noon gap, its share taken off presence: the gap is
+// a break, no presence, and gives up nothing; the day stands as without standby.
+TEST_F(InnerDayE2E, ABreakDuringStandbyThatWeightsPresenceKeepsItsMinutes) {
+  Exec("update Nek140Azv set AzvPsm = ''");  // the gap is the break
+  Exec("insert into Nek130Zkt (ZktNum) values ('BRK')");
+  Exec(
+      "insert into Nek157Bm1 (Bm1Num, Bm1Lfd, Bm1Gvo, Bm1Bsa, Bm1Ein, Bm1Wtg, Bm1Gew, Bm1Gee, Bm1Uvo, Bm1Ubi, "
+      "Bm1Zkt, Bm1Anw, Bm1Zke) values ('BM', 1, ?1, 2, 2, -9, 25, 0, 720, 780, 'BRK', 0, '')",
+      {test::Stamp(20240101)});
+  Exec("insert into Nek324Brz (BrzPnr, BrzDtm, BrzBmd) values (?1, ?2, 'BM')", {kP, test::Stamp(kMo)});
+  for (int32_t d : {kMo, kDi}) {
+    Booking(d, 8, 0, 21);
+    Booking(d, 12, 0, 30);
+    Booking(d, 13, 0, 21);
+    Booking(d, 17, 0, 30);
+  }
+  Result r = Range(kMo, kDi);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|480", "IST|480", "SOL|480"}));
+  EXPECT_EQ(Accounts(kDi), Accounts(kMo));
+  EXPECT_EQ(Balance(kMo), "480|0|0|0|0|0|480|0|0|0");
+}
+
 }  // namespace
 }  // namespace qel::e2e
