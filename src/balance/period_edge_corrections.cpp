@@ -1,6 +1,5 @@
 #include "balance/period_edge_corrections.h"
 
-#include "balance/week_sums.h"
 #include "dayeval/accounting_period.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
@@ -44,9 +43,9 @@ int32_t NextPeriodStart(const char* pnr, int32_t datum) {
 
 int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
   int32_t ok = 1;
-  // The week posting is summed afresh from the day postings first, so that a
-  // second close of the period does not take the same minutes off again.
-  WochSumBerechnung(pnr, TWBeg, TWEnd);
+  // The week posting is taken as the week sums left it: the driver sums the
+  // weeks again before every period close, and a week-sum run of its own
+  // here would book the week's capping into the next week a second time.
   SQLDeleteNek331ZkbRange(pnr, TWBeg, TWEnd, 4);
 
   if (SQLOpenNek331Zka(pnr, TWBeg, TWEnd) == db::kOk) {

@@ -29,7 +29,8 @@ class EdgeTest : public test::BalanceTest {
 
 // The partial last week of a period ending on Wednesday 28 February 2018:
 // its overtime comes off the week posting, its negative day values are
-// parked as waiting postings. A second run finds the same rows.
+// parked as waiting postings. A second close after the weeks were summed
+// again finds the same rows.
 TEST_F(EdgeTest, PartialLastWeek) {
   Circle("M", 31);
   Employment(20180101, 0, "M");
@@ -41,6 +42,10 @@ TEST_F(EdgeTest, PartialLastWeek) {
   Zkb(20180227, 4, "FEH", -999);  // an earlier waiting posting of these days goes
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
+    // Every close finds the week posting as the week sums before it left it.
+    Sql("delete from Nek331Zkb where ZkbZtr = 2");
+    Zkb(20180226, 2, "UEB", 120);
+    Zkb(20180226, 2, "FEH", -75);
     EXPECT_EQ(KorrTeilWochePrdEndSum("P1", 20180226, 20180228), 1);
     EXPECT_EQ(Std(20180226, 2, "UEB"), "0");
     EXPECT_EQ(Std(20180226, 2, "FEH"), "0");
