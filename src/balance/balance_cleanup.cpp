@@ -299,10 +299,12 @@ struct Cleanup {
     SlotAddieren(L, n, g);
   }
 
-  void Rule() {
+  // False when the rule's month does not match: that ends the whole call,
+  // later rules of the set are not looked at.
+  bool Rule() {
     int32_t von = datum, bis = datum;
     if (salZtr > 5) {
-      if (!SalMonthMatches(salZtr, r.Beg, datum / 100 % 100)) return;  // the next rule may match
+      if (!SalMonthMatches(salZtr, r.Beg, datum / 100 % 100)) return false;
       von = AddMonths(datum, salZtr == 8 ? -11 : salZtr == 7 ? -5 : -2);
     }
     if (salZtr == 4) bis = Balance().lWochenEnde;
@@ -324,6 +326,7 @@ struct Cleanup {
       if (salZtr > 5) break;
     }
     SQLCloseNek331ZkbRangeSB();
+    return true;
   }
 };
 
@@ -350,7 +353,7 @@ void Saldenbereinigung(const char* pnr, int32_t datum, int32_t salZtr, int32_t z
   for (;;) {
     int32_t snr = 0;
     if (SQLFetchNek153Sa1(&b.r, &snr) != kSbRow) break;
-    b.Rule();
+    if (!b.Rule()) break;
   }
   SQLCloseNek153Sa1();
 }

@@ -1,6 +1,7 @@
 #include "balance/period_edge_corrections.h"
 
-#include "balance/week_sums.h"
+#include <vector>
+
 #include "dayeval/accounting_period.h"
 #include "db/status.h"
 #include "shared/code_memory.h"
@@ -44,9 +45,9 @@ int32_t NextPeriodStart(const char* pnr, int32_t datum) {
 
 int32_t KorrTeilWochePrdEndSum(const char* pnr, int32_t TWBeg, int32_t TWEnd) {
   int32_t ok = 1;
-  // The week posting is summed afresh from the day postings first, so that a
-  // second close of the period does not take the same minutes off again.
-  WochSumBerechnung(pnr, TWBeg, TWEnd);
+  // The week posting is taken as the week sums left it: the driver sums the
+  // weeks again before every period close, and a week-sum run of its own
+  // here would book the week's capping into the next week a second time.
   SQLDeleteNek331ZkbRange(pnr, TWBeg, TWEnd, 4);
 
   if (SQLOpenNek331Zka(pnr, TWBeg, TWEnd) == db::kOk) {
@@ -179,20 +180,24 @@ void UpdateZtr4M(const char* pnr, int32_t datum, const char* sal) {
   for (int32_t n = 1; n <= 7; ++n) {
     int32_t value = 0, flag = 0;
     if (!MemoReadNek320SvtVt(pnr, datum, n, &value, &flag) || flag != 1) continue;
-    char kmx[6] = {}, kmn[6] = {};
-    if (!SQLReadNek153Sa1KmxKmn(sal, n, kmx, kmn)) continue;
-    for (const char* cap : {kmx, kmn}) {
-      if (cap[0] == '\0') continue;
-      char zz[4][6] = {};
-      SQLReadNek130ZktZzSB(cap, zz[0], zz[1], zz[2], zz[3]);
-      const char* accounts[5] = {cap, zz[0], zz[1], zz[2], zz[3]};
-      for (const char* zkt : accounts) {
-        if (zkt[0] == '\0') continue;
-        int32_t count = 0;
-        if (!SQLCountNek331ZkbZtr4(pnr, zkt, datum, &count) || count == 0) continue;
-        if (SQLMarkNek331ZkbZtr4(pnr, zkt, datum) != db::kOk) {
-          SQLDeleteNek331ZkbZtrM4(pnr, zkt, datum);
-          SQLMarkNek331ZkbZtr4(pnr, zkt, datum);
+    // Every rule of the slot: with a day and a period rule on one account,
+    // the period rule's capping must not slip past a carry set by hand.
+    std::vector<CappingAccounts> rules;
+    if (!SQLReadNek153Sa1KmxKmn(sal, n, &rules)) continue;
+    for (const CappingAccounts& rule : rules) {
+      for (const char* cap : {rule.kmx.c_str(), rule.kmn.c_str()}) {
+        if (cap[0] == '\0') continue;
+        char zz[4][6] = {};
+        SQLReadNek130ZktZzSB(cap, zz[0], zz[1], zz[2], zz[3]);
+        const char* accounts[5] = {cap, zz[0], zz[1], zz[2], zz[3]};
+        for (const char* zkt : accounts) {
+          if (zkt[0] == '\0') continue;
+          int32_t count = 0;
+          if (!SQLCountNek331ZkbZtr4(pnr, zkt, datum, &count) || count == 0) continue;
+          if (SQLMarkNek331ZkbZtr4(pnr, zkt, datum) != db::kOk) {
+            SQLDeleteNek331ZkbZtrM4(pnr, zkt, datum);
+            SQLMarkNek331ZkbZtr4(pnr, zkt, datum);
+          }
         }
       }
     }

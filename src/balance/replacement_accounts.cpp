@@ -129,6 +129,7 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     if (!ReadZktTge(r.EzkEzk, &tage)) {
       ReportDb(CurrentPersonDay(), "Nek130Zkb, Lesen Ersatzzeitkonto im Stamm", 1039,
                "WriteErsatzZkt: SELECT Nek130Zkt");
+      writeIndividualSal(Run().szPnr, Run().lDatum, r.EzkEzk);
       continue;
     }
     int64_t wert = r.EzkWrt;
@@ -152,11 +153,13 @@ int32_t WriteErsatzZkt(const ZkbSatz* zkb) {
     Convert(wert, aew, tage, &z);
     if (z.Std == 0 && z.Tge == 0) continue;
 
+    // A rule whose account or cost assignment cannot be read still earns the
+    // individual credit; a row that cannot be written earns nothing.
     if (CostAssignment(pnr, date, &z) != db::kOk) {
       ReportDb(CurrentPersonDay(), "Nek311Zuo, Nachlesen Kst,Krt,Ktr", 1040, "WriteErsatzZkt: SELECT Nek311Zuo");
+      writeIndividualSal(Run().szPnr, Run().lDatum, z.Zkt);
       continue;
     }
-    // Only a booked row moves the balance and earns the individual credit.
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     const int32_t rc = SQLInsertNek331ZkbErs(&z);
     if (rc == db::kDuplicateKey) {

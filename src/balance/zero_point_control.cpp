@@ -35,8 +35,9 @@ void Correct(const char* pnr, int32_t date, const BsdNpkSatz& bsd, int32_t b) {
   for (int i = 0; i < 3; ++i) {
     const int32_t t = tab.Grenze[i];
     if (tab.Konto[i].empty() || t >= 0 || b >= 0 || b >= t) continue;
-    // The correction account takes the debit the balance gives up.
-    AddKonto(tab.Konto[i], b - t, 1);
+    // The correction account records the amount as a magnitude, as on the
+    // positive side: both postings are t - b.
+    AddKonto(tab.Konto[i], t - b, 1);
     AddKonto(bsd.Zkn, t - b, 1);
     b = t;
   }

@@ -194,14 +194,13 @@ TEST(SalMonatPasstTest, MonthsOfQuarterHalfYearAndYearRules) {
   }
 }
 
-TEST_F(CleanupTest, QuarterRuleTakesTheNewestRowAndPassesOverOtherMonths) {
+TEST_F(CleanupTest, QuarterRuleTakesTheNewestRow) {
   Account("GL3", 3);
   Qel(20240301, 3, {0, 0, 900, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0});
   Qel(20240302, 1, {0, 0, 0, 0, 0, 0, 0});
   Zkb(20240215, 3, "GL3", 100);  // newest row of the range, from an earlier month
   Zkb(20240105, 3, "GL3", 700);
-  Rule(6, 1, "GL3", 0, nullptr, 0, nullptr, 0, nullptr, 1);  // January quarters: not March
-  Rule(6, 2, "GL3", 500, "KAP", 0, nullptr, 0, nullptr, 3);  // March quarters
+  Rule(6, 1, "GL3", 500, "KAP", 0, nullptr, 0, nullptr, 3);  // March quarters
   std::string konten = "XGL3 ";                              // a longer account name holds no other
   Saldenbereinigung("P1", 20240301, 6, 3, konten, &bsv, 0);
   EXPECT_EQ(konten, "XGL3 GL3 ");
@@ -210,6 +209,41 @@ TEST_F(CleanupTest, QuarterRuleTakesTheNewestRowAndPassesOverOtherMonths) {
   EXPECT_EQ(Std(20240105, 3, "GL3"), "700");
   EXPECT_EQ(Std(20240301, 3, "KAP"), "400");
   EXPECT_EQ(Vt(20240401, 3), "- - 500 - - - -");
+}
+
+// A February period of 150 on GL3 and of 150 on GL4, each under a quarter
+// rule of maximum 60: the rules run in their order, and the first one whose
+// month is not February ends the call.
+TEST_F(CleanupTest, TheFirstQuarterRuleOfAnotherMonthEndsTheCall) {
+  Account("GL3", 3);
+  Account("GL4", 4);
+  Assignments(20240201, 20240229);
+  struct Case {
+    const char* what;
+    int32_t beg[3];   // Sa1Beg of the rules in their order: GL3, another GL3 rule, GL4
+    const char* kap;  // capped onto KAP from GL3 and GL4
+    const char* vt;   // carried into March
+  } cases[] = {
+      {"February rules only", {2, 5, 11}, "90 90", "- - 60 60 - - -"},
+      {"a January rule first", {1, 2, 2}, "none none", "none"},
+      {"a January rule between", {2, 1, 2}, "90 none", "- - 60 - - - -"},
+  };
+  for (const Case& c : cases) {
+    Sql("delete from Nek153Sa1");
+    Sql("delete from Nek331Zkb");
+    Sql("delete from Nek320Qel");
+    Qel(20240201, 3, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 150, 150, 0, 0, 0});
+    Zkb(20240201, 3, "GL3", 150);
+    Zkb(20240201, 3, "GL4", 150, "K2");
+    Rule(6, 1, "GL3", 60, "KAP", 0, nullptr, 0, nullptr, c.beg[0]);
+    Rule(6, 2, "GL3", 60, "KAP", 0, nullptr, 0, nullptr, c.beg[1]);
+    Rule(6, 3, "GL4", 60, "KAP", 0, nullptr, 0, nullptr, c.beg[2]);
+    std::string konten;
+    Saldenbereinigung("P1", 20240201, 6, 3, konten, &bsv, 0);
+    EXPECT_EQ(Std(20240201, 3, "KAP") + " " + Std(20240201, 3, "KAP", "K2"), c.kap) << c.what;
+    EXPECT_EQ(Vt(20240301, 3), c.vt) << c.what;
+  }
+  EXPECT_EQ(Reports(), "");
 }
 
 TEST_F(CleanupTest, PeriodCappingsGoIntoTheFollowingPeriod) {

@@ -29,7 +29,8 @@ class EdgeTest : public test::BalanceTest {
 
 // The partial last week of a period ending on Wednesday 28 February 2018:
 // its overtime comes off the week posting, its negative day values are
-// parked as waiting postings. A second run finds the same rows.
+// parked as waiting postings. A second close after the weeks were summed
+// again finds the same rows.
 TEST_F(EdgeTest, PartialLastWeek) {
   Circle("M", 31);
   Employment(20180101, 0, "M");
@@ -41,6 +42,10 @@ TEST_F(EdgeTest, PartialLastWeek) {
   Zkb(20180227, 4, "FEH", -999);  // an earlier waiting posting of these days goes
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
+    // Every close finds the week posting as the week sums before it left it.
+    Sql("delete from Nek331Zkb where ZkbZtr = 2");
+    Zkb(20180226, 2, "UEB", 120);
+    Zkb(20180226, 2, "FEH", -75);
     EXPECT_EQ(KorrTeilWochePrdEndSum("P1", 20180226, 20180228), 1);
     EXPECT_EQ(Std(20180226, 2, "UEB"), "0");
     EXPECT_EQ(Std(20180226, 2, "FEH"), "0");
@@ -114,6 +119,41 @@ TEST_F(EdgeTest, WaitingCappingPostingsUnderAManualCarryForward) {
   EXPECT_EQ(Std(20180301, -4, "KZ1"), "50");
   EXPECT_EQ(Std(20180301, 4, "KAP"), "none");
   EXPECT_EQ(Std(20180301, 4, "UEB"), "10");
+}
+
+// A slot with a day rule and a period rule: a carry set by hand sets aside
+// the waiting postings of every rule's capping accounts.
+TEST_F(EdgeTest, WaitingCappingPostingsOfEveryRuleOfTheSlot) {
+  Account("GLZ", 1);
+  Account("KAP", std::nullopt);
+  Account("KTG", std::nullopt);
+  Sql("insert into Nek320Svt (SvtPnr, SvtDtm, SvtVt1, SvtUgl) values ('P1', ?1, 0, 1)", {Stamp(20180301)});
+  struct Case {
+    const char* what;
+    const char* dayKmx;  // the day rule's capping account, null for none
+    const char* kap;
+    const char* ktg;
+  } cases[] = {
+      {"the day rule without capping account", nullptr, "none -4", "4 none"},
+      {"the day rule with its own", "KTG", "none -4", "none -4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sql("delete from Nek153Sa1");
+    Sql("delete from Nek331Zkb");
+    Sql("insert into Nek153Sa1 (Sa1Num, Sa1Zkt, Sa1Ztr, Sa1Lfn, Sa1Max, Sa1Kmx, Sa1Min) "
+        "values ('S', 'GLZ', 2, 1, 600, ?1, 0), ('S', 'GLZ', 5, 1, 600, 'KAP', 0)",
+        {c.dayKmx ? test::Param(c.dayKmx) : test::Param()});
+    Zkb(20180301, 4, "KAP", 100);
+    Zkb(20180301, 4, "KTG", 20);
+    UpdateZtr4M("P1", 20180301, "S");
+    auto where = [&](const char* zkt) {
+      return std::string(Std(20180301, 4, zkt) == "none" ? "none" : "4") + " " +
+             (Std(20180301, -4, zkt) == "none" ? "none" : "-4");
+    };
+    EXPECT_EQ(where("KAP"), c.kap);
+    EXPECT_EQ(where("KTG"), c.ktg);
+  }
 }
 
 // The balance -8 account capped at 600: the excess goes to "NAA" (balance

@@ -165,8 +165,9 @@ TEST_F(PeriodSumsTest, TargetCorrectionOfSlot7) {
 // February 2024 runs from Thursday to Thursday with partial weeks corrected:
 // the last week's overtime and negative day values come off its week
 // posting, what belongs to the week before the period is added, waiting
-// postings are taken over, the -8 account is capped. A second close, and a
-// close after the weeks were summed again, leave the same rows.
+// postings are taken over, the -8 account is capped. A second close after
+// the weeks were summed again, as the driver sums them before every close,
+// leaves the same rows.
 TEST_F(PeriodSumsTest, ClosingAPeriodTwice) {
   Circle("A", 31);
   Employment(20240101, 0, "A");
@@ -199,11 +200,34 @@ TEST_F(PeriodSumsTest, ClosingAPeriodTwice) {
   EXPECT_EQ(PeriodRows(), "2024-02-01: - 15\n2024-03-01: 105 -\n");
   EXPECT_EQ(Vt(20240301, 3), "105 0 150 0 0 0 0");
   const std::string first = Snapshot();
-  Close(20240201, 20240229);
-  EXPECT_EQ(Snapshot(), first);
   weeks();
   Close(20240201, 20240229);
   EXPECT_EQ(Snapshot(), first);
+  EXPECT_EQ(Reports(), "");
+}
+
+// January 2024 ends on a Wednesday. A week rule caps UEB's 87 minutes of the
+// part 29-31 January at 60 onto K2 (balance 2): the week sums carry the 27
+// into slot 2 of the week row of 5 February once, and the period close,
+// correcting that part, leaves them there.
+TEST_F(PeriodSumsTest, AWeeksCappingAtThePeriodEndIsCarriedOnce) {
+  Circle("A", 31);
+  Employment(20240101, 0, "A");
+  Model(0, 1);
+  Account("K2", 2);
+  Assignments(20240101, 20240205);
+  Sql("insert into Nek153Sa1 (Sa1Num, Sa1Zkt, Sa1Ztr, Sa1Lfn, Sa1Max, Sa1Kmx, Sa1Min) "
+      "values ('SAL', 'UEB', 4, 1, 60, 'K2', 0)");
+  for (int32_t d = 20240129; d <= 20240131; ++d) Day(d, 0, 0);
+  for (int32_t d = 20240201; d <= 20240204; ++d) Qel(d, 1, {0, 27, 0, 0, 0, 0, 0});
+  Zkb(20240129, 1, "UEB", 87);
+  Flush();
+  ASSERT_EQ(WochSumBerechnung("P1", 20240129, 20240204), 1);
+  EXPECT_EQ(Vt(20240205, 2), "0 54 0 0 0 0 0");
+  Close(20240101, 20240131);
+  EXPECT_EQ(Vt(20240205, 2), "0 54 0 0 0 0 0");
+  EXPECT_EQ(Std(20240129, 2, "UEB"), "60");
+  EXPECT_EQ(Std(20240129, 2, "K2"), "27");
   EXPECT_EQ(Reports(), "");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dayeval/account_master.h"
 #include "dayeval/individual_balance.h"
 #include "sql/balance/replacement_rules.h"
 #include "support/posting_fixture.h"
@@ -224,16 +225,41 @@ TEST_F(IndividualBalanceTest, TheMonthsThirdRowCredits59AndOncePerDay) {
   EXPECT_EQ(Rows("select QelSa3 from Nek320Qel where QelDtm = '" + Stamp(20240306) + "'"), (Strings{"58"}));
 }
 
-TEST_F(IndividualBalanceTest, NoCreditWithoutAReplacementRowOrForAnotherCustomer) {
-  tdb->Exec("MANDANT1", "delete from Nek311Zuo");
-  Post("SRC", 30);
-  EXPECT_EQ(Qel(), "0|0|0");
+// A rule whose replacement account or cost assignment cannot be read books
+// no row, but the credit still follows it: the month then holds two rows of
+// 20111, an even count, so 58.
+TEST_F(IndividualBalanceTest, TheCreditFollowsARuleThatBooksNoRow) {
+  struct Case {
+    const char* what;
+    const char* change;
+    const char* fkt;
+    int errNr;
+  } cases[] = {
+      {"no cost assignment", "delete from Nek311Zuo", "WriteErsatzZkt: SELECT Nek311Zuo", 1040},
+      {"the replacement account not in the master", "delete from Nek130Zkt where ZktNum = '20111'",
+       "WriteErsatzZkt: SELECT Nek130Zkt", 1039},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tdb->Exec("MANDANT1", c.change);
+    tdb->Exec("MANDANT1", "update Nek320Qel set QelSa3 = 0");
+    tdb->Exec("MANDANT1", "delete from Nek331Zkb where ZkbZkt = 'VHS'");
+    ResetAccountMaster();
+    Day().salPnr = "";  // a day of its own
+    Post("SRC", 30);
+    EXPECT_EQ(Reports(c.fkt, c.errNr), 1);
+    EXPECT_EQ(Rows("select count(*) from Nek331Zkb where ZkbZkt = '20111'"), Strings{"2"});
+    EXPECT_EQ(Qel(), "0|0|58");
+    EXPECT_EQ(Vhs(), (Strings{Stamp(kTag) + "|K1|0|0|58"}));
+  }
+}
+
+TEST_F(IndividualBalanceTest, NoCreditForAnotherCustomer) {
   tdb->Exec("NEKBASIS", "update Nek112Mnd set MndSto = '05814'");
   ResetIndividualSal();
-  tdb->Exec("MANDANT1",
-            "insert into Nek311Zuo (ZuoPnr, ZuoGvo, ZuoKst, ZuoKtr, ZuoKrt) values "
-            "('P1', ?1, 'KZ', 'TZ', '9')",
-            {Stamp(20240101)});
+  Post("SRC", 30);
+  EXPECT_EQ(Qel(), "0|0|0");
+  tdb->Exec("MANDANT1", "delete from Nek311Zuo");
   Post("SRC", 30);
   EXPECT_EQ(Qel(), "0|0|0");
   EXPECT_EQ(Vhs(), Strings{});

@@ -39,8 +39,7 @@ class ZeroPointControlTest : public test::DbTest {
           "insert into Nek130Zkt (ZktNum, ZktSnr) values ('GLZ', 1)",
           "insert into Nek130Zkt (ZktNum, ZktSnr) values ('K24', 0)",
           "insert into Nek130Zkt (ZktNum, ZktSnr) values ('K12', 0)",
-          // The negative side's correction accounts keep balances of their own,
-          // so their postings keep their sign.
+          // The negative side's correction accounts keep balances of their own.
           "insert into Nek130Zkt (ZktNum, ZktSnr) values ('KN6', 5)",
           "insert into Nek130Zkt (ZktNum, ZktSnr) values ('KN3', 5)"})
       tdb->Exec("MANDANT1", row);
@@ -103,16 +102,17 @@ TEST_F(ZeroPointControlTest, CountdownOutsideTheBandAndTheCorrectionAboveTheThre
   EXPECT_EQ(Run(20240308), "3 3");  // the countdown starts again
 }
 
-TEST_F(ZeroPointControlTest, NegativeCorrectionMirrorsThePositiveOne) {
+TEST_F(ZeroPointControlTest, BelowANegativeThresholdBothPostingsArePositive) {
   tdb->Exec("MANDANT1",
             "update Nek150Bsd set BsdNk1 = 'KN3', BsdNs1 = -300, BsdNk2 = 'KN6', BsdNs2 = -800, BsdNk3 = NULL, "
             "BsdTgn = 1");
   CountdownBefore(20240304, 1);
   DayWith(20240304, -1000);
   EXPECT_EQ(Run(20240304), "0 3");
-  // The balance rises by 200 and 500 and each correction account takes what
-  // it gives up: the postings sum to zero.
-  EXPECT_EQ(Postings(20240304), "GLZ 700, KN3 -500, KN6 -200, ");
+  // -1000 against -800, then -800 against -300: the watched account rises by
+  // 200 and 500, and each threshold's account records the same 200 and 500,
+  // like the accounts above the positive thresholds record what they take.
+  EXPECT_EQ(Postings(20240304), "GLZ 700, KN3 500, KN6 200, ");
 }
 
 TEST_F(ZeroPointControlTest, TheClientVariantMovesWhatLiesAbove2100) {

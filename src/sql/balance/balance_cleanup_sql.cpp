@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/civil_date.h"
 #include "db/families.h"
@@ -339,18 +341,27 @@ int32_t SQLReadNek130ZktZzSB(const char* zkt, char* zz1, char* zz2, char* zz3, c
   return 1;
 }
 
-int32_t SQLReadNek153Sa1KmxKmn(const char* num, int32_t snr, char* kmx, char* kmn) {
-  Fixed<5> x, m;
+int32_t SQLReadNek153Sa1KmxKmn(const char* num, int32_t snr, std::vector<CappingAccounts>* caps) {
+  CappingAccounts c;
+  db::Cursor cur;
   int32_t rc = Sql("select Sa1Kmx, Sa1Kmn from Nek153Sa1, Nek130Zkt where ZktNum = Sa1Zkt and Sa1Num = :1 "
-                   "and ZktSnr = :2")
+                   "and ZktSnr = :2 order by Sa1Ztr, Sa1Lfn, Sa1Zkt")
                    .in(num)
                    .in(snr)
-                   .out(x)
-                   .out(m)
-                   .one();
+                   .out(c.kmx)
+                   .out(c.kmn)
+                   .open(cur);
   if (rc != db::kOk) return 0;
-  std::memcpy(kmx, x.s, x.size() + 1);
-  std::memcpy(kmn, m.s, m.size() + 1);
+  std::vector<CappingAccounts> rows;
+  for (;;) {
+    c = CappingAccounts{};
+    rc = cur.fetch({db::To(c.kmx), db::To(c.kmn)});
+    if (rc != db::kOk) break;
+    rows.push_back(c);
+  }
+  cur.close();
+  if (rc != db::kNoData || rows.empty()) return 0;
+  *caps = std::move(rows);
   return 1;
 }
 

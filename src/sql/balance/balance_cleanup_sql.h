@@ -6,6 +6,7 @@
 // circle lookups. Truth family (1 / 0) unless said; outputs only on success.
 // A slot number outside 1 to 7 fails before any statement.
 #include <cstdint>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/records.h"
@@ -89,8 +90,14 @@ int32_t SQLDeleteNEk320Sv2(const char* pnr, int32_t day);
 int32_t SQLReadNek130ZktSnrSB(const char* zkt, int32_t* snr);  // NULL reads 0
 // Always 1: the linked accounts (6 bytes each), empty when there are none.
 int32_t SQLReadNek130ZktZzSB(const char* zkt, char* zz1, char* zz2, char* zz3, char* zz4);
-// Capping accounts of the set's rule on the accounts of a balance number.
-int32_t SQLReadNek153Sa1KmxKmn(const char* num, int32_t snr, char* kmx, char* kmn);
+// Capping accounts of the set's rules on the accounts of a balance number:
+// every rule's, in the order of period and running number (a slot may have a
+// day and a period rule). 1 with at least one rule, else 0.
+struct CappingAccounts {
+  Fixed<5> kmx;  // above the maximum
+  Fixed<5> kmn;  // below the minimum
+};
+int32_t SQLReadNek153Sa1KmxKmn(const char* num, int32_t snr, std::vector<CappingAccounts>* caps);
 // The Monday after the date's week.
 int32_t SQLReadNek133BakNextWeek(int32_t date, int32_t* next);
 // Cost object (31 bytes) and cost unit (7) of the person's first day

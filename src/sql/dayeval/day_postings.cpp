@@ -137,10 +137,13 @@ int32_t SQLDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const
   for (const std::string& k : kept)
     if (!k.empty() && seen.insert(k).second) accounts.push_back(k);
 
+  // A row of no minutes that carries days (an account kept in days) is no
+  // zero row. Written tight: every kept account lengthens the text towards
+  // the statement limit.
   std::string text =
-      "delete from Nek331Zkb where ZkbPnr = :1 and ZkbDtm >= :2 and ZkbDtm < :3 and ZkbZtr = :4 "
-      "and ZkbStd = 0";
-  for (std::size_t i = 0; i < accounts.size(); ++i) text += " and ZkbZkt <> :" + std::to_string(i + 5);
+      "delete from Nek331Zkb where ZkbPnr=:1 and ZkbDtm>=:2 and ZkbDtm<:3 and ZkbZtr=:4 and ZkbStd=0 "
+      "and coalesce(ZkbTge,0)=0";
+  for (std::size_t i = 0; i < accounts.size(); ++i) text += " and ZkbZkt<>:" + std::to_string(i + 5);
   if (!db::CheckRuntimeLength(text, "SQLDeleteNek331ZkbNull")) return 0;
 
   Sql q(std::move(text));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "db/session.h"
 #include "support/balance_rows.h"
 #include "support/process_state.h"
@@ -172,10 +175,17 @@ TEST_F(CleanupSqlTest, RulesAndLookups) {
   SQLCloseNek153Sa1();
   EXPECT_EQ(seen, "A0:0:1:2:K0:0 A1:1:100:-50::0 A2:2:600:0:K:20241231 ");
 
-  char kmx[6] = "x", kmn[6] = "x";
-  EXPECT_EQ(SQLReadNek153Sa1KmxKmn("S", 2, kmx, kmn), 1);
-  EXPECT_STREQ(kmx, "K");
-  EXPECT_EQ(SQLReadNek153Sa1KmxKmn("S", 1, kmx, kmn), 0);  // rules of two periods on the slot
+  // The capping accounts of every rule of a slot, a day rule before a week rule.
+  Sql("update Nek153Sa1 set Sa1Kmn = 'KN' where Sa1Zkt = 'A1' and Sa1Ztr = 4");
+  auto caps = [](int32_t snr) {
+    std::vector<CappingAccounts> rules(1);
+    std::string s = std::to_string(SQLReadNek153Sa1KmxKmn("S", snr, &rules)) + ":";
+    for (const CappingAccounts& c : rules) s += std::string(" ") + c.kmx.c_str() + "/" + c.kmn.c_str();
+    return s;
+  };
+  EXPECT_EQ(caps(2), "1: K/");
+  EXPECT_EQ(caps(1), "1: / /KN");
+  EXPECT_EQ(caps(5), "0: /");  // no rule: the list is left alone
 
   int32_t next = 0, azr = -5, tag = -5;
   EXPECT_EQ(SQLReadNek133BakNextWeek(20240313, &next), 1);

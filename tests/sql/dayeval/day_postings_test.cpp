@@ -57,11 +57,13 @@ class DayPostingsTest : public test::DbTest {
     return out;
   }
 
-  void AddZkb(int32_t day, int ztr, const char* zkt, const char* std) {
+  void AddZkb(int32_t day, int ztr, const char* zkt, const char* std, const char* tge = nullptr) {
+    auto opt = [](const char* v) { return v ? std::optional<std::string>(v) : std::nullopt; };
     tdb->Exec("MANDANT1",
-              "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd) "
-              "values ('P1', cast(?1 as integer), ?2, 'K1', 'T1', '0', ?3, cast(?4 as integer))",
-              {std::to_string(ztr), Stamp(day), zkt, std ? std::optional<std::string>(std) : std::nullopt});
+              "insert into Nek331Zkb (ZkbPnr, ZkbZtr, ZkbDtm, ZkbKst, ZkbKtr, ZkbKrt, ZkbZkt, ZkbStd, ZkbTge) "
+              "values ('P1', cast(?1 as integer), ?2, 'K1', 'T1', '0', ?3, cast(?4 as integer), "
+              "cast(?5 as integer))",
+              {std::to_string(ztr), Stamp(day), zkt, opt(std), opt(tge)});
   }
 };
 
@@ -221,19 +223,20 @@ TEST_F(DayPostingsTest, ZeroRowDeleteKeepsTheListedAccounts) {
     std::vector<std::string> kept;
     std::vector<std::string> left;  // accounts of the day's period-1 rows afterwards
   } cases[] = {
-      {"empty list", {}, {"GLZ"}},
-      {"note account kept", {"URL"}, {"GLZ", "URL"}},
-      {"twice and an empty entry", {"URL", "", "URL"}, {"GLZ", "URL"}},
-      {"two accounts", {"KRK", "URL"}, {"GLZ", "KRK", "URL"}},
+      {"empty list", {}, {"ERT", "GLZ"}},
+      {"note account kept", {"URL"}, {"ERT", "GLZ", "URL"}},
+      {"twice and an empty entry", {"URL", "", "URL"}, {"ERT", "GLZ", "URL"}},
+      {"two accounts", {"KRK", "URL"}, {"ERT", "GLZ", "KRK", "URL"}},
   };
   for (const Case& c : cases) {
     tdb->Exec("MANDANT1", "delete from Nek331Zkb");
     AddZkb(20240305, 1, "AMA", "0");
     AddZkb(20240305, 1, "URL", "0");
-    AddZkb(20240305, 1, "KRK", "0");
+    AddZkb(20240305, 1, "KRK", "0", "0");
     AddZkb(20240305, 1, "GLZ", "30");
-    AddZkb(20240305, 3, "AMA", "0");  // another period type
-    AddZkb(20240306, 1, "AMA", "0");  // another day
+    AddZkb(20240305, 1, "ERT", "0", "1");  // an account kept in days: one day, no minutes
+    AddZkb(20240305, 3, "AMA", "0");       // another period type
+    AddZkb(20240306, 1, "AMA", "0");       // another day
     AddZkb(20240305, 1, "NUL", nullptr);
     EXPECT_EQ(SQLDeleteNek331ZkbNull("P1", 20240305, 1, c.kept), 1) << c.what;
     EXPECT_EQ(SQLDeleteNek331ZkbNull("P1", 20240305, 1, c.kept), 1) << c.what;  // nothing left to delete
@@ -252,7 +255,7 @@ TEST_F(DayPostingsTest, ZeroRowDeleteKeepsTheListedAccounts) {
 TEST_F(DayPostingsTest, ZeroRowDeleteOverTheStatementLimitRunsNothing) {
   AddZkb(20240305, 1, "AMA", "0");
   std::vector<std::string> kept;
-  for (int i = 0; i < 16; ++i) kept.push_back("A" + std::to_string(i));
+  for (int i = 0; i < 17; ++i) kept.push_back("A" + std::to_string(i));
   db::SetOverlongHandler(RecordOverlong);
   routineSeen.clear();
   EXPECT_EQ(SQLDeleteNek331ZkbNull("P1", 20240305, 1, kept), 1);
@@ -262,7 +265,7 @@ TEST_F(DayPostingsTest, ZeroRowDeleteOverTheStatementLimitRunsNothing) {
   EXPECT_EQ(SQLDeleteNek331ZkbNull("P1", 20240305, 1, kept), 1);
   EXPECT_TRUE(routineSeen.empty());
 
-  kept.push_back("A16");
+  kept.push_back("A17");
   ASSERT_EQ(db::Db().Commit(), 0);
   AddZkb(20240305, 1, "AMA", "0");
   db::Db().ResetStats();
