@@ -9,10 +9,7 @@
 namespace qel {
 namespace {
 
-using db::Ind;
 using db::Sql;
-
-constexpr Ind W = Ind::Without;
 
 db::Cursor curZkaBs1;
 db::Cursor curZknBs1;
@@ -21,14 +18,16 @@ db::Cursor curZknBs1;
 constexpr const char* kHasLine =
     " and exists (select 1 from Nek150Bs1 b where b.Bs1Num = :4 and b.Bs1Ttp = z.ZtgTtp and b.Bs1Ztr = :5)";
 
+// Rows written by other programs may leave columns NULL: they read as empty
+// text or 0, as the reconciliation's readers take them, so one such row
+// neither ends the cursor nor takes over the previous row's values.
 std::vector<db::Dest> Dests(ZkaSatz& r, Fixed<3>& ttp, bool zkn) {
-  std::vector<db::Dest> d = {db::To(r.Pnr, W), db::ToDate(r.Dtm, W), db::To(r.Std, W), db::To(r.Lfn, W),
-                             db::To(r.Zkm, W), db::To(r.Zus, W),     db::To(r.Kst, W), db::To(r.Ktr, W),
-                             db::To(r.Krt, W), db::To(r.Von, W),     db::To(r.Bis, W), db::To(r.Sto, W),
-                             db::To(r.Prz, W), db::To(ttp, W)};
+  std::vector<db::Dest> d = {db::To(r.Pnr), db::ToDate(r.Dtm), db::To(r.Std), db::To(r.Lfn), db::To(r.Zkm),
+                             db::To(r.Zus), db::To(r.Kst),     db::To(r.Ktr), db::To(r.Krt), db::To(r.Von),
+                             db::To(r.Bis), db::To(r.Sto),     db::To(r.Prz), db::To(ttp)};
   if (zkn) {
-    d.push_back(db::To(r.Zu1, W));
-    d.push_back(db::To(r.Pr1, W));
+    d.push_back(db::To(r.Zu1));
+    d.push_back(db::To(r.Pr1));
   }
   return d;
 }
@@ -44,7 +43,7 @@ int32_t Open(const char* text, db::Cursor& c, const char* pnr, int32_t from, int
 }
 
 int32_t Fetch(db::Cursor& c, ZkaSatz* rec, Fixed<3>* ttp, bool zkn) {
-  ZkaSatz r = *rec;
+  ZkaSatz r;
   Fixed<3> t;
   int32_t rc = c.fetch(Dests(r, t, zkn));
   if (rc != db::kOk) return rc;
