@@ -23,7 +23,7 @@ struct ZkaSatz {
   int32_t Std = 0;  // minutes still standing
   int32_t Sto = 0;  // minutes as first posted
   int32_t Prz = 0;
-  Fixed<5> Zu1;  // Nek331Zkn rows only
+  Fixed<5> Zu1;  // the second surcharge share
   int32_t Pr1 = 0;
 };
 

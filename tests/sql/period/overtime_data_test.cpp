@@ -153,8 +153,8 @@ TEST_F(OvertimeDataTest, OvertimeRowsSumsAndBalanceSlots) {
     EXPECT_EQ(got, (std::vector<std::string>{"20240304/3/50/60WT", "20240304/7/40/40WT", "20240305/2/30/30WT"}));
     EXPECT_EQ(std::string(r.Pnr) + r.Zkm.c_str() + r.Zus.c_str() + r.Kst.c_str() + r.Ktr.c_str() + r.Krt.c_str(),
               "P1M1ZUSK1T0");
-    EXPECT_EQ((std::vector{r.Von, r.Bis, r.Prz, r.Pr1}), (std::vector{480, 540, 25, f == 1 ? 50 : 0}));
-    EXPECT_EQ(r.Zu1, f == 1 ? "ZU1" : "");
+    EXPECT_EQ((std::vector{r.Von, r.Bis, r.Prz, r.Pr1}), (std::vector{480, 540, 25, 50}));
+    EXPECT_EQ(r.Zu1, "ZU1");
     families[f].close();
   }
 
@@ -234,6 +234,8 @@ TEST_F(OvertimeDataTest, OvertimeRowsReadNullColumnsAsEmptyOrZero) {
       {"Bis", [](const ZkaSatz& r) { return std::to_string(r.Bis); }, "540", "0"},
       {"Std", [](const ZkaSatz& r) { return std::to_string(r.Std); }, "30", "0"},
       {"Prz", [](const ZkaSatz& r) { return std::to_string(r.Prz); }, "25", "0"},
+      {"Zu1", [](const ZkaSatz& r) { return std::string(r.Zu1.c_str()); }, "ZU1", ""},
+      {"Pr1", [](const ZkaSatz& r) { return std::to_string(r.Pr1); }, "50", "0"},
   };
   using OpenFn = int32_t (*)(const char*, int32_t, int32_t, const char*, const char*, int32_t);
   using FetchFn = int32_t (*)(ZkaSatz*, Fixed<3>*);
