@@ -182,12 +182,17 @@ bool WidenWeekly(const PersonDay& at, const BsvSatz& bsv) {
     GetAbrPeriode(bsv.Akr.c_str(), r.lBis, &pv, &pb);
     e = (s > pb && pb != 0) ? pb : s;
   }
+  // The end widens on its own: a range from the week's Monday still takes in
+  // the whole week, else the reconciliation works on days it did not rebuild.
   bool changed = false;
   if (n < r.lVon || (closed && n == r.lVon)) {
     r.lVon = n;
     changed = true;
   }
-  if (changed && e > r.lBis) r.lBis = e;
+  if (e > r.lBis) {
+    r.lBis = e;
+    changed = true;
+  }
   if (!changed) return false;
   Reopen(at);
   return true;

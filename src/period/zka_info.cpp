@@ -6,10 +6,14 @@
 
 #include "common/civil_date.h"
 #include "db/status.h"
+#include "shared/error_log.h"
 #include "shared/luall_sql.h"
 
 namespace qel {
 namespace {
+
+// A day whose overtime rows could not be laid into its frame.
+inline constexpr int32_t kFehlerTagAufteilen = 1071;
 
 bool SameAccounts(const ZkaZeitscheibe& a, const ZkaZeitscheibe& b) {
   return a.Zkm == b.Zkm && a.Zus == b.Zus && a.Zu1 == b.Zu1 && a.Kst == b.Kst && a.Ktr == b.Ktr && a.Krt == b.Krt &&
@@ -130,7 +134,7 @@ bool CZkaInfo::LoadPeriode(const char* pnr, int32_t von, int32_t bis, const char
       LoadFrames(m_Pnr, von, bis);
       framesRead = true;
     }
-    SplitTag(i);
+    SplitReported(i);
   }
   return true;
 }
@@ -190,7 +194,7 @@ bool CZkaInfo::LoadTage(const char* pnr, int32_t von, int32_t bis, const char* k
         LoadFrames(m_Pnr, von, bis);
         framesRead = true;
       }
-      SplitTag(i);
+      SplitReported(i);
     }
     int32_t next = 0;
     rc = SQLGetDateAdd(day, 0, 1, &next);
@@ -310,18 +314,30 @@ void CZkaInfo::FillGaps(const ZkaZeitscheibe& row, ZkaTag& slot) {
   slot.Unplaced += r + carry;
 }
 
+// The time-dependent supplements of such a day are lost; the report makes
+// that seen.
+void CZkaInfo::SplitReported(int32_t i) {
+  if (SplitTag(i)) return;
+  const ZkaTag* slot = GetSlot(i);
+  WriteErrorLog(0, "Zeitscheiben: Tagesrahmen konnte nicht gelesen werden", m_Pnr, slot ? slot->Dtm : 0,
+                kFehlerTagAufteilen, m_SplitRead, kLogTypNone);
+}
+
 bool CZkaInfo::SplitTag(int32_t i) {
+  m_SplitRead = "";
   ZkaTag* slot = GetSlot(i);
   if (!slot) return false;
   const DayFrame* f =
       Frame(slot->Dtm, slot->Zeilen.empty() ? static_cast<const char*>(m_Pnr) : slot->Zeilen.front().Pnr.c_str());
   if (f->TagRc != db::kOk) {
     m_RC = f->TagRc;
+    m_SplitRead = "SQLReadNek327TagUhrEnd";
     return false;
   }
   int32_t s = ParseHHMM(f->Uhr), e = ParseHHMM(f->End);
   if (f->AzvRc != db::kOk) {
     m_RC = f->AzvRc;
+    m_SplitRead = "SQLReadNek140AzvTag";
     return false;
   }
   AzvInfo azv = f->Azv;

@@ -55,6 +55,9 @@ class CZkaInfo {
   int32_t GetRC() const { return m_RC; }
 
  private:
+  // A loader's split: a failure is reported for the person and day, and the
+  // slot keeps its rows as read.
+  void SplitReported(int32_t i);
   // The frames of the timed days, read with one cursor.
   bool LoadFrames(const char* pnr, int32_t von, int32_t bis);
   const DayFrame* Frame(int32_t date, const char* pnr);
@@ -64,6 +67,7 @@ class CZkaInfo {
 
   CText m_Pnr;
   int32_t m_RC = 0;
+  const char* m_SplitRead = "";  // the read the last split failed on
   std::vector<ZkaTag> m_Slots;
   ZkaTag m_Work;  // the split's work slot, empty between calls
   std::map<int32_t, DayFrame> m_Frames;

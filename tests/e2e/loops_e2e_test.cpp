@@ -21,6 +21,7 @@
 #include "common/civil_date.h"
 #include "e2e/harness.h"
 #include "e2e/loop_fixture.h"
+#include "support/process_state.h"
 
 namespace qel::e2e {
 namespace {
@@ -317,6 +318,63 @@ TEST_F(LoopsE2E, WeeklyModelWidensAWednesdayStartToItsWholeWeek) {
   EXPECT_EQ(w->Walked(), expect);
   EXPECT_EQ(Scalar("select LbrDtm from Nek320Lbr").substr(0, 10), "2024-03-04");
   EXPECT_EQ(Scalar("select Lb3Dtm from Nek320Lb3").substr(0, 10), "2024-03-04");
+}
+
+// A week whose Tuesday is missing and whose Wednesday and Thursday carry
+// overtime: the weekly reconciliation offsets one against the other.
+TEST_F(LoopsE2E, WeeklyModelWidensAMondayStartToItsWholeWeekSoARunAgainChangesNothing) {
+  w->Base(1);
+  auto exec = [&](const std::string& sql, const std::vector<test::Param>& p = {}) { db->Exec("MANDANT1", sql, p); };
+  exec("update Nek150Bsd set BsdZkt = 'SOL'");
+  exec("update Nek140Azv set AzvGlv = 420, AzvGlb = 1140, AzvKev = 540, AzvKeb = 900, AzvSol = 480, AzvAtb = 1440");
+  exec("insert into Nek140Azv (AzvNum, AzvGvo, AzvSol, AzvAzp, AzvAtb) values ('S0', ?1, 0, 'A1', 1440)",
+       {test::Stamp(20000101)});
+  exec("update Nek141Azp set AzpZgs = 0");
+  exec("insert into Nek131Fcd (FcdNum, FcdTyp, FcdZwt) values ('0', 0, 0)");
+  for (const char* k : {"SOL", "ANW", "IST", "FEH", "UEW"})
+    exec(std::string("insert into Nek130Zkt (ZktNum) values ('") + k + "')");
+  exec("insert into Nek130Zkt (ZktNum, ZktPri) values ('MEH', 0)");
+  exec("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Zkm, Bs1Prz, Bs1Ztr) values ('B1', 'AT', 1440, 'MEH', 0, 6)");
+  exec("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Zkm, Bs1Prz, Bs1Ztr) values ('B1', 'AT', 2400, 'UEW', 0, 1)");
+  w->Person("00000001", 20240101);
+  w->Days("00000001", 20240226, 20240317);
+  exec("update Nek329Ztg set ZtgKst = 'K1', ZtgKtr = 'T1', ZtgKrt = '0'");
+  for (int32_t d : {20240302, 20240303, 20240309, 20240310, 20240316, 20240317})
+    exec("update Nek329Ztg set ZtgAzt = 'S0' where ZtgVon = ?1", {test::Stamp(d)});
+  // Monday 8 hours, Tuesday none, Wednesday 10, Thursday 9:30, Friday 8.
+  for (auto [d, go] :
+       std::vector<std::pair<int32_t, int>>{{20240304, 900}, {20240306, 1020}, {20240307, 990}, {20240308, 900}}) {
+    for (auto [fkt, at] : {std::pair{21, 420}, std::pair{30, go}})
+      exec(
+          "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) values ('00000001', ?1, ?2, "
+          "cast(?3 as integer), '0')",
+          {test::Stamp(d), test::Stamp(d, at / 60, at % 60), N(fkt)});
+  }
+  auto results = [&] {
+    std::string out;
+    for (const char* sql : {"select ZkbZtr, ZkbDtm, ZkbZkt, ZkbStd, ZkbSto from Nek331Zkb order by 1, 2, 3",
+                            "select ZkaDtm, ZkaZkm, ZkaStd, ZkaSto from Nek331Zka order by 1, 2",
+                            "select QelZtr, QelDtm, QelSol, QelMab, QelFhz from Nek320Qel order by 1, 2"})
+      for (const test::Row& row : db->Query("MANDANT1", sql)) out += test::RowText(row) + ";";
+    return out;
+  };
+  // The whole week once, then its Monday and Tuesday twice: every run
+  // evaluates the whole week and leaves the same rows.
+  Result r = Range("00000001", "00000001", 20240304, 20240310);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::string once = results();
+  EXPECT_NE(once.find("2024-03-06 00:00:00|MEH|0|120;2024-03-07 00:00:00|MEH|0|90;"), std::string::npos) << once;
+  EXPECT_NE(once.find("1|2024-03-05 00:00:00|FEH|270|"), std::string::npos) << once;
+  std::string week;
+  for (int32_t d = 20240304; d <= 20240310; ++d) week += "00000001 " + Iso(d) + ";";
+  for (int run = 1; run <= 2; ++run) {
+    db->Exec("NEKBASIS", "delete from Nek001Log");
+    r = Range("00000001", "00000001", 20240304, 20240305);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(w->Walked(), week) << "run " << run;
+    EXPECT_EQ(results(), once) << "run " << run;
+    EXPECT_EQ(Scalar("select Lb2Dbi from Nek320Lb2").substr(0, 10), "2024-03-10");
+  }
 }
 
 TEST_F(LoopsE2E, PeriodPassesAfterTheLastDayInTheirOrder) {

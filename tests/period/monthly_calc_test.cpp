@@ -107,6 +107,31 @@ TEST_F(MonthlyCalcTest, PiecesBelowTheTargetAndBetweenTheLimits) {
   EXPECT_NE(log.find("Ende Monatsberechnung Pnr: P1\n"), std::string::npos);
 }
 
+TEST_F(MonthlyCalcTest, AnOvertimeRowWithANullColumnKeepsTheLaterDays) {
+  Row(20240304, 200);
+  Row(20240305, 300);
+  Row(20240306, 400);
+  tdb->Exec("MANDANT1", "update Nek331Zka set ZkaZus = NULL, ZkaVon = NULL, ZkaBis = NULL where ZkaDtm = ?1",
+            {Stamp(20240305)});
+  MonatsberechnungStarten("P1", 20240301, 20240331);
+  // The days after the row are cut on as if it had been read whole.
+  EXPECT_EQ(Postings(),
+            "04 NRM 200\n04 UEB 0\n04 UZ1 -200\n"
+            "05 M1A 200\n05 NRM 100\n05 UEB 0\n05 UZ1 -300\n"
+            "06 M1A 100\n06 M2A 300\n06 UEB 0\n06 UZ1 -400\n");
+  EXPECT_NE(LogText().find("Info: Verarbeiteter Tag: 20240306.\n"), std::string::npos);
+}
+
+TEST_F(MonthlyCalcTest, BothSurchargeSharesOfAnOvertimeRowAreTakenBack) {
+  // 400 minutes with 25 percent on ZUS and 10 percent on ZU2.
+  Row(20240304, 400, "ZUS", 125);
+  tdb->Exec("MANDANT1", "update Nek331Zka set ZkaZu1 = 'ZU2', ZkaPr1 = 110");
+  Zkb("ZUS", 20240304, 100);
+  Zkb("ZU2", 20240304, 40);
+  MonatsberechnungStarten("P1", 20240301, 20240331);
+  EXPECT_EQ(Postings(), "04 M1A 100\n04 NRM 300\n04 UEB 0\n04 UZ1 -400\n04 ZU2 0\n04 ZUS 0\n");
+}
+
 TEST_F(MonthlyCalcTest, WithoutTargetTheSmallestLimitAndModelsThatDoNotRun) {
   tdb->Exec("MANDANT1", "update Nek310Bsv set BsvMon = NULL");
   Row(20240304, 700);

@@ -154,9 +154,9 @@ TEST_F(ReconciliationTest, WeeklyPeriodsOffsetUpToTheRangeEndEachCommitted) {
 
   const auto commits = s->stats().commit;
   EXPECT_EQ(Abgleich("KM", "M1", "P1"), 0);
-  // One commit after each week's offsetting; the last calculation left nothing
-  // open for the final one.
-  EXPECT_EQ(s->stats().commit - commits, 2u);
+  // One commit after each week's offsetting (it takes the week before's
+  // calculation along), and the final one for the last week's calculation.
+  EXPECT_EQ(s->stats().commit - commits, 3u);
   EXPECT_EQ(Committed("UEB", 20240305), "30");
   EXPECT_EQ(Committed("FHL", 20240307), "0");
   EXPECT_EQ(Committed("UEB", 20240312), "0");  // only what the week holds
@@ -192,7 +192,9 @@ TEST_F(ReconciliationTest, EachCompletePeriodGoesToItsCalculation) {
   Overtime(20240305, 90);
   Zkb("FHL", 20240307, -60);
   EXPECT_EQ(Abgleich("KM", "M1", "P1"), 0);
-  EXPECT_EQ(Committed("UEB", 20240305), "90");
+  EXPECT_EQ(Committed("FHL", 20240307), "-60");
+  // The month's calculation took the 90 minutes below its first limit off UEB.
+  EXPECT_EQ(Committed("UEB", 20240305), "0");
   const std::string monthly = FileText("log#monber.txt");
   EXPECT_NE(monthly.find("Zeitraum: 20240301 - 20240331"), std::string::npos) << monthly;
   EXPECT_NE(monthly.find("Zeitraum: 20240401 - 20240430"), std::string::npos);

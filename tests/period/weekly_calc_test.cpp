@@ -101,6 +101,16 @@ TEST_F(WeeklyCalcTest, RunningTotalAcrossDaysAndAlreadyOffsetMinutes) {
             "NRM/1/03-05=30 U25/1/03-05=30 U25/1/03-07=60 U50/1/03-07=40 U50/1/03-08=200");
 }
 
+TEST_F(WeeklyCalcTest, AnOvertimeRowWithANullColumnIsValuedLikeTheOthers) {
+  Week();
+  Row(kMo + 1, 1, 60);
+  Row(kFr, 1, 200);
+  Sql("update Nek331Zka set ZkaZus = NULL, ZkaPrz = NULL where ZkaDtm = " + D(kMo + 1));
+  Wochenberechnung("P1", kMo, kSo);
+  EXPECT_EQ(Rows("ZkbZkt <> 'MAR'"), "U25/1/03-05=60 U25/1/03-08=30 U50/1/03-08=170");
+  EXPECT_NE(LogText().find("Info: Verarbeiteter Tag: 20240305.\n"), std::string::npos);
+}
+
 TEST_F(WeeklyCalcTest, AWeekPastTheTopLimitLeavesLaterWeeksCalculated) {
   Week();
   Ztgs(kMo + 7, kSo + 7);

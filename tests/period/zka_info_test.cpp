@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "db/session.h"
 #include "period/overtime_fixture.h"
+#include "shared/run_state.h"
+#include "support/process_state.h"
 
 namespace qel {
 namespace {
@@ -220,6 +223,53 @@ TEST_F(ZkaInfoTest, LoadTageHasASlotForEveryDayOfTheperiod) {
   EXPECT_EQ(s->Zeilen[1].Zu1, "ZU1");
   EXPECT_EQ(s->Zeilen[1].Pr1, 50);
   EXPECT_EQ(info.GetSlot(5)->Count(), 0);  // a day without rows keeps its slot
+}
+
+TEST_F(ZkaInfoTest, AFailedSplitOfALoadIsReportedForThePersonAndDay) {
+  qel::Run().AusgabeModus = 4;
+  Sql("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr) values ('ABR', 'WT', 2400, 1)");
+  Sql("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr) values ('ABR', 'WT', 9000, 5)");
+  Zka(kTag, 1, "MAR", 70, 70, 600, 670);
+  Zka(kTag, 2, "MAR", 30, 30);
+  struct Case {
+    const char* name;
+    const char* spoil;  // statement that makes the split fail, or none
+    const char* report;
+  } cases[] = {
+      {"the split succeeds", "", ""},
+      {"no day record", "delete from Nek327Tag", "1071|SQLReadNek327TagUhrEnd|P1|2024-03-06 00:00:00"},
+      {"no start in the day record", "update Nek327Tag set TagUhr = NULL",
+       "1071|SQLReadNek327TagUhrEnd|P1|2024-03-06 00:00:00"},
+      {"no shift", "delete from Nek140Azv", "1071|SQLReadNek140AzvTag|P1|2024-03-06 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    for (int32_t ztr : {1, 5}) {
+      SCOPED_TRACE(std::string(c.name) + (ztr == 1 ? ", weekly load" : ", monthly load"));
+      Day(420, 1020);
+      Frame(360, 1200, 420, 1140);
+      if (*c.spoil) Sql(c.spoil);
+      tdb->Exec("NEKBASIS", "delete from Nek001Log");
+      tdb->Exec("NEKBASIS", "delete from Nek001Err");
+      CZkaInfo info;
+      ASSERT_TRUE(ztr == 1 ? info.LoadPeriode("P1", kTag, kTag, "KAL", "ABR", 1)
+                           : info.LoadTage("P1", kTag, kTag, "KAL", "ABR", 5));
+      db::Db().Commit();
+      std::string logged, errors;
+      for (const test::Row& r : tdb->Query("NEKBASIS", "select LogTErr, LogFkt, LogPnr, LogDtm from Nek001Log"))
+        logged += test::RowText(r);
+      for (const test::Row& r : tdb->Query("NEKBASIS", "select ErrKey, ErrPnr, ErrDat from Nek001Err"))
+        errors += test::RowText(r);
+      EXPECT_EQ(logged, c.report);
+      if (*c.report) {
+        EXPECT_EQ(errors, "1071|P1|2024-03-06 00:00:00");
+        // The slot goes on as read.
+        EXPECT_EQ(Text(*info.GetSlot(0)), "600-670* M MAR 70, 0-0 M MAR 30");
+      } else {
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(Text(*info.GetSlot(0)), "420-600 M MAR 30, 600-670* M MAR 70, 670-1020 0  0");
+      }
+    }
+  }
 }
 
 TEST(ZkaInfoParse, ParseHHMM) {

@@ -9,10 +9,7 @@
 namespace qel {
 namespace {
 
-using db::Ind;
 using db::Sql;
-
-constexpr Ind W = Ind::Without;
 
 db::Cursor curZkaBs1;
 db::Cursor curZknBs1;
@@ -21,32 +18,29 @@ db::Cursor curZknBs1;
 constexpr const char* kHasLine =
     " and exists (select 1 from Nek150Bs1 b where b.Bs1Num = :4 and b.Bs1Ttp = z.ZtgTtp and b.Bs1Ztr = :5)";
 
-std::vector<db::Dest> Dests(ZkaSatz& r, Fixed<3>& ttp, bool zkn) {
-  std::vector<db::Dest> d = {db::To(r.Pnr, W), db::ToDate(r.Dtm, W), db::To(r.Std, W), db::To(r.Lfn, W),
-                             db::To(r.Zkm, W), db::To(r.Zus, W),     db::To(r.Kst, W), db::To(r.Ktr, W),
-                             db::To(r.Krt, W), db::To(r.Von, W),     db::To(r.Bis, W), db::To(r.Sto, W),
-                             db::To(r.Prz, W), db::To(ttp, W)};
-  if (zkn) {
-    d.push_back(db::To(r.Zu1, W));
-    d.push_back(db::To(r.Pr1, W));
-  }
-  return d;
+// Rows written by other programs may leave columns NULL: they read as empty
+// text or 0, as the reconciliation's readers take them, so one such row
+// neither ends the cursor nor takes over the previous row's values.
+std::vector<db::Dest> Dests(ZkaSatz& r, Fixed<3>& ttp) {
+  return {db::To(r.Pnr), db::ToDate(r.Dtm), db::To(r.Std), db::To(r.Lfn), db::To(r.Zkm), db::To(r.Zus),
+          db::To(r.Kst), db::To(r.Ktr),     db::To(r.Krt), db::To(r.Von), db::To(r.Bis), db::To(r.Sto),
+          db::To(r.Prz), db::To(ttp),       db::To(r.Zu1), db::To(r.Pr1)};
 }
 
 int32_t Open(const char* text, db::Cursor& c, const char* pnr, int32_t from, int32_t to, const char* model,
-             int32_t kind, bool zkn) {
+             int32_t kind) {
   ZkaSatz shape;
   Fixed<3> ttp;
   Sql q(text);
   q.in(pnr).inDate(from).inDate(AddDays(to, 1)).in(model).in(kind);
-  for (const db::Dest& d : Dests(shape, ttp, zkn)) q.out(d);
+  for (const db::Dest& d : Dests(shape, ttp)) q.out(d);
   return q.open(c);
 }
 
-int32_t Fetch(db::Cursor& c, ZkaSatz* rec, Fixed<3>* ttp, bool zkn) {
-  ZkaSatz r = *rec;
+int32_t Fetch(db::Cursor& c, ZkaSatz* rec, Fixed<3>* ttp) {
+  ZkaSatz r;
   Fixed<3> t;
-  int32_t rc = c.fetch(Dests(r, t, zkn));
+  int32_t rc = c.fetch(Dests(r, t));
   if (rc != db::kOk) return rc;
   *rec = r;
   *ttp = t;
@@ -148,18 +142,20 @@ int32_t SQLDeleteNek331ZkbZtr(const char* pnr, int32_t from, int32_t to, int32_t
 
 int32_t SQLOpenNek331ZkaBs1(const char* pnr, int32_t from, int32_t to, const char* /*kal*/, const char* model,
                             int32_t kind) {
+  // The second surcharge share too: the monthly calculation takes it back
+  // from overtime rows as from normal-time rows.
   static const std::string text =
       std::string(
           "select a.ZkaPnr, a.ZkaDtm, a.ZkaStd, a.ZkaLfn, a.ZkaZkm, a.ZkaZus, a.ZkaKst, a.ZkaKtr, a.ZkaKrt,"
-          " a.ZkaVon, a.ZkaBis, a.ZkaSto, a.ZkaPrz, z.ZtgTtp from Nek331Zka a"
+          " a.ZkaVon, a.ZkaBis, a.ZkaSto, a.ZkaPrz, z.ZtgTtp, a.ZkaZu1, a.ZkaPr1 from Nek331Zka a"
           " join Nek329Ztg z on z.ZtgPnr = a.ZkaPnr and z.ZtgVon = a.ZkaDtm"
           " where a.ZkaPnr = :1 and a.ZkaDtm >= :2 and a.ZkaDtm < :3"
           " and a.ZkaZkm is not null and a.ZkaZkm <> '' and a.ZkaSto > 0") +
       kHasLine + " order by a.ZkaDtm, a.ZkaLfn";
-  return Open(text.c_str(), curZkaBs1, pnr, from, to, model, kind, false);
+  return Open(text.c_str(), curZkaBs1, pnr, from, to, model, kind);
 }
 
-int32_t SQLFetchNek331ZkaBs1(ZkaSatz* rec, Fixed<3>* ttp) { return Fetch(curZkaBs1, rec, ttp, false); }
+int32_t SQLFetchNek331ZkaBs1(ZkaSatz* rec, Fixed<3>* ttp) { return Fetch(curZkaBs1, rec, ttp); }
 
 int32_t SQLCloseNek331ZkaBs1() {
   curZkaBs1.close();
@@ -176,10 +172,10 @@ int32_t SQLOpenNek331ZknBs1(const char* pnr, int32_t from, int32_t to, const cha
           " where a.ZknPnr = :1 and a.ZknDtm >= :2 and a.ZknDtm < :3"
           " and a.ZknZkn is not null and a.ZknZkn <> '' and a.ZknSto > 0") +
       kHasLine + " order by a.ZknDtm, a.ZknLfn";
-  return Open(text.c_str(), curZknBs1, pnr, from, to, model, kind, true);
+  return Open(text.c_str(), curZknBs1, pnr, from, to, model, kind);
 }
 
-int32_t SQLFetchNek331ZknBs1(ZkaSatz* rec, Fixed<3>* ttp) { return Fetch(curZknBs1, rec, ttp, true); }
+int32_t SQLFetchNek331ZknBs1(ZkaSatz* rec, Fixed<3>* ttp) { return Fetch(curZknBs1, rec, ttp); }
 
 int32_t SQLCloseNek331ZknBs1() {
   curZknBs1.close();

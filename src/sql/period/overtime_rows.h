@@ -23,7 +23,7 @@ struct ZkaSatz {
   int32_t Std = 0;  // minutes still standing
   int32_t Sto = 0;  // minutes as first posted
   int32_t Prz = 0;
-  Fixed<5> Zu1;  // Nek331Zkn rows only
+  Fixed<5> Zu1;  // the second surcharge share
   int32_t Pr1 = 0;
 };
 
@@ -44,8 +44,8 @@ int32_t SQLUpdateNek320QelSaN(const char* pnr, int32_t date, int32_t n);
 int32_t SQLDeleteNek331ZkbZtr(const char* pnr, int32_t from, int32_t to, int32_t ztr);
 
 // Overtime rows in [from, to] with minutes posted, on days whose day type has
-// a line of the model and kind; by day and running number. The calendar is
-// not used.
+// a line of the model and kind; by day and running number. A NULL column
+// reads as empty text or 0. The calendar is not used.
 int32_t SQLOpenNek331ZkaBs1(const char* pnr, int32_t from, int32_t to, const char* kal, const char* model,
                             int32_t kind);
 int32_t SQLFetchNek331ZkaBs1(ZkaSatz* rec, Fixed<3>* ttp);

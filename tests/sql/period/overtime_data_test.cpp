@@ -153,8 +153,8 @@ TEST_F(OvertimeDataTest, OvertimeRowsSumsAndBalanceSlots) {
     EXPECT_EQ(got, (std::vector<std::string>{"20240304/3/50/60WT", "20240304/7/40/40WT", "20240305/2/30/30WT"}));
     EXPECT_EQ(std::string(r.Pnr) + r.Zkm.c_str() + r.Zus.c_str() + r.Kst.c_str() + r.Ktr.c_str() + r.Krt.c_str(),
               "P1M1ZUSK1T0");
-    EXPECT_EQ((std::vector{r.Von, r.Bis, r.Prz, r.Pr1}), (std::vector{480, 540, 25, f == 1 ? 50 : 0}));
-    EXPECT_EQ(r.Zu1, f == 1 ? "ZU1" : "");
+    EXPECT_EQ((std::vector{r.Von, r.Bis, r.Prz, r.Pr1}), (std::vector{480, 540, 25, 50}));
+    EXPECT_EQ(r.Zu1, "ZU1");
     families[f].close();
   }
 
@@ -212,6 +212,61 @@ TEST_F(OvertimeDataTest, OvertimeRowsSumsAndBalanceSlots) {
   ASSERT_EQ(s->Commit(), 0);
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select count(*) from Nek331Zkb where ZkbZtr = 4"), "1");
   EXPECT_EQ(SQLDeleteNek331ZkbZtr("P1", 20240301, 20240310, 4), 1403);
+}
+
+// Rows of other programs may leave a column NULL: the row is delivered with
+// empty text or 0 there, not with the previous row's value, and the rows
+// after it still come.
+TEST_F(OvertimeDataTest, OvertimeRowsReadNullColumnsAsEmptyOrZero) {
+  Sql("insert into Nek150Bs1 (Bs1Num, Bs1Ttp, Bs1Std, Bs1Ztr) values ('ABR', 'WT', 600, 1)");
+  for (int32_t d = 20240304; d <= 20240306; ++d) Ztg(d, "WT");
+  struct Column {
+    const char* name;
+    std::string (*value)(const ZkaSatz&);
+    const char* full;
+    const char* null;
+  } columns[] = {
+      {"Zus", [](const ZkaSatz& r) { return std::string(r.Zus.c_str()); }, "ZUS", ""},
+      {"Kst", [](const ZkaSatz& r) { return std::string(r.Kst.c_str()); }, "K1", ""},
+      {"Ktr", [](const ZkaSatz& r) { return std::string(r.Ktr.c_str()); }, "T", ""},
+      {"Krt", [](const ZkaSatz& r) { return std::string(r.Krt.c_str()); }, "0", ""},
+      {"Von", [](const ZkaSatz& r) { return std::to_string(r.Von); }, "480", "0"},
+      {"Bis", [](const ZkaSatz& r) { return std::to_string(r.Bis); }, "540", "0"},
+      {"Std", [](const ZkaSatz& r) { return std::to_string(r.Std); }, "30", "0"},
+      {"Prz", [](const ZkaSatz& r) { return std::to_string(r.Prz); }, "25", "0"},
+      {"Zu1", [](const ZkaSatz& r) { return std::string(r.Zu1.c_str()); }, "ZU1", ""},
+      {"Pr1", [](const ZkaSatz& r) { return std::to_string(r.Pr1); }, "50", "0"},
+  };
+  using OpenFn = int32_t (*)(const char*, int32_t, int32_t, const char*, const char*, int32_t);
+  using FetchFn = int32_t (*)(ZkaSatz*, Fixed<3>*);
+  struct Family {
+    const char* table;
+    OpenFn open;
+    FetchFn fetch;
+    int32_t (*close)();
+  } families[] = {{"Nek331Zka", SQLOpenNek331ZkaBs1, SQLFetchNek331ZkaBs1, SQLCloseNek331ZkaBs1},
+                  {"Nek331Zkn", SQLOpenNek331ZknBs1, SQLFetchNek331ZknBs1, SQLCloseNek331ZknBs1}};
+  for (const Family& f : families) {
+    const std::string p = std::string(f.table) == "Nek331Zka" ? "Zka" : "Zkn";
+    for (const Column& c : columns) {
+      SCOPED_TRACE(std::string(f.table) + " " + c.name);
+      Sql(std::string("delete from ") + f.table);
+      Zka(f.table, 20240304, 1, "'M1'", 30, "30");
+      Zka(f.table, 20240305, 1, "'M1'", 30, "30");
+      Zka(f.table, 20240306, 1, "'M1'", 30, "30");
+      Sql(std::string("update ") + f.table + " set " + p + c.name + " = NULL where " + p + "Dtm = " + D(20240305));
+      ASSERT_EQ(f.open("P1", 20240301, 20240310, "KAL", "ABR", 1), 0);
+      ZkaSatz r;
+      Fixed<3> ttp;
+      std::vector<std::string> got;
+      int32_t rc;
+      while ((rc = f.fetch(&r, &ttp)) == 0) got.push_back(std::to_string(r.Dtm) + " " + c.value(r));
+      f.close();
+      EXPECT_EQ(rc, 1403);
+      EXPECT_EQ(got, (std::vector<std::string>{"20240304 " + std::string(c.full), "20240305 " + std::string(c.null),
+                                               "20240306 " + std::string(c.full)}));
+    }
+  }
 }
 
 }  // namespace
