@@ -98,7 +98,7 @@ int SetRunMode(int n, char** argv) {
   if (StartsWith(argv[2], "PIPE:")) {
     if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
     r.mode = RunMode::PipeServer;
-    r.szPipeName = std::string("\\\\.\\pipe\\QEL#") + r.szArgSchema.c_str();
+    r.szPipeName = PipeNameOf(argv[2]);
     WriteLogF("***** QEL gestartet. Pipe: %s *****", argv[2] + 5);
     return 0;
   }
@@ -116,14 +116,7 @@ int SetRunMode(int n, char** argv) {
       return 0;
     }
     r.mode = RunMode::QueuePoller;
-    std::string name;
-    if (r.szArgUser == "ALLE")
-      name = r.szArgSchema.c_str();
-    else if (r.szArgUser == "KORR")
-      name = r.szArgSchema.empty() ? std::string() : std::string(r.szArgSchema.c_str()) + "!";
-    else
-      name = r.szArgUser.c_str();
-    r.szPipeName = "\\\\.\\pipe\\" + name;
+    r.szPipeName = PipeNameOf(argv[2]);
     WriteLogF("***** QEL gestartet. Schema: %s User: %s *****", r.szArgSchema.c_str(), r.szArgUser.c_str());
     return 0;
   }
@@ -269,6 +262,19 @@ CredentialsFindings ReadCredentials() {
 }
 
 }  // namespace
+
+std::string PipeNameOf(std::string_view arg) {
+  const bool pipe = arg.substr(0, 5) == "PIPE:", user = arg.substr(0, 5) == "USER:";
+  const std::size_t hash = arg.find('#');
+  if ((!pipe && !user) || hash == std::string_view::npos) return "";
+  const std::string schema(arg.substr(5, hash - 5)), who(arg.substr(hash + 1));
+  if (pipe) return "\\\\.\\pipe\\QEL#" + schema;
+  // The poller's control pipe: "ALLE" listens under the schema, "KORR" under
+  // the schema and "!", anyone else under the user.
+  if (who == "ALLE") return "\\\\.\\pipe\\" + schema;
+  if (who == "KORR") return "\\\\.\\pipe\\" + schema + (schema.empty() ? "" : "!");
+  return "\\\\.\\pipe\\" + who;
+}
 
 void PrintUsage() {
   std::fputs(

@@ -1,10 +1,13 @@
 // The operator's tools as an operator runs them: qel_cred writes the file qel
-// logs in with.
+// logs in with, qel_pipe finds a run's pipe from its argument.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/credentials.h"
@@ -101,6 +104,19 @@ TEST_F(ToolsE2E, CredRefusesWhatQelCouldNotUse) {
     EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
     EXPECT_FALSE(h.Exists("work/cred.ini"));
   }
+}
+
+TEST_F(ToolsE2E, QelPipeNamesThePipeFromTheRunsArgument) {
+  h.WriteCredentials(*db);
+  auto run = std::async(std::launch::async, [&] { return h.Run({"cred.ini", "USER:MANDANT1#KORR"}, 60000, false); });
+  // The control pipe of "KORR" is the schema and "!".
+  for (int i = 0; i < 1000 && !h.Exists("pipes/MANDANT1!"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Result c = h.RunTool("qel_pipe", {"USER:MANDANT1#KORR", "*PID", "*END"});
+  EXPECT_EQ(c.exitCode, 0) << c.err;
+  EXPECT_EQ(c.out.find_first_not_of("0123456789"), c.out.size() - 1) << c.out;
+  Result r = run.get();
+  EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 }  // namespace
