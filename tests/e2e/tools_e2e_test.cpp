@@ -1,5 +1,6 @@
 // The operator's tools as an operator runs them: qel_cred writes the file qel
-// logs in with, qel_pipe finds a run's pipe from its argument.
+// logs in with, qel_pipe finds a run's pipe from its argument, qel_gen
+// refuses what it cannot use.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -117,6 +118,33 @@ TEST_F(ToolsE2E, QelPipeNamesThePipeFromTheRunsArgument) {
   EXPECT_EQ(c.out.find_first_not_of("0123456789"), c.out.size() - 1) << c.out;
   Result r = run.get();
   EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(ToolsE2E, GeneratorRefusesWhatIsNoNumberAndListsItsOptions) {
+  const std::string gen = fs::path(QEL_TOOLS_DIR) / "qel_gen";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"g", "--persons", "abc"}, "qel_gen: --persons wants a number from 1 to 2147483647, not \"abc\"\n"},
+      {{"g", "--days", "7x"}, "qel_gen: --days wants a number from 1 to 2147483647, not \"7x\"\n"},
+      {{"g", "--persons", "0"}, "qel_gen: --persons wants a number from 1 to 2147483647, not \"0\"\n"},
+      {{"g", "--from", "20261131"}, "qel_gen: --from wants a date YYYYMMDD, not \"20261131\"\n"},
+      {{"g", "--seed", "-1"}, "qel_gen: --seed wants a number from 0 to 9223372036854775807, not \"-1\"\n"},
+      {{"g", "--pg", "postgresql:h/db"}, "qel_gen: --pg and --login go together\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+    Result r = h.RunTool(gen, c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(h.Exists("work/g")) << "nothing written";
+  }
+  Result r = h.RunTool(gen, {});
+  EXPECT_EQ(r.exitCode, 2);
+  for (const char* opt : {"--persons N", "--days D", "--from YYYYMMDD", "--seed S", "--first-person K", "--client NAME",
+                          "--pg SERVICE", "--login USER", "--schema-dir DIR"})
+    EXPECT_NE(r.err.find(opt), std::string::npos) << opt;
 }
 
 }  // namespace
