@@ -50,7 +50,9 @@ e2e_generate() {
     e2e_psql postgres -c "drop database if exists $db with (force)" -c "create database $db template template0 encoding 'UTF8' lc_collate 'C' lc_ctype 'C'"
     args+=(--pg "$(e2e_pg_service "$db")")
     # An older revision's generator (refdump.sh REV) logs in as postgres unasked.
-    if "$E2E_BUILD/qel_gen" 2>&1 | grep -q -- --login; then args+=(--login postgres); fi
+    local usage
+    usage=$("$E2E_BUILD/qel_gen" 2>&1 || true)
+    case $usage in *--login*) args+=(--login postgres) ;; esac
   fi
   # The test server trusts its socket: the password is empty.
   "$E2E_BUILD/qel_gen" "${args[@]}" >"$dir/rows.txt" </dev/null
