@@ -13,17 +13,16 @@ namespace {
 
 // One line of fd 0 a byte at a time, so nothing past it is taken from a
 // caller's further input. False on a read error.
-bool ReadLine(std::string* out, bool* any) {
+bool ReadLine(std::string* out) {
   out->clear();
-  *any = false;
+  // Room enough that the secret is not copied about by a growing buffer.
+  out->reserve(1024);
   for (;;) {
     char c = 0;
     const ssize_t n = ::read(0, &c, 1);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
-    if (n == 0) break;
-    *any = true;
-    if (c == '\n') break;
+    if (n == 0 || c == '\n') break;
     out->push_back(c);
   }
   if (!out->empty() && out->back() == '\r') out->pop_back();
@@ -45,8 +44,7 @@ bool PromptedLine(const char* prompt, std::string* out) {
   std::fputs(prompt, stderr);
   std::fflush(stderr);
   ::tcsetattr(0, TCSAFLUSH, &quiet);
-  bool any = false;
-  const bool ok = ReadLine(out, &any);
+  const bool ok = ReadLine(out);
   ::tcsetattr(0, TCSAFLUSH, &old);
   return ok;
 }
@@ -56,8 +54,7 @@ bool PromptedLine(const char* prompt, std::string* out) {
 bool ReadSecret(const char* prompt, bool confirm, std::string* out, std::string* why) {
   Wipe(*out);
   if (!::isatty(0)) {
-    bool any = false;
-    if (ReadLine(out, &any)) return true;
+    if (ReadLine(out)) return true;
     *why = std::string("standard input: ") + std::strerror(errno);
     Wipe(*out);
     return false;
