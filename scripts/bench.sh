@@ -30,7 +30,7 @@ case "${1:-}" in
 esac
 bash scripts/setup.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench --target qel_bench -j "$(nproc)"
+cmake --build build-bench --target qel_bench -j "${QEL_JOBS:-$(nproc)}"
 # Commits that flush to disk vary a lot: medians of five runs unless told otherwise.
 [ $# -gt 0 ] || set -- --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true
@@ -49,7 +49,7 @@ if [ -n "${QEL_BENCH_BEFORE:-}" ]; then
   git archive "$QEL_BENCH_BEFORE" | tar -x -C "$work/before"
   rm -rf "$work/before/bench" && cp -r bench "$work/before/bench"
   cmake -S "$work/before" -B "$work/before/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$work/before/build" --target qel_bench -j "$(nproc)" >/dev/null
+  cmake --build "$work/before/build" --target qel_bench -j "${QEL_JOBS:-$(nproc)}" >/dev/null
   binaries=("before ($QEL_BENCH_BEFORE):$work/before/build/bench/qel_bench" "${binaries[@]}")
 fi
 

@@ -8,7 +8,7 @@ E2E_FROM=${E2E_FROM:-20261116}   # first day of the generated range (a Monday)
 e2e_build() {
   [ -z "${E2E_NOBUILD:-}" ] || return 0
   cmake -S . -B "$E2E_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$E2E_BUILD" --target qel qel_gen -j "$(nproc)" >/dev/null
+  cmake --build "$E2E_BUILD" --target qel qel_gen -j "${QEL_JOBS:-$(nproc)}" >/dev/null
 }
 
 e2e_last_day() {  # DAYS -> yyyymmdd of the range's last day
@@ -49,8 +49,13 @@ e2e_generate() {
   if [ "$backend" = pg ]; then
     e2e_psql postgres -c "drop database if exists $db with (force)" -c "create database $db template template0 encoding 'UTF8' lc_collate 'C' lc_ctype 'C'"
     args+=(--pg "$(e2e_pg_service "$db")")
+    # An older revision's generator (refdump.sh REV) logs in as postgres unasked.
+    local usage
+    usage=$("$E2E_BUILD/qel_gen" 2>&1 || true)
+    case $usage in *--login*) args+=(--login postgres) ;; esac
   fi
-  "$E2E_BUILD/qel_gen" "${args[@]}" >"$dir/rows.txt"
+  # The test server trusts its socket: the password is empty.
+  "$E2E_BUILD/qel_gen" "${args[@]}" >"$dir/rows.txt" </dev/null
 }
 
 # e2e_qel DIR PNRFROM PNRTO FROM TO [OUT] — one range run; the exit code of qel.

@@ -1,5 +1,7 @@
 // Operator's client of a running pipe server or queue poller:
 //   qel_pipe PIPE MESSAGE...     e.g.  qel_pipe 'QEL#MANDANT1' 42 '*PID' '*END'
+// PIPE is the pipe's name, or the run's own argument ("PIPE:MANDANT1#WEB",
+// "USER:MANDANT1#ALLE"), from which the pipe is named as qel names it.
 // Sends each message in turn and prints the answer of keys and "*PID"
 // (waiting up to QEL_PIPE_WAIT seconds, default 600, for a key's "OK").
 #include <cstdio>
@@ -7,17 +9,22 @@
 #include <cstring>
 #include <string>
 
+#include "driver/startup.h"
 #include "platform/pipe.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: qel_pipe PIPE MESSAGE...  (the pipe lives in $QEL_PIPE_DIR)\n");
+    std::fprintf(stderr,
+                 "usage: qel_pipe PIPE MESSAGE...  (PIPE: a pipe's name or the run's PIPE:/USER: argument;\n"
+                 "       the pipe lives in $QEL_PIPE_DIR)\n");
     return 2;
   }
+  std::string pipe = qel::PipeNameOf(argv[1]);
+  if (pipe.empty()) pipe = argv[1];
   qel::platform::PipeClient client;
   std::string why;
-  if (!client.Connect(argv[1], &why)) {
-    std::fprintf(stderr, "qel_pipe: %s: %s\n", qel::platform::PipePath(argv[1]).c_str(), why.c_str());
+  if (!client.Connect(pipe, &why)) {
+    std::fprintf(stderr, "qel_pipe: %s: %s\n", qel::platform::PipePath(pipe).c_str(), why.c_str());
     return 1;
   }
   const char* wait = std::getenv("QEL_PIPE_WAIT");

@@ -182,11 +182,20 @@ std::unique_ptr<Sink> OpenPgSink(const std::string& conninfo, const std::string&
   return s;
 }
 
-std::string PgConnInfo(const std::string& service, const std::string& user) {
+std::string PgConnInfo(const std::string& service, const std::string& user, const std::string& password) {
   db::Service svc;
   if (!db::ParseService(service, svc) || svc.backend != db::Backend::Postgres) return "";
-  std::string t = "host='" + svc.host + "' dbname='" + svc.database + "' user='" + user + "'";
-  if (!svc.port.empty()) t += " port='" + svc.port + "'";
+  auto quote = [](const std::string& v) {
+    std::string r = "'";
+    for (char c : v) {
+      if (c == '\'' || c == '\\') r += '\\';
+      r += c;
+    }
+    return r + "'";
+  };
+  std::string t = "host=" + quote(svc.host) + " dbname=" + quote(svc.database) + " user=" + quote(user);
+  if (!password.empty()) t += " password=" + quote(password);
+  if (!svc.port.empty()) t += " port=" + quote(svc.port);
   return t;
 }
 

@@ -44,7 +44,8 @@ std::unique_ptr<Sink> OpenSqliteSink(const std::string& dir, const std::string& 
 std::unique_ptr<Sink> OpenPgSink(const std::string& conninfo, const std::string& schema, std::string& error);
 
 // "postgresql:HOST[:PORT]/DB" (the layer's service text) as a libpq
-// connection text for the user; empty when the text names no server.
-std::string PgConnInfo(const std::string& service, const std::string& user);
+// connection text for the user (and password); empty when the text names no
+// server.
+std::string PgConnInfo(const std::string& service, const std::string& user, const std::string& password = "");
 
 }  // namespace qel::bench

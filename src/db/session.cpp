@@ -113,6 +113,49 @@ bool Contains(const std::string& s, const char* part) { return s.find(part) != s
 
 }  // namespace
 
+std::string PgConnectReason(std::string_view driverText) {
+  std::string_view t = driverText;
+  constexpr std::string_view kPrefix = "Cannot establish connection to the database.";
+  if (t.substr(0, kPrefix.size()) == kPrefix) t.remove_prefix(kPrefix.size());
+  std::vector<std::string> reasons, wheres, hints;
+  while (!t.empty()) {
+    std::size_t nl = t.find('\n');
+    std::string line(t.substr(0, nl));
+    t.remove_prefix(nl == std::string_view::npos ? t.size() : nl + 1);
+    Trim(line);
+    std::size_t lead = line.find_first_not_of(" \t");
+    if (lead == std::string::npos) continue;
+    const bool hint = lead > 0;
+    line.erase(0, lead);
+    constexpr std::string_view kFailed = " failed: ";
+    const std::size_t f = line.find(kFailed);
+    if (!hint && line.rfind("connection to server ", 0) == 0 && f != std::string::npos) {
+      wheres.push_back(line.substr(0, f));
+      line.erase(0, f + kFailed.size());
+    }
+    // The server's severity word says nothing a failed log-in does not.
+    for (const char* sev : {"FATAL:  ", "ERROR:  "})
+      if (line.rfind(sev, 0) == 0) line.erase(0, std::strlen(sev));
+    (hint ? hints : reasons).push_back(line);
+  }
+  std::string out;
+  auto add = [&out](const std::vector<std::string>& parts, const char* sep) {
+    for (const std::string& p : parts) {
+      if (p.empty()) continue;
+      if (!out.empty()) out += sep;
+      out += p;
+    }
+  };
+  add(reasons, "; ");
+  if (!wheres.empty()) {
+    out += out.empty() ? "(" : " (";
+    for (std::size_t i = 0; i < wheres.size(); ++i) out += (i ? "; " : "") + wheres[i];
+    out += ")";
+  }
+  add(hints, "; ");
+  return out;
+}
+
 bool ParseService(std::string_view text, Service& out) {
   out = Service{};
   auto starts = [&](std::string_view p) { return text.substr(0, p.size()) == p; };
@@ -261,7 +304,8 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
     SetLast(kOk, "");
     return kOk;
   } catch (const std::exception& e) {
-    std::string m = BackendText(e);
+    // The driver's own words come first and would use up the reported text.
+    std::string m = svc.backend == Backend::Postgres ? PgConnectReason(e.what()) : BackendText(e);
     int32_t code = -12541;
     if (Contains(m, "password authentication failed") || Contains(m, "role \"")) code = -1017;
     // The backend's reason as it gave it: the password is a quoted value the

@@ -33,6 +33,11 @@ struct Service {
 };
 bool ParseService(std::string_view text, Service& out);
 
+// A failed PostgreSQL log-in in one line, the server's reason first: the
+// driver's "Cannot establish connection ..." and "connection to server ...
+// failed:" move behind it (in brackets), its hints last.
+std::string PgConnectReason(std::string_view driverText);
+
 // Statements run, by kind, so a benchmark can report statements per day.
 struct Stats {
   uint64_t select = 0, insert = 0, update = 0, del = 0, other = 0;

@@ -1,6 +1,7 @@
 #include "driver/credentials.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -239,11 +240,15 @@ CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int3
 
 bool WriteCredentialsFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
                           const std::string& key) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Written aside and renamed: a reader never sees half a file, and an
+  // existing file's wider mode does not carry over.
+  std::string tmp = path + ".XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  FILE* f = ::fdopen(fd, "w");
+  FILE* f = ::fchmod(fd, 0600) == 0 ? ::fdopen(fd, "w") : nullptr;
   if (f == nullptr) {
     ::close(fd);
+    ::unlink(tmp.c_str());
     return false;
   }
   bool ok = true;
@@ -256,8 +261,11 @@ bool WriteCredentialsFile(const std::string& path, const std::vector<std::pair<s
       break;
     }
   }
+  if (std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0) ok = false;
   if (std::fclose(f) != 0) ok = false;
-  return ok;
+  if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  ::unlink(tmp.c_str());
+  return false;
 }
 
 }  // namespace qel::driver

@@ -69,6 +69,7 @@ CredentialsResult ReadIniEntry(std::string_view name, std::string_view key, int3
 
 // Writes a credentials file (mode 0600) with one pair per (key, plain value),
 // numbered from 1 and named after the key, so look-ups find them by key only.
+// The file is replaced whole, in one step.
 bool WriteCredentialsFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
                           const std::string& key = CredentialsKey());
 

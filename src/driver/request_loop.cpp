@@ -1,6 +1,7 @@
 #include "driver/request_loop.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ int32_t ErstellePipe(const char* name, int32_t wait) {
   std::string text;
   if (!g_pipe.Create(name, wait == 1, &code, &text)) {
     WriteLogF("Pipe %s konnte nicht erstellt werden! Info: %s", name, text.empty() ? "No Info" : text.c_str());
+    // The run log may be off or unwritable, and the exit code alone names nothing.
+    const char* dir = std::getenv("QEL_PIPE_DIR");
+    std::fprintf(stderr, "qel: the socket %s of pipe %s cannot be created: %s%s\n", platform::PipePath(name).c_str(),
+                 name, text.empty() ? "No Info" : text.c_str(),
+                 dir && *dir ? "" : " (set QEL_PIPE_DIR to a directory of this user)");
     return 0;
   }
   if (wait != 1) return 1;

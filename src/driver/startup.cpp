@@ -1,6 +1,8 @@
 #include "driver/startup.h"
 
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -96,7 +98,7 @@ int SetRunMode(int n, char** argv) {
   if (StartsWith(argv[2], "PIPE:")) {
     if (SetArgumentSchemaUser(argv[2]) != 0) return -1;
     r.mode = RunMode::PipeServer;
-    r.szPipeName = std::string("\\\\.\\pipe\\QEL#") + r.szArgSchema.c_str();
+    r.szPipeName = PipeNameOf(argv[2]);
     WriteLogF("***** QEL gestartet. Pipe: %s *****", argv[2] + 5);
     return 0;
   }
@@ -114,14 +116,7 @@ int SetRunMode(int n, char** argv) {
       return 0;
     }
     r.mode = RunMode::QueuePoller;
-    std::string name;
-    if (r.szArgUser == "ALLE")
-      name = r.szArgSchema.c_str();
-    else if (r.szArgUser == "KORR")
-      name = r.szArgSchema.empty() ? std::string() : std::string(r.szArgSchema.c_str()) + "!";
-    else
-      name = r.szArgUser.c_str();
-    r.szPipeName = "\\\\.\\pipe\\" + name;
+    r.szPipeName = PipeNameOf(argv[2]);
     WriteLogF("***** QEL gestartet. Schema: %s User: %s *****", r.szArgSchema.c_str(), r.szArgUser.c_str());
     return 0;
   }
@@ -182,10 +177,21 @@ int PrepareErrorFile(int n, char** argv) {
   return 0;
 }
 
+// What each look-up of the credentials file met, in the order NET8, SCHEMA,
+// LOGIN, PASS: kept for the operator's line when the log-in fails.
+struct CredentialsFindings {
+  driver::CredentialsResult result[4] = {};
+  int error[4] = {};
+};
+
+constexpr const char* kCredentialKeys[4] = {"NET8", "SCHEMA", "LOGIN", "PASS"};
+
 // One credential: a value of 1 to 200 characters, else empty.
-void ReadCredential(const char* key, Fixed<200>& out) {
+void ReadCredential(int which, Fixed<200>& out, CredentialsFindings& found) {
   driver::CredentialsEntry e;
-  driver::ReadIniEntry("", key, 0, Run().szCredFile, e);
+  errno = 0;
+  found.result[which] = driver::ReadIniEntry("", kCredentialKeys[which], 0, Run().szCredFile, e);
+  found.error[which] = errno;
   std::size_t len = e.value.size();
   if (len >= 1 && len <= 200)
     out = e.value;
@@ -194,11 +200,51 @@ void ReadCredential(const char* key, Fixed<200>& out) {
   explicit_bzero(e.value.data(), sizeof e.value.s);
 }
 
-void ReadCredentials() {
+// What was wrong with the credentials file, naming it and the keys but never
+// a value; empty when its look-ups gave what a log-in needs.
+std::string CredentialsProblem(const CredentialsFindings& found) {
+  const RunState& r = Run();
+  std::string file = "credentials file " + r.szCredFile;
+  if (!r.szCredFile.empty() && r.szCredFile[0] != '/') {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) file += std::string(" (in ") + cwd + ")";
+  }
+  using R = driver::CredentialsResult;
+  if (found.result[0] == R::Unreadable) {
+    if (found.error[0] == ENOENT) return file + " does not exist";
+    return file + " cannot be read: " + platform::SystemErrorText(found.error[0] ? found.error[0] : EIO);
+  }
+  struct stat st {};
+  if (::stat(r.szCredFile.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) return file + " is empty";
+  db::Service service;
+  const bool usable = db::ParseService(r.szNet8.view(), service);
+  // A SQLite log-in takes neither user nor password.
+  const int keys = usable && service.backend == db::Backend::Sqlite ? 2 : 4;
+  std::string missing, bad;
+  auto append = [](std::string& list, const char* key) { list += (list.empty() ? "" : ", ") + std::string(key); };
+  for (int k = 0; k < keys; ++k) {
+    if (found.result[k] == R::NotFound) append(missing, kCredentialKeys[k]);
+    if (found.result[k] == R::BadValue) append(bad, kCredentialKeys[k]);
+  }
+  std::string what;
+  auto add = [&what](const std::string& part) { what += (what.empty() ? "" : "; ") + part; };
+  if (!missing.empty()) add("no entry for " + missing);
+  if (!bad.empty())
+    add("bad encoding of " + bad + " (not upper-case hex in whole 16-digit blocks, or a line too long)");
+  if (found.result[0] == R::Found && r.szNet8.empty())
+    add("NET8 is empty");
+  else if (found.result[0] == R::Found && !usable)
+    add("NET8 decodes to no service (sqlite:DIR or postgresql:HOST[:PORT]/DB); is QEL_KEY the key it was written "
+        "with?");
+  return what.empty() ? what : file + ": " + what;
+}
+
+CredentialsFindings ReadCredentials() {
   RunState& r = Run();
-  ReadCredential("NET8", r.szNet8);
+  CredentialsFindings found;
+  ReadCredential(0, r.szNet8, found);
   Fixed<200> schema;
-  ReadCredential("SCHEMA", schema);
+  ReadCredential(1, schema, found);
   // The stored schema value carries one character more than the name.
   std::size_t len = schema.size();
   if (len >= 1 && len <= 21)
@@ -207,14 +253,28 @@ void ReadCredentials() {
     r.szSchema.clear();
   StrUpper(r.szSchema.data());
   r.szAktSchema = r.szSchema;
-  ReadCredential("LOGIN", r.szLogin);
-  ReadCredential("PASS", r.szPasswort);
+  ReadCredential(2, r.szLogin, found);
+  ReadCredential(3, r.szPasswort, found);
   if (r.bDebug)
     std::printf("\nBenutzer: %s, Passwort: ********, net8: %s, Schema: %s\n", r.szLogin.c_str(), r.szNet8.c_str(),
                 r.szSchema.c_str());
+  return found;
 }
 
 }  // namespace
+
+std::string PipeNameOf(std::string_view arg) {
+  const bool pipe = arg.substr(0, 5) == "PIPE:", user = arg.substr(0, 5) == "USER:";
+  const std::size_t hash = arg.find('#');
+  if ((!pipe && !user) || hash == std::string_view::npos) return "";
+  const std::string schema(arg.substr(5, hash - 5)), who(arg.substr(hash + 1));
+  if (pipe) return "\\\\.\\pipe\\QEL#" + schema;
+  // The poller's control pipe: "ALLE" listens under the schema, "KORR" under
+  // the schema and "!", anyone else under the user.
+  if (who == "ALLE") return "\\\\.\\pipe\\" + schema;
+  if (who == "KORR") return "\\\\.\\pipe\\" + schema + (schema.empty() ? "" : "!");
+  return "\\\\.\\pipe\\" + who;
+}
 
 void PrintUsage() {
   std::fputs(
@@ -272,9 +332,12 @@ int StartUp(int argc, char** argv) {
   if (r.AusgabeModus == 2) PrintPageHead();
   if (PrepareErrorFile(n, argv) != 0) return -1;
 
-  ReadCredentials();
-  if (SQLConnect(r.szLogin, r.szPasswort, r.szNet8, r.szAktSchema) != 0)
+  const CredentialsFindings found = ReadCredentials();
+  if (SQLConnect(r.szLogin, r.szPasswort, r.szNet8, r.szAktSchema) != 0) {
+    const std::string problem = CredentialsProblem(found);
+    if (!problem.empty()) std::fprintf(stderr, "qel: %s\n", problem.c_str());
     WriteErrorLog(1, "DB-Anmeldung", r.szPnr, r.lDatum, 1000, "dbconnect", kLogTypDb);
+  }
   r.lProzessId = platform::ProcessId();
 
   SQLReadProduktVersion("4817-205%", &r.dProduktVersion);

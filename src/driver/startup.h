@@ -4,6 +4,7 @@
 // product version and client record; then the closing lines.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qel {
 
@@ -19,6 +20,9 @@ int EndOfRun();
 // the value is missing. 1 when the root is not empty.
 int32_t GetProduktPfad(std::string* root);
 void GetDoBups();
+// The pipe a "PIPE:SCHEMA#USER" or "USER:SCHEMA#USER" run listens on
+// ("\\.\pipe\..."); empty for any other argument.
+std::string PipeNameOf(std::string_view arg);
 void PrintUsage();
 
 }  // namespace qel

@@ -1,5 +1,7 @@
 #include "shared/error_log.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -86,6 +88,16 @@ int32_t InsertLog(const LogSatz* log) {
   return SQLInsertNek001LogRow(&row);
 }
 
+// The last statement's message without the report's cut, on one line.
+std::string WholeMessage(int32_t sqlcode, const char* cut) {
+  if (sqlcode == 0 || !db::HasDb() || db::Db().lastStatus() != sqlcode) return cut;
+  std::string m = db::Db().lastMessage();
+  for (char& c : m)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  while (!m.empty() && m.back() == ' ') m.pop_back();
+  return m;
+}
+
 }  // namespace
 
 void ResetHeldLogRow(bool holdOn) {
@@ -161,6 +173,8 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
 
   const bool fatal = severity != 0;
   const bool session = HaveSession();
+  // Taken before the log row's insert, which sets a status of its own.
+  const std::string whole = fatal && !session ? WholeMessage(sqlcode, sqlmsg) : std::string();
   // The half-done work of a fatal end is dropped, the report itself kept.
   if (fatal && session) {
     db::Db().Rollback();
@@ -205,8 +219,10 @@ void WriteErrorLog(int severity, const char* text, const char* pnr, int32_t date
     }
     db::Db().Commit();
   } else {
+    // The operator's only view of the cause: the message whole, not the
+    // 70 characters the report keeps.
     std::fprintf(stderr, "qel: %s, ErrNr: %ld, Funktion: %s, sqlcode: %d, sqlmsg: %s\n", text, static_cast<long>(errNr),
-                 func, static_cast<int>(sqlcode), sqlmsg);
+                 func, static_cast<int>(sqlcode), whole.c_str());
   }
   platform::Exit(1);
 }
@@ -221,7 +237,16 @@ void WriteLog(const char* text) {
   std::string line = std::string(day) + " " + time + " => " + (text ? text : "") + "\n";
   // Rotation is checked before the line, so the line that finds the file too
   // big starts the new one.
-  platform::AppendRotatingLog(r.szLogDatei, r.szLogDateiAlt, kLogDateiMax, line);
+  errno = 0;
+  if (platform::AppendRotatingLog(r.szLogDatei, r.szLogDateiAlt, kLogDateiMax, line) || r.bLogDateiGemeldet) return;
+  // The run does not depend on its log; the operator should know it has none.
+  r.bLogDateiGemeldet = true;
+  const int why = errno;
+  std::string where = r.szLogDatei;
+  char cwd[4096];
+  if (where[0] != '/' && ::getcwd(cwd, sizeof cwd)) where += std::string(" (in ") + cwd + ")";
+  std::fprintf(stderr, "qel: the run log %s cannot be written: %s; the run goes on without it\n", where.c_str(),
+               platform::SystemErrorText(why ? why : EIO).c_str());
 }
 
 bool LoopGuard(int32_t& counter, const char* loopName) {

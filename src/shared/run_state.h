@@ -64,6 +64,7 @@ struct RunState {
   int32_t bOpenerReload = 0;
   char szLogText[257] = {};
   LogSatz aktLogSatz;
+  bool bLogDateiGemeldet = false;  // the run log's failure is told once on standard error
 
   // Shared by the day's postings, the target-time fill, the reconciliation
   // and the balance clean-up.

@@ -484,5 +484,37 @@ TEST(LoginFailure, TextDoesNotDependOnThePassword) {
   EXPECT_EQ(first.find("Geheim"), std::string::npos) << first;
 }
 
+// The driver's texts of failed log-ins as libpq and SOCI give them: the
+// report keeps 70 characters, so the server's reason must lead.
+TEST(LoginFailure, PostgresReasonComesFirst) {
+  const std::string head = "Cannot establish connection to the database.\n";
+  const struct {
+    std::string driver, reason;
+  } cases[] = {
+      {head + "connection to server on socket \"/tmp/pg/.s.PGSQL.5433\" failed: FATAL:  password authentication "
+              "failed for user \"qel\"\n",
+       "password authentication failed for user \"qel\" (connection to server on socket \"/tmp/pg/.s.PGSQL.5433\")"},
+      {head + "connection to server on socket \"/tmp/pg/.s.PGSQL.5433\" failed: FATAL:  database \"zeit\" does not "
+              "exist\n",
+       "database \"zeit\" does not exist (connection to server on socket \"/tmp/pg/.s.PGSQL.5433\")"},
+      {head + "connection to server on socket \"/tmp/pg/.s.PGSQL.5499\" failed: No such file or directory\n\tIs the "
+              "server running locally and accepting connections on that socket?\n",
+       "No such file or directory (connection to server on socket \"/tmp/pg/.s.PGSQL.5499\"); Is the server running "
+       "locally and accepting connections on that socket?"},
+      {head + "connection to server at \"db.example\" (10.0.0.7), port 5432 failed: Connection refused\n\tIs the "
+              "server running on that host and accepting TCP/IP connections?\n",
+       "Connection refused (connection to server at \"db.example\" (10.0.0.7), port 5432); Is the server running on "
+       "that host and accepting TCP/IP connections?"},
+      {head + "could not translate host name \"nohost.invalid\" to address: Name or service not known\n",
+       "could not translate host name \"nohost.invalid\" to address: Name or service not known"},
+      {"some other text", "some other text"},
+  };
+  for (const auto& c : cases) {
+    const std::string got = PgConnectReason(c.driver);
+    EXPECT_EQ(got, c.reason);
+    EXPECT_EQ(got.find('\n'), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace qel::db

@@ -107,36 +107,55 @@ bool SendEnd(const std::string& path) {
 }  // namespace
 
 Result Harness::Run(const std::vector<std::string>& args, int timeoutMs, bool endLongRunning) const {
-  const std::string endSocket = endLongRunning ? PipeSocket(base_ + "/pipes", args) : "";
+  auto dir = env_.find("QEL_PIPE_DIR");
+  const std::string pipes = dir != env_.end() ? dir->second : base_ + "/pipes";
+  return Spawn(QEL_BINARY, args, "", timeoutMs, endLongRunning ? PipeSocket(pipes, args) : "");
+}
+
+Result Harness::RunTool(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                        int timeoutMs) const {
+  const std::string bin = program.find('/') == std::string::npos ? std::string(QEL_TOOLS_DIR) + "/" + program : program;
+  return Spawn(bin, args, input, timeoutMs, "");
+}
+
+Result Harness::Spawn(const std::string& bin, const std::vector<std::string>& args, const std::string& input,
+                      int timeoutMs, const std::string& endSocket) const {
   bool endSent = endSocket.empty();
-  std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QEL_REGISTRY=" + base_ + "/registry.ini",
-                                      "QEL_PIPE_DIR=" + base_ + "/pipes"};
-  for (const auto& [k, v] : env_) envText.push_back(k + "=" + v);
+  std::map<std::string, std::string> env = {
+      {"PATH", "/usr/bin:/bin"}, {"QEL_REGISTRY", base_ + "/registry.ini"}, {"QEL_PIPE_DIR", base_ + "/pipes"}};
+  for (const auto& [k, v] : env_) env[k] = v;
+  std::vector<std::string> envText;
+  for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
   std::vector<char*> envp, argv;
   for (auto& e : envText) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string bin = QEL_BINARY;
   std::vector<std::string> argText = {bin};
   argText.insert(argText.end(), args.begin(), args.end());
   for (auto& a : argText) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  int outPipe[2], errPipe[2];
-  if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  int outPipe[2], errPipe[2], inPipe[2];
+  if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0 || pipe2(inPipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe");
   const std::string dir = work();
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    dup2(in, 0);
+    dup2(inPipe[0], 0);
     dup2(outPipe[1], 1);
     dup2(errPipe[1], 2);
     if (chdir(dir.c_str()) != 0) _exit(126);
     execve(bin.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  close(inPipe[0]);
   close(outPipe[1]);
   close(errPipe[1]);
+  // Small inputs fit the pipe whole; what the program leaves unread is its
+  // business, so a write to its closed end must not end the test.
+  signal(SIGPIPE, SIG_IGN);
+  [[maybe_unused]] const ssize_t written = input.empty() ? 0 : write(inPipe[1], input.data(), input.size());
+  close(inPipe[1]);
   Result r;
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
   std::string* sink[2] = {&r.out, &r.err};

@@ -34,7 +34,8 @@ class Harness {
   std::string root() const { return base_ + "/root/htdocs/lumarvest"; }
   std::string Path(const std::string& rel) const { return base_ + "/" + rel; }
 
-  // Environment of the next runs: only PATH, QEL_REGISTRY and what is set here.
+  // Environment of the next runs: only PATH, QEL_REGISTRY, QEL_PIPE_DIR and
+  // what is set here (which may replace those three).
   void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
   void UnsetEnv(const std::string& name) { env_.erase(name); }
 
@@ -55,8 +56,15 @@ class Harness {
   // or queue poller is sent "*END" on its pipe as soon as it listens, unless
   // endLongRunning is false (the test then talks to it itself).
   Result Run(const std::vector<std::string>& args, int timeoutMs = 30000, bool endLongRunning = true) const;
+  // Runs another program of the build (qel_cred, qel_pipe, ...) or any
+  // binary given by path, in the working directory with the same
+  // environment, standard input fed from input.
+  Result RunTool(const std::string& program, const std::vector<std::string>& args, const std::string& input = "",
+                 int timeoutMs = 30000) const;
 
  private:
+  Result Spawn(const std::string& bin, const std::vector<std::string>& args, const std::string& input, int timeoutMs,
+               const std::string& endSocket) const;
   std::string base_;
   std::map<std::string, std::string> env_;
 };

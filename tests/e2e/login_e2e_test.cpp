@@ -28,9 +28,11 @@ class LoginE2E : public ::testing::Test {
 };
 
 TEST_F(LoginE2E, FailedLogInIsReportedInEveryModeAndOnStandardError) {
-  // No credentials file: every credential stays empty.
+  // No credentials file: every credential stays empty. Standard error names
+  // the file first, then carries the report.
   const std::string reason = "could not resolve the connect identifier specified";
   const std::string stderrLine =
+      "qel: credentials file cred.ini (in " + fs::canonical(h.work()).string() + ") does not exist\n" +
       "qel: DB-Anmeldung, ErrNr: 1000, Funktion: dbconnect, sqlcode: -12154, sqlmsg: " + reason + "\n";
   h.SetEnv("QEL_AUSGABE", "1");
   Result r = h.Run(RangeArgs());
@@ -158,6 +160,28 @@ TEST_F(LoginE2E, PasswordAppearsInNoOutput) {
                        "select count(*) from Nek001Log where LogSTxt like '%Geheim%' or "
                        "LogMsg like '%Geheim%' or LogPrm like '%Geheim%'"),
             "0");
+
+  // The lines standard error tells the operator name files and causes, never
+  // a value of the credentials file: a file under another key, a run log and
+  // a pipe that cannot be made.
+  h.UnsetEnv("DEBUG_QEL");
+  h.SetEnv("QEL_AUSGABE", "1");
+  h.SetEnv("QEL_KEY", "AnderesGeheimnis");
+  h.WriteCredentials(db->service(), "MANDANT1X", "qel", password);
+  h.UnsetEnv("QEL_KEY");
+  std::vector<Result> runs = {h.Run(RangeArgs())};
+  h.WriteCredentials(db->service(), "MANDANT1X", db->user(), db->isPg() ? db->password() : password);
+  h.WriteIni("PARM", "YES");
+  fs::remove_all(h.Path("root/htdocs/lumarvest/lumarvest_php/log"));
+  runs.push_back(h.Run(RangeArgs()));
+  h.SetEnv("QEL_PIPE_DIR", h.Path("no/pipes"));
+  runs.push_back(h.Run({"cred.ini", "PIPE:MANDANT1#X"}));
+  for (const Result& r : runs) {
+    EXPECT_NE(r.err, "");
+    for (const std::string& secret : {password, db->service()})
+      EXPECT_EQ(r.err.find(secret), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find(password), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace
