@@ -1,7 +1,9 @@
 #include "dayeval/note_fill_postings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <set>
 
@@ -159,15 +161,38 @@ void NoteFill(const PersonDay& at, DayState& d) {
   }
 }
 
+// A piece of a code's time: what its minimum is spread over, as in the day sums.
+bool IsCodePiece(const BupBerSatz& b, const Fixed<3>& fcd) {
+  return b.Fcd == fcd && std::strncmp(b.Typ, "ARB ", 4) != 0;
+}
+
 void IntervalPostings(DayState& d) {
   int32_t guard = 0;
+  const std::vector<BupBerSatz>& v = d.vBupBer;
   // Postings are appended to the account list only, so the interval array
   // stays as it is while it is walked.
-  for (const BupBerSatz& b : d.vBupBer) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
     if (LoopGuard(guard, "bupBerZktIns")) break;
+    const BupBerSatz& b = v[i];
     if (b.Zkt.empty()) continue;
     int32_t m = BupBerBis(b) - BupBerVon(b);
-    if (b.FcdMin != -1 && m < b.FcdMin) m = b.FcdMin;
+    if (b.FcdMin != -1) {
+      // A code's minimum holds once a day: a cut absence is not raised piece
+      // by piece. Each piece posts what the sums counted for it; the code's
+      // last piece also takes what the minimum still lacks after the others.
+      m = std::max(m, b.Counted);
+      bool last = true;
+      int64_t earlier = 0;
+      for (std::size_t j = 0; j < v.size(); ++j) {
+        if (j == i || !IsCodePiece(v[j], b.Fcd)) continue;
+        if (j > i) {
+          last = false;
+          break;
+        }
+        earlier += v[j].Counted;
+      }
+      if (last && b.FcdMin - earlier > m) m = static_cast<int32_t>(b.FcdMin - earlier);
+    }
     if (b.FcdMax != -1 && m > b.FcdMax) m = b.FcdMax;
     FcdSatz c;
     if (ReadDayFcd(b.Fcd, &c) == 1 && c.FcdFcd >= 1 && c.FcdFcd <= 7) addEditSysZkt(-std::abs(m), c.FcdFcd, 1);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "dayeval/day_state.h"
+#include "dayeval/day_sums.h"
+#include "dayeval/note_fill_postings.h"
 #include "dayeval/target_fill.h"
 #include "dayeval/typed_intervals.h"
 #include "db/session.h"
@@ -171,6 +173,67 @@ TEST_F(InnerDayDecisionsTest, EachPassStartsFromTheShiftAsTheDayBegan) {
   // target, not the second target the first pass left in the shift.
   EXPECT_EQ(Rows("select ZkbStd from Nek331Zkb where ZkbZkt = 'SOL'"), Strings{"480"});
   EXPECT_EQ(Balance(kMo).substr(0, 10), "0|0|0|480|");
+}
+
+TEST_F(InnerDayDecisionsTest, ACodesMinimumIsPostedOncePerDayNotOncePerPiece) {
+  // An errand code with a minimum of 60 on an account of balance 3.
+  Konto("BGK", "3");
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdMin", "'BG', 23, 0, 'BGK', 60");
+  MasterRows(kMo);
+  struct Case {
+    const char* what;
+    std::vector<Booking> bookings;
+    const char* posted;  // on BGK, and so on the day's slot 3
+  };
+  const Case cases[] = {
+      // 14:40-15:40, cut at the core time's end into 20 and 40 minutes.
+      {"one errand cut in two", {{"0800", 21}, {"1440", 23, "BG"}, {"1540", 21}, {"1700", 30}}, "60"},
+      // 09:00-10:00 and the cut one: each reaches the minimum by itself.
+      {"two errands",
+       {{"0800", 21}, {"0900", 23, "BG"}, {"1000", 21}, {"1440", 23, "BG"}, {"1540", 21}, {"1700", 30}},
+       "120"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Evaluate(kMo, c.bookings), 0);
+    EXPECT_EQ(Rows("select ZkbStd from Nek331Zkb where ZkbZkt = 'BGK'"), Strings{c.posted});
+    EXPECT_EQ(Rows("select QelSa3 from Nek320Qel"), Strings{c.posted});
+  }
+}
+
+TEST_F(InnerDayDecisionsTest, ACodesLastPieceTakesWhatItsMinimumStillLacks) {
+  Konto("BGK", "3");
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdMin", "'BG', 23, 0, 'BGK', 60");
+  MasterRows(kMo);
+  struct Piece {
+    const char* von;
+    const char* bis;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Piece> pieces;  // of the code, presence without a code after them
+    int32_t posted;
+  };
+  const Case cases[] = {
+      {"a single short piece", {{"1000", "1020"}}, 60},
+      {"two short pieces", {{"1000", "1020"}, {"1100", "1120"}}, 60},
+      {"a short piece after a long one", {{"0900", "1030"}, {"1100", "1120"}}, 110},
+      {"pieces past the minimum", {{"1000", "1040"}, {"1100", "1140"}}, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prepare(kMo, {});
+    DayState& d = Day();
+    for (const Piece& p : c.pieces) AddBupBer(p.von, p.bis, "BG", "BEZ GLZ", "K1", 100);
+    AddBupBer("1300", "1700", "", "GLT NACH", "K1", 100);
+    addAllBupSum();
+    BreakAndNoteFill({"P1", kMo}, d);
+    int32_t posted = 0;
+    ASSERT_NE(d.vZaZuKonten, nullptr);
+    for (const ZaZuKonto& k : d.vZaZuKonten->entries)
+      if (k.Konto == "BGK") posted += k.Inhalt;
+    EXPECT_EQ(posted, c.posted);
+  }
 }
 
 }  // namespace
