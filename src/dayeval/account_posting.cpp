@@ -93,9 +93,9 @@ void WriteAccountRows(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     if (!nurSaldo && !SQLWriteNek331Zkb(&z)) ReportDb({pnr, date}, "AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
     AddErsZkt(z);
-    // A linked account collected as code 0 moves its balance here, as its
-    // expansion would have; 998 moves its own with the balances below.
-    if (k.Verknuepft != 0 && ZktSaldoNr(k.Konto, &snr))
+    // A linked account moves its balance here, as the expansion of its
+    // account's entry would have, unless its entry's own code moves it below.
+    if (k.Verknuepft != 0 && !MovesBalance(k.Nummer) && ZktSaldoNr(k.Konto, &snr))
       PostBalance(pnr, date, snr, k.Verknuepft, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     // Only minutes whose linked accounts are not entries of the list already.
     const int32_t offen = k.Inhalt - k.Erweitert;
@@ -251,10 +251,12 @@ void AddEditZkb2(const char* pnr, int32_t date, const ZaZuKontenListe* liste) {
   RunningNumberBases(pnr, date, &lfnZka, &lfnZkn);
   WriteSupplementRows(pnr, date, *liste, lfnZka);
   WriteNormalTimeRows(pnr, date, *liste, lfnZkn);
+  // An entry moves its balance by its merged content, by the code it kept
+  // from its first posting: a debit and a credit that merged to 0 move nothing.
   for (const ZaZuKonto& k : liste->entries) {
     int32_t snr = 0;
-    if (k.SaldoMinuten != 0 && ZktSaldoNr(k.Konto, &snr))
-      PostBalance(pnr, date, snr, k.SaldoMinuten, "SQLUpdateNek320QelSld");
+    if (MovesBalance(k.Nummer) && k.Inhalt != 0 && ZktSaldoNr(k.Konto, &snr))
+      PostBalance(pnr, date, snr, k.Inhalt, "SQLUpdateNek320QelSld");
   }
   if (Run().bNurSaldo)
     DiscardErsZktListe();

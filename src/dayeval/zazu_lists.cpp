@@ -176,7 +176,6 @@ int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k) {
       e.Marb = k.Marb;
       e.Erweitert += k.Erweitert;
       e.Verknuepft += k.Verknuepft;
-      if (MovesBalance(k.Nummer)) e.SaldoMinuten += k.Inhalt;
       return 1;
     }
     if (!MakeRoom(l)) return 0;
@@ -185,8 +184,17 @@ int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k) {
     return 0;
   }
   l.entries.push_back(k);  // room reserved above: no allocation
-  l.entries.back().SaldoMinuten = MovesBalance(k.Nummer) ? k.Inhalt : 0;
   return 1;
+}
+
+const ZaZuKonto* ZaZuFindKonto(const ZaZuKontenListe* liste, const ZaZuKonto& k) {
+  if (!liste) return nullptr;
+  try {
+    const auto found = liste->index.find(MergeKey(k));
+    return found == liste->index.end() ? nullptr : &liste->entries[static_cast<std::size_t>(found->second)];
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 ZaZuKontenListe* ZaZuFreeKonten(ZaZuKontenListe* liste) {

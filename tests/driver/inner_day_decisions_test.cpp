@@ -236,5 +236,22 @@ TEST_F(InnerDayDecisionsTest, ACodesLastPieceTakesWhatItsMinimumStillLacks) {
   }
 }
 
+TEST_F(InnerDayDecisionsTest, TheMissingTimeOnABalanceAccountAndItsFillUpMoveNoBalance) {
+  // The offsetting rule books missing time on an absence account of balance
+  // 3, and the normal-time posting fills the target up on it again.
+  Konto("ABW", "3");
+  Konto("NRM");
+  Konto("SNR");
+  offsetting.Vr1Fhl = "ABW";
+  MasterRows(kMo);
+  Prepare(kMo, {{"0800", 21}, {"1430", 30}});
+  Day().aktBsdSatz.BsdNrm = "NRM";
+  EXPECT_EQ(InnerDayLoop({"P1", kMo}), 0);
+  EXPECT_EQ(db::Db().Commit(), 0);
+  // 6 hours less the break: 120 missing, debited and filled up to 0.
+  EXPECT_EQ(Rows("select ZkbStd from Nek331Zkb where ZkbZkt = 'ABW'"), Strings{"0"});
+  EXPECT_EQ(Rows("select QelSa3 from Nek320Qel"), Strings{"0"});
+}
+
 }  // namespace
 }  // namespace qel::test
