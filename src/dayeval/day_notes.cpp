@@ -93,7 +93,8 @@ struct NoteRun {
       // A balance-only day leaves the stored note as it is.
       if (!Run().bNurSaldo) {
         const int32_t rc = MemoTgmHTmStorno(at.pnr, at.date, 1, fcd.FcdNum);
-        if (rc != 0) {
+        // A failed cancellation is a matter for the trace only.
+        if (rc != 0 && Run().bDebug) {
           Trace("SQLTgmHTmStorno: lRC = %ld\n", static_cast<long>(rc));
           ReportDb(at, "SQLTgmHTmStorno", -1, "SQLTgmHTmStorno");
         }

@@ -132,11 +132,12 @@ int32_t FillTargetTime(const PersonDay& at, DayState& d) {
   // A balance-only day stores nothing of its own.
   if (r.bNurSaldo) return 1;
   NoteRowWrite(RowKind::Bch29, at.pnr, AddDays(bch.BchVon, offset));
-  if (SQLInsertNek321Bch29(at.pnr, bch.BchVon, offset, uhr) == 1) return 1;
   // The booking a window bound kept from an earlier evaluation is this one.
-  if (db::Db().lastStatus() == db::kDuplicateKey) return 1;
-  ReportDb(at, "SQLInsertNek321Bch29", kFehlerGenerierteBuchung, "SQLInsertNek321Bch29");
-  return 0;
+  if (SQLInsertNek321Bch29(at.pnr, bch.BchVon, offset, uhr) != 1 && db::Db().lastStatus() != db::kDuplicateKey)
+    ReportDb(at, "SQLInsertNek321Bch29", kFehlerGenerierteBuchung, "SQLInsertNek321Bch29");
+  // The next pass ends the leave at the fill from memory, whether or not the
+  // booking could be stored.
+  return 1;
 }
 
 }  // namespace qel

@@ -35,16 +35,20 @@ class InnerDayDecisionsTest : public DayTest {
   }
 };
 
-TEST_F(InnerDayDecisionsTest, AFailedGeneratedBookingIsReportedAndThePassIsNotRepeated) {
+TEST_F(InnerDayDecisionsTest, AFailedGeneratedBookingIsReportedAndTheSecondPassRunsAllTheSame) {
   Code("FcdNum, FcdTyp, FcdZwt, FcdZkt", "'AR', 1, 13, 'KRK'");
   segments.clear();
   MasterRows(kMo);
   tdb->Exec("MANDANT1", "drop table Nek321Bch");
   EXPECT_EQ(Evaluate(kMo, {{"0800", 21}, {"1200", 23, "AR"}}), 0);
   EXPECT_EQ(Reports("SQLInsertNek321Bch29", 1067), 1);
-  // The errand keeps the end of the only pass: its own time.
+  // The errand ends at the fill, as with the booking stored.
   EXPECT_EQ(Pairs(kMo), (Strings{"2024-03-04 08:00:00|21|2024-03-04 12:00:00|31|480|720|0|1",
-                                 "2024-03-04 12:00:00|23|2024-03-04 12:00:00|29|720|720|0|1"}));
+                                 "2024-03-04 12:00:00|23|2024-03-04 16:00:00|29|720|960|0|1"}));
+  EXPECT_EQ(DayRecord(kMo),
+            "2024-03-04 00:00:00|2024-03-04 08:00:00|2024-03-04 00:00:00|2024-03-04 16:00:00|"
+            "0|0|0|0|0|0|0|0|0");
+  EXPECT_EQ(Accounts(kMo), (Strings{"ANW|K1|480|480", "IST|K1|480|480", "KRK|K1|240|240", "SOL|K1|480|480"}));
 }
 
 TEST_F(InnerDayDecisionsTest, ANoteCancelledForTheDaysBookingsAndAFailedCancellation) {
@@ -60,11 +64,22 @@ TEST_F(InnerDayDecisionsTest, ANoteCancelledForTheDaysBookingsAndAFailedCancella
             (Strings{"ANW|K1|510|510", "GLZ|K1|30|30", "IST|K1|540|540", "PAU|K1|30|30", "SOL|K1|480|480"}));
   EXPECT_EQ(Reports("SQLTgmHTmStorno", -1), 0);
 
-  // Without the note's booking the cancellation fails, and says so.
-  tdb->Exec("MANDANT1", "delete from Nek321Bch");
-  tdb->Exec("MANDANT1", "update Nek327Tag set TagQel = 'SU', TagTgs = 480");
-  EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 0);
-  EXPECT_EQ(Reports("SQLTgmHTmStorno", -1), 1);
+  // Without the note's booking the cancellation fails: said only with the
+  // trace on; the note is left out of the day either way.
+  for (int trace = 0; trace < 2; ++trace) {
+    SCOPED_TRACE(trace ? "trace on" : "trace off");
+    tdb->Exec("MANDANT1", "delete from Nek321Bch");
+    tdb->Exec("MANDANT1", "update Nek327Tag set TagQel = 'SU', TagTgs = 480");
+    qel::Run().bDebug = trace;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Evaluate(kMo, {{"0730", 21}, {"1630", 30}}), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    qel::Run().bDebug = 0;
+    EXPECT_EQ(Reports("SQLTgmHTmStorno", -1), trace);
+    EXPECT_EQ(out.find("SQLTgmHTmStorno: lRC = ") != std::string::npos, trace == 1);
+    EXPECT_EQ(Accounts(kMo),
+              (Strings{"ANW|K1|510|510", "GLZ|K1|30|30", "IST|K1|540|540", "PAU|K1|30|30", "SOL|K1|480|480"}));
+  }
 }
 
 TEST_F(InnerDayDecisionsTest, TheSecondValuationRunReplacesTheFirstRunsPostings) {
