@@ -100,6 +100,8 @@ struct NoteRun {
         }
         WriteProtokoll(at.pnr, at.date);
       }
+      // Gone for the rest of the day: no later step takes it for the day's note.
+      d.aktFcdSatz = FcdSatz{};
       return true;
     }
     return false;

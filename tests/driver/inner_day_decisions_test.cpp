@@ -268,5 +268,30 @@ TEST_F(InnerDayDecisionsTest, TheMissingTimeOnABalanceAccountAndItsFillUpMoveNoB
   EXPECT_EQ(Rows("select QelSa3 from Nek320Qel"), Strings{"0"});
 }
 
+TEST_F(InnerDayDecisionsTest, ANoteCancelledForTheDaysBookingsActsOnTheDayNoMore) {
+  // A long day, 06:30-19:30: without a note the break rules take their
+  // minutes and the day's work beyond the flexi frame is overtime.
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdSto", "'SU', 1, 1, 'URL', 4");
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdSto, FcdAnw, FcdZpt", "'DG', 1, 1, 'DGK', 4, 1, 1");
+  Konto("DGK");
+  const std::vector<Booking> day = {{"0630", 21}, {"1930", 30}};
+  MasterRows(kMo);
+  EXPECT_EQ(Evaluate(kMo, day), 0);
+  const Strings accounts = Accounts(kMo);
+  const std::string balance = Balance(kMo), record = DayRecord(kMo);
+  for (const char* note : {"SU", "DG"}) {
+    SCOPED_TRACE(note);
+    tdb->Exec("MANDANT1", "delete from Nek321Bch");
+    tdb->Exec("MANDANT1", "insert into Nek321Bch (BchPnr, BchVon, BchUhr, BchFkt, BchFcd) values ('P1', ?1, ?1, 1, ?2)",
+              {Stamp(kMo), note});
+    tdb->Exec("MANDANT1", "update Nek327Tag set TagQel = ?1, TagTgs = 480", {note});
+    EXPECT_EQ(Evaluate(kMo, day), 0);
+    EXPECT_EQ(Rows("select TagQel, TagTgs from Nek327Tag"), Strings{"-|0"});
+    EXPECT_EQ(Accounts(kMo), accounts);
+    EXPECT_EQ(Balance(kMo), balance);
+    EXPECT_EQ(DayRecord(kMo), record);
+  }
+}
+
 }  // namespace
 }  // namespace qel::test
