@@ -67,31 +67,34 @@ void NoteFill(const PersonDay& at, DayState& d) {
   FcdSollTeile& t = d.AbwTeile;
   auto fill = [](int32_t z) { return z == 13 || z == 19 || z == 20; };
 
-  int32_t F = (d.bSollFuellNotiz ? azv.AzvSol : azv.AzvSo2) - getBupSum("BEZ") - getBupSum("UST") - getBupSum("GLT");
-  if (t.Bez == 0 && d.lAbwesenheitIst != 0) F -= d.lAbwesenheitIst;
+  // The fill comes from the shift's target: out of 32 bits only by it.
+  auto minutes = [](int64_t v) { return DayMinutes(v, kFehlerSchichtLesen, "SQLReadNek140Azv"); };
+  int32_t F = minutes(static_cast<int64_t>(d.bSollFuellNotiz ? azv.AzvSol : azv.AzvSo2) - getBupSum("BEZ") -
+                      getBupSum("UST") - getBupSum("GLT"));
+  if (t.Bez == 0 && d.lAbwesenheitIst != 0) F = minutes(static_cast<int64_t>(F) - d.lAbwesenheitIst);
 
   for (int p = 0; p < 3; ++p) {
     if (!fill(t.Zwt[p])) continue;
     FcdSollTeil& part = t.Teil[p];
     part.Min = F > 0 ? F : 0;
     if (t.Zwt[p] != 19 || d.aktAzpSatz.AzpVhm != 1) continue;
-    const int32_t rest = azv.AzvSol - F;
+    const int64_t rest = static_cast<int64_t>(azv.AzvSol) - F;
     if (p != 1) {
-      if (rest > 0 && rest <= azv.AzvSol + part.Vhs) {
-        const int32_t v = rest <= part.Vhs ? rest : part.Vhs;
-        F += v;
-        part.Min += v;
+      if (rest > 0 && rest <= static_cast<int64_t>(azv.AzvSol) + part.Vhs) {
+        const int32_t v = rest <= part.Vhs ? static_cast<int32_t>(rest) : part.Vhs;
+        F = minutes(static_cast<int64_t>(F) + v);
+        part.Min = minutes(static_cast<int64_t>(part.Min) + v);
         part.Vhs -= v;
       }
-    } else if (F + part.Vhs >= 0 && rest > 0) {
-      F += part.Vhs;
+    } else if (static_cast<int64_t>(F) + part.Vhs >= 0 && rest > 0) {
+      F = minutes(static_cast<int64_t>(F) + part.Vhs);
       part.Min = F;
       part.Vhs = 0;
     }
   }
 
   if (d.lVhsTeil1 == 1 || d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1) {
-    F += t.Teil[1].Vhs + t.Teil[2].Vhs;
+    F = minutes(static_cast<int64_t>(F) + t.Teil[1].Vhs + t.Teil[2].Vhs);
     int32_t R = F > 0 ? F : 0;
     for (int p = 0; p < 3; ++p) {
       FcdSollTeil& part = t.Teil[p];
@@ -106,7 +109,7 @@ void NoteFill(const PersonDay& at, DayState& d) {
     }
   }
   if (F < 0) F = 0;
-  d.lFcdSoll += F;
+  d.lFcdSoll = minutes(static_cast<int64_t>(d.lFcdSoll) + F);
 
   for (int p = 0; p < 3; ++p) {
     if (t.Zwt[p] != 13 && t.Zwt[p] != 19) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dayeval/day_accounts.h"
 #include "dayeval/day_state.h"
 #include "dayeval/day_sums.h"
 #include "dayeval/note_fill_postings.h"
@@ -291,6 +292,55 @@ TEST_F(InnerDayDecisionsTest, ANoteCancelledForTheDaysBookingsActsOnTheDayNoMore
     EXPECT_EQ(Balance(kMo), balance);
     EXPECT_EQ(DayRecord(kMo), record);
   }
+}
+
+TEST_F(InnerDayDecisionsTest, MinutesThatLeave32BitsAreReportedAsTheirSourcesNeverWrapped) {
+  constexpr int32_t kMax = 2147483647;
+  constexpr int32_t kMin = -2147483647 - 1;
+  // A shift target at the lower edge: the day's flexi credit is the rule's
+  // maximum, not a wrapped debit; the shift is named as the source.
+  shift.AzvSol = kMin;
+  MasterRows(kMo);
+  EXPECT_EQ(Evaluate(kMo, {{"0800", 21}, {"1600", 30}}), 0);
+  EXPECT_EQ(Rows("select ZkbStd from Nek331Zkb where ZkbZkt = 'GLZ'"), Strings{"600"});
+  EXPECT_EQ(Reports("SQLReadNek140Azv", 1021), 1);
+  shift.AzvSol = 480;
+
+  // A code's minimum at the edges, its piece the day's last, the second one
+  // before the frame's start.
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdMin", "'LO', 23, 0, 'KRK', " + std::to_string(kMin));
+  Code("FcdNum, FcdTyp, FcdZwt, FcdZkt, FcdMin", "'HI', 23, 0, 'KRK', " + std::to_string(kMax));
+  struct Piece {
+    const char* von;
+    const char* bis;
+  };
+  struct Case {
+    const char* what;
+    const char* fcd;
+    std::vector<Piece> pieces;
+    int32_t counted;  // for the last piece
+    int reports;      // of the code's read, so far
+  };
+  const Case cases[] = {
+      {"a minimum far below what an earlier piece counted", "LO", {{"1000", "1020"}, {"1100", "1120"}}, 20, 0},
+      {"a minimum and the time before the frame past the range", "HI", {{"0500", "0520"}}, kMax, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prepare(kMo, {});
+    for (const Piece& p : c.pieces) AddBupBer(p.von, p.bis, c.fcd, "BEZ GLZ", "K1", 100);
+    addAllBupSum();
+    EXPECT_EQ(Day().vBupBer.back().Counted, c.counted);
+    EXPECT_EQ(Reports("SQLReadNek131Fcd", 1031), c.reports);
+  }
+
+  // Postings of one account that merge past the range.
+  Prepare(kMo, {});
+  AddKonto("KRK", kMax, 1);
+  AddKonto("KRK", 800, 1);
+  ASSERT_NE(Day().vZaZuKonten, nullptr);
+  EXPECT_EQ(Day().vZaZuKonten->entries.at(0).Inhalt, kMax);
+  EXPECT_EQ(Reports("ZaZuAddKonto", 2001), 1);
 }
 
 }  // namespace
