@@ -24,6 +24,9 @@ void PostBalance(const char* pnr, int32_t date, int32_t n, int32_t minuten, cons
   if (!SQLUpdateNek320QelSld(pnr, date, 1, n, minuten)) ReportDb({pnr, date}, text, 1006, "SQLUpdateNek320QelSld");
 }
 
+// The minutes of a row of an account without balance, as an amount.
+int32_t Amount(int32_t m) { return DayMinutes(std::abs(static_cast<int64_t>(m)), kFehlerTagesliste, "AddEditZkb2"); }
+
 bool SkipsJhr(const char* konto) { return Day().aktJazSatz.JazMod.empty() && std::strcmp(konto, "JHR") == 0; }
 
 // Rank of a code within a supplement group: 1 to 4 the rule accounts, 5 the
@@ -89,22 +92,22 @@ void WriteAccountRows(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     z.Stg = 0;
     int32_t snr = 0;
     const bool betrag = z.Std < 0 && !ZktSaldoNr(z.Zkt, &snr);
-    if (betrag) z.Std = std::abs(z.Std);
+    if (betrag) z.Std = Amount(z.Std);
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
     if (!nurSaldo && !SQLWriteNek331Zkb(&z)) ReportDb({pnr, date}, "AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
     AddErsZkt(z);
-    // A linked account collected as code 0 moves its balance here, as its
-    // expansion would have; 998 moves its own with the balances below.
-    if (k.Verknuepft != 0 && ZktSaldoNr(k.Konto, &snr))
+    // A linked account moves its balance here, as the expansion of its
+    // account's entry would have, unless its entry's own code moves it below.
+    if (k.Verknuepft != 0 && !MovesBalance(k.Nummer) && ZktSaldoNr(k.Konto, &snr))
       PostBalance(pnr, date, snr, k.Verknuepft, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     // Only minutes whose linked accounts are not entries of the list already.
-    const int32_t offen = k.Inhalt - k.Erweitert;
+    const int32_t offen = DayMinutes(static_cast<int64_t>(k.Inhalt) - k.Erweitert, kFehlerTagesliste, "AddEditZkb2");
     if (k.Nummer == kKontoDirekt || offen == 0) continue;
     Fixed<5> zz[4];
     LinkedAccounts(k.Konto, zz);
     ZkbSatz v = z;
     v.Sto = offen;
-    v.Std = betrag ? std::abs(offen) : offen;
+    v.Std = betrag ? Amount(offen) : offen;
     for (const Fixed<5>& konto : zz) {
       if (konto.empty() || SkipsJhr(konto)) continue;
       v.Zkt = konto;
@@ -251,10 +254,12 @@ void AddEditZkb2(const char* pnr, int32_t date, const ZaZuKontenListe* liste) {
   RunningNumberBases(pnr, date, &lfnZka, &lfnZkn);
   WriteSupplementRows(pnr, date, *liste, lfnZka);
   WriteNormalTimeRows(pnr, date, *liste, lfnZkn);
+  // An entry moves its balance by its merged content, by the code it kept
+  // from its first posting: a debit and a credit that merged to 0 move nothing.
   for (const ZaZuKonto& k : liste->entries) {
     int32_t snr = 0;
-    if (k.SaldoMinuten != 0 && ZktSaldoNr(k.Konto, &snr))
-      PostBalance(pnr, date, snr, k.SaldoMinuten, "SQLUpdateNek320QelSld");
+    if (MovesBalance(k.Nummer) && k.Inhalt != 0 && ZktSaldoNr(k.Konto, &snr))
+      PostBalance(pnr, date, snr, k.Inhalt, "SQLUpdateNek320QelSld");
   }
   if (Run().bNurSaldo)
     DiscardErsZktListe();

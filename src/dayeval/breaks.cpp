@@ -130,7 +130,7 @@ void PauseImFenster(PausenParam& pp, int32_t r, BupBerParam& bp) {
   else if (need < credited)
     wv -= need;
   wv = std::max(0, wv);
-  need = std::max(0, need - credited);
+  need = static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(need) - credited));
 
   if (mirrow && credited > 0) psm.PsmOps = psm.PsmAnt = 0;
 

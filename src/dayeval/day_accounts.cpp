@@ -17,8 +17,11 @@ namespace {
 
 bool IsEmpty(const char* s) { return !s || !*s; }
 
-void Collect(const char* konto, const char* kst, int32_t nummer, int32_t minuten, bool verknuepft, bool* voll) {
-  if (*voll) return;
+// Collects one posting; the code of the entry it went into, -1 when none.
+// expandedBy: the code of the entry of the account whose link this is, -1
+// for the account itself.
+int32_t Collect(const char* konto, const char* kst, int32_t nummer, int32_t minuten, int32_t expandedBy, bool* voll) {
+  if (*voll) return -1;
   ZaZuKonto k;
   k.Konto = konto;
   k.Kst = kst;
@@ -26,9 +29,16 @@ void Collect(const char* konto, const char* kst, int32_t nummer, int32_t minuten
   k.Minuten = minuten;
   k.Inhalt = minuten;
   k.Erweitert = minuten;  // the links follow here; a link's own links are not posted
-  // A link whose code moves no balance moves its balance when it is written.
-  k.Verknuepft = verknuepft && !MovesBalance(nummer) ? minuten : 0;
-  if (!ZaZuAddKonto(&Day().vZaZuKonten, k)) *voll = true;
+  // The writer would expand an entry of any code but 999 into its links and
+  // move their balances: here the links are entries of their own, and these
+  // minutes move a link's balance when its entry's own code moves none.
+  k.Verknuepft = expandedBy != -1 && expandedBy != kKontoDirekt ? minuten : 0;
+  if (!ZaZuAddKonto(&Day().vZaZuKonten, k)) {
+    *voll = true;
+    return -1;
+  }
+  const ZaZuKonto* e = ZaZuFindKonto(Day().vZaZuKonten, k);
+  return e ? e->Nummer : -1;
 }
 
 // The first account of a balance number, empty when there is none.
@@ -75,11 +85,12 @@ void AddKonto(const char* konto, int32_t minuten, int32_t modus, const char* kst
   const bool ohneJhr = d.aktJazSatz.JazMod.empty();
   bool voll = false;
   auto gilt = [&](const char* k) { return !IsEmpty(k) && !(ohneJhr && std::strcmp(k, "JHR") == 0); };
-  if (gilt(z.Zkt)) Collect(z.Zkt, z.Kst, modus == 1 ? kKontoDirekt : 0, minuten, false, &voll);
+  // A merged entry keeps its first code: that code decides what its links do.
+  const int32_t code = gilt(z.Zkt) ? Collect(z.Zkt, z.Kst, modus == 1 ? kKontoDirekt : 0, minuten, -1, &voll) : -1;
   Fixed<5> zz[4];
   LinkedAccounts(z.Zkt, zz);
   for (const Fixed<5>& v : zz)
-    if (gilt(v)) Collect(v, z.Kst, modus == 1 ? kKontoVerknuepft : 0, minuten, true, &voll);
+    if (gilt(v)) Collect(v, z.Kst, modus == 1 ? kKontoVerknuepft : 0, minuten, code, &voll);
 }
 
 int32_t addEditSysZkt(int32_t minuten, int32_t saldoNr, int32_t modus) {

@@ -58,13 +58,17 @@ struct ValuesRun {
         bookings(!d_.vNek321Bch.empty()),
         keepsVhs(d_.lVhsTeil1 == 1 || d_.lVhsTeil2 == 1 || d_.lVhsTeil3 == 1) {}
 
+  // Minutes of the shift's values: a sum or difference out of 32 bits is
+  // reported as the shift's.
+  static int32_t Shift(int64_t v) { return DayMinutes(v, kFehlerSchichtLesen, "SQLReadNek140Azv"); }
+
   bool zwt(int p, int32_t z) const { return t.Zwt[p] == z; }
   bool anyPart(int32_t z) const { return t.Zwt[0] == z || t.Zwt[1] == z || t.Zwt[2] == z; }
   bool half(int32_t z) const { return t.Zwt[1] == z || t.Zwt[2] == z; }
 
   // The day's target, and the shift's and the year model's targets posted.
   void Targets() {
-    d.lSollTag = azv.AzvSol + (zwt(0, 17) ? t.Teil[0].Vhs : 0);
+    d.lSollTag = Shift(static_cast<int64_t>(azv.AzvSol) + (zwt(0, 17) ? t.Teil[0].Vhs : 0));
     Trace("AzvSol: %ld\n", static_cast<long>(azv.AzvSol));
     Trace("savedAzvSol: %ld\n", static_cast<long>(d.savedAzvSol));
     const bool jaz = YearModel(at, d);
@@ -80,28 +84,30 @@ struct ValuesRun {
 
   // How much of the day the flexi window and the work frame can take.
   void Frames() {
-    int32_t sumMin = 0, paidMin = 0;
+    int64_t sumMin = 0, paidMin = 0;
     for (const FcdSollTeil& p : t.Teil) {
       sumMin += p.Min;
       if (p.Bez == 1) paidMin += p.Min;
     }
+    const int64_t glt = static_cast<int64_t>(azv.AzvGlb) - azv.AzvGlv,
+                  mab = static_cast<int64_t>(azv.AzvMab) - azv.AzvMav;
     if (zwt(0, 21)) {
-      d.lGleitRahmen = std::max(azv.AzvGlb - azv.AzvGlv - d.lPauseTag, sumMin);
-      d.lMehrRahmen = std::max(std::max(azv.AzvMab - azv.AzvMav - d.lPauseTag, sumMin) - d.lGleitRahmen, 0);
+      d.lGleitRahmen = Shift(std::max(glt - d.lPauseTag, sumMin));
+      d.lMehrRahmen = Shift(std::max<int64_t>(std::max(mab - d.lPauseTag, sumMin) - d.lGleitRahmen, 0));
       return;
     }
     if (azv.AzvGlt != 3) {
-      d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - (d.lSollTag - paidMin) - d.lPauseTag;
+      d.lGleitRahmen = Shift(glt - (d.lSollTag - paidMin) - d.lPauseTag);
     } else if (zwt(0, 14)) {
-      d.lGleitRahmen = azv.AzvGlb - azv.AzvGlv - d.lSollTag - d.lPauseTag;
+      d.lGleitRahmen = Shift(glt - d.lSollTag - d.lPauseTag);
     } else {
       AzvSatz lowered = azv;
-      lowered.AzvSol -= sumMin;
+      lowered.AzvSol = Shift(lowered.AzvSol - sumMin);
       d.lGleitRahmen = ArbeitszeitImFenster(d.vBupBer, lowered);
     }
     d.lGleitRahmen = std::max(d.lGleitRahmen, 0);
-    d.lMehrRahmen = azv.AzvGlt == 3 ? ZeitAusserhalbKern(d.vBupBer, azv)
-                                    : azv.AzvMab - azv.AzvMav - d.lGleitRahmen - d.lSollTag - d.lPauseTag;
+    d.lMehrRahmen =
+        azv.AzvGlt == 3 ? ZeitAusserhalbKern(d.vBupBer, azv) : Shift(mab - d.lGleitRahmen - d.lSollTag - d.lPauseTag);
     d.lMehrRahmen = std::max(d.lMehrRahmen, 0);
   }
 
@@ -111,30 +117,32 @@ struct ValuesRun {
     q.QelNae = getBupSum("ARB NACH");
     q.QelVtk = q.QelNtk = 0;
 
-    A = getBupSum("UST") + getBupSum("BEZ") + getBupSum("GLT") + getBupSum("BRS") - getBupSum("UNTBR PSE");
+    A = Shift(static_cast<int64_t>(getBupSum("UST")) + getBupSum("BEZ") + getBupSum("GLT") + getBupSum("BRS") -
+              getBupSum("UNTBR PSE"));
 
     if ((azp.AzpVhm == 1 || azp.AzpVhm == 2) && d.bSollFuellNotiz == 1 && anyPart(19)) {
-      const int32_t O = A - getBupSum("BEZ") - d.lSollTag;
+      const int32_t O = Shift(static_cast<int64_t>(A) - getBupSum("BEZ") - d.lSollTag);
       if (O > 0) {
         addBupsum(-O, "BEZ");
         if (t.FcdFuell.FcdFcd == 2) addEditSysZkt(O, 2, 1);
       }
     }
 
-    A += d.lAbwesenheitIst - t.Bez;
+    int64_t a = static_cast<int64_t>(A) + d.lAbwesenheitIst - t.Bez;
     for (int p = 0; p < 3; ++p)
-      if (t.Aka[p] == 1) A -= 2 * t.Teil[p].Min;
+      if (t.Aka[p] == 1) a -= 2 * static_cast<int64_t>(t.Teil[p].Min);
     const int32_t pse = getBupSum("PSE");
-    if (d.lFuellPause != 0 && d.lFuellPause > pse) A += d.lFuellPause - pse;
-    A = std::max(A, 0);
+    if (d.lFuellPause != 0 && d.lFuellPause > pse) a += static_cast<int64_t>(d.lFuellPause) - pse;
+    A = Shift(std::max<int64_t>(a, 0));
 
     if (azp.AzpMax > 0) {
-      q.QelMax = std::min(A, azp.AzpMax) - q.QelBez;
-      q.QelSoi = std::max(A - azp.AzpMax, 0);
+      q.QelMax = Shift(static_cast<int64_t>(std::min(A, azp.AzpMax)) - q.QelBez);
+      q.QelSoi = Shift(std::max<int64_t>(static_cast<int64_t>(A) - azp.AzpMax, 0));
       if (q.QelSoi != 0) addBupsum(q.QelSoi, "UNB");
     } else {
       q.QelSoi = 0;
-      q.QelMax = (anyPart(14) || anyPart(22)) ? A - q.QelBez - q.QelMtk : A - getBupSum("NOT_ANW") - q.QelMtk;
+      q.QelMax = Shift((anyPart(14) || anyPart(22)) ? static_cast<int64_t>(A) - q.QelBez - q.QelMtk
+                                                    : static_cast<int64_t>(A) - getBupSum("NOT_ANW") - q.QelMtk);
     }
     if (bookings && azp.AzpMax > 0) A = std::min(A, azp.AzpMax);
   }
@@ -145,18 +153,18 @@ struct ValuesRun {
     int32_t v = 0;
     if (d.lVhsTeil1 == 1) {
       v = t.Teil[0].Vhs;
-      if (zwt(0, 15)) A -= azv.AzvVhs;
+      if (zwt(0, 15)) A = Shift(static_cast<int64_t>(A) - azv.AzvVhs);
     } else if (d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1) {
-      const int32_t share = t.Teil[1].Vhs + t.Teil[2].Vhs;
-      v = share + std::min(A, std::max(azv.AzvVhs - share, 0));
-      A -= azv.AzvVhs;
-      azv.AzvVhs -= share;
+      const int64_t share = static_cast<int64_t>(t.Teil[1].Vhs) + t.Teil[2].Vhs;
+      v = Shift(share + std::min<int64_t>(A, std::max<int64_t>(azv.AzvVhs - share, 0)));
+      A = Shift(static_cast<int64_t>(A) - azv.AzvVhs);
+      azv.AzvVhs = Shift(azv.AzvVhs - share);
     } else if (d.savedAzvVhs > 0) {
-      v = std::min(A - (t.Teil[0].Bez == 1 ? t.Teil[0].Min : 0), d.savedAzvVhs);
-      A -= v;
+      v = Shift(std::min<int64_t>(static_cast<int64_t>(A) - (t.Teil[0].Bez == 1 ? t.Teil[0].Min : 0), d.savedAzvVhs));
+      A = Shift(static_cast<int64_t>(A) - v);
     } else {
       v = std::min(A, azv.AzvVhs);
-      A -= v;
+      A = Shift(static_cast<int64_t>(A) - v);
     }
     addEditSysZkt(v, 3, 1);
   }
@@ -167,41 +175,43 @@ struct ValuesRun {
     if (zwt(0, 17) && A > d.lSollTag) d.lSollTag = std::min(A, d.savedAzvSol);
 
     const bool ustOnly = !anyPart(14) && azp.AzpZgs == 1440 && d.aktVr1Satz.Vr1Fhl.empty();
-    X = A - d.lSollTag;
+    X = Shift(static_cast<int64_t>(A) - d.lSollTag);
     if (ustOnly) {
-      const int32_t U = getBupSum("UST VOR") + getBupSum("UST NACH");
-      X = A - U - d.lSollTag;
-      if (U != 0 && X < 0) d.lSollTag += X;
+      const int32_t U = Shift(static_cast<int64_t>(getBupSum("UST VOR")) + getBupSum("UST NACH"));
+      X = Shift(static_cast<int64_t>(A) - U - d.lSollTag);
+      if (U != 0 && X < 0) d.lSollTag = Shift(static_cast<int64_t>(d.lSollTag) + X);
     }
 
     if (d.savedAzvVhs != 0) azv.AzvVhs = d.savedAzvVhs;
 
     if (azp.AzpVhm == 2 && azv.AzvVhs > 0 && (X > 0 || keepsVhs)) {
-      int32_t s = 0;
+      int64_t s = 0;
       if (keepsVhs)
         for (const FcdSollTeil& p : t.Teil)
           if (p.Bez == 1) s += p.Vhs;
-      const int32_t v = keepsVhs && s > 0 ? std::max(s, std::min(s + X, azv.AzvVhs)) : std::min(X, azv.AzvVhs);
-      if (!(half(16) || half(18) || zwt(0, 17))) X -= v;
+      const int32_t v = Shift(keepsVhs && s > 0 ? std::max<int64_t>(s, std::min<int64_t>(s + X, azv.AzvVhs))
+                                                : std::min(X, azv.AzvVhs));
+      if (!(half(16) || half(18) || zwt(0, 17))) X = Shift(static_cast<int64_t>(X) - v);
       addEditSysZkt(v, 3, 1);
     }
   }
 
   // The flexi credit or debit on balance 1.
   void Flexi() {
-    int32_t G = std::min(X, d.lGleitRahmen) - d.lAbzugSaldo1;
-    if (G < 0) {
+    int64_t g = static_cast<int64_t>(std::min(X, d.lGleitRahmen)) - d.lAbzugSaldo1;
+    if (g < 0) {
       for (const FcdSollTeil& p : t.Teil)
-        if (p.Bez == 0 && p.Inf == 0) G += p.Min;
+        if (p.Bez == 0 && p.Inf == 0) g += p.Min;
       // An upper bound: unpaid parts lessen a debit, never turn it into a credit.
-      G = std::min(G, 0);
+      g = std::min<int64_t>(g, 0);
     }
+    int32_t G = Shift(g);
     if (azp.AzpZgs > 0) G = std::min(G, azp.AzpZgs);
     if (azp.AzpZgs == 0) G = -d.lAbzugSaldo1;
     if (azp.AzpZgs == 1440 && d.aktVr1Satz.Vr1Fhl.empty())
       X = getBupSum("UST VOR") + getBupSum("UST NACH");
     else
-      X -= G + d.lAbzugSaldo1;
+      X = Shift(static_cast<int64_t>(X) - G - d.lAbzugSaldo1);
     q.QelZgs = G > 0 ? G : 0;
     q.QelZsd = G < 0 ? -G : 0;
     int32_t fhlSnr = 0;
@@ -209,8 +219,9 @@ struct ValuesRun {
     if (G != 0 && (G > 0 || d.aktVr1Satz.Vr1Fhl.empty() || fhlIsFlexi)) {
       addEditSysZkt(q.QelZgs - q.QelZsd, 1, 1);
       for (int p = 0; p < 3; ++p)
-        if (t.Zwt[p] == 14 || t.Zwt[p] == 22) t.Teil[p].Min -= q.QelZgs - q.QelZsd;
-      if (zwt(0, 21)) t.Teil[0].Min -= G;
+        if (t.Zwt[p] == 14 || t.Zwt[p] == 22)
+          t.Teil[p].Min = Shift(static_cast<int64_t>(t.Teil[p].Min) - q.QelZgs + q.QelZsd);
+      if (zwt(0, 21)) t.Teil[0].Min = Shift(static_cast<int64_t>(t.Teil[0].Min) - G);
     }
   }
 
@@ -220,13 +231,13 @@ struct ValuesRun {
     int32_t M = d.lMehrRahmen;
     if (X <= d.lMehrRahmen || (d.lMehrRahmen == 0 && azp.AzpZgs >= 1) || (azp.AzpZgs == 0 && X >= 1)) M = X;
     Trace("QelMax: %ld   tmpMabZeit: %ld\n", static_cast<long>(q.QelMax), static_cast<long>(M));
-    const int32_t counted = M + q.QelZgs - q.QelZsd;
+    const int64_t counted = static_cast<int64_t>(M) + q.QelZgs - q.QelZsd;
     if (counted > 0 && counted < azp.AzpMin) {
-      q.QelMax -= M;
+      q.QelMax = Shift(static_cast<int64_t>(q.QelMax) - M);
       M = 0;
     }
     q.QelMab = RundeZeit(-1, M, azp.AzpMtk, 0, azp.AzpMtk <= 0 ? 1 : 0);
-    q.QelMtk = std::abs(q.QelMab - M);
+    q.QelMtk = Shift(std::abs(static_cast<int64_t>(q.QelMab) - M));
     d.lMabGerundet = q.QelMab;
   }
 
@@ -252,12 +263,13 @@ struct ValuesRun {
 
   // The missing time and the day's named sums.
   void MissingTimeAndSums() {
-    int32_t m = 0;
-    if (A - d.lAbzugSaldo1 - d.lAbzugSaldo2 < d.lSollTag) m = d.lSollTag - A;
-    m -= getBupSum("NOT_FHL");
+    int64_t missing = 0;
+    if (static_cast<int64_t>(A) - d.lAbzugSaldo1 - d.lAbzugSaldo2 < d.lSollTag)
+      missing = static_cast<int64_t>(d.lSollTag) - A;
+    missing -= getBupSum("NOT_FHL");
     for (const FcdSollTeil& p : t.Teil)
-      if (p.Bez == 0 && p.Inf == 0) m -= p.Min;
-    m = std::max(m, 0);
+      if (p.Bez == 0 && p.Inf == 0) missing -= p.Min;
+    const int32_t m = Shift(std::max<int64_t>(missing, 0));
     if (!d.aktVr1Satz.Vr1Fhl.empty()) {
       q.QelFhz = 0;
       AddKonto(d.aktVr1Satz.Vr1Fhl, -m, 1);
@@ -271,7 +283,7 @@ struct ValuesRun {
     AddKonto("BZA", q.QelBez, 1);
     if (d.aktFcdSatz.FcdBza != 0) AddKonto("SNR", q.QelBez, 0);
     if (!(zwt(0, 15) || zwt(0, 17) || zwt(0, 19) || half(16) || half(19)))
-      q.QelBez += t.Teil[0].Vhs + t.Teil[1].Vhs + t.Teil[2].Vhs;
+      q.QelBez = Shift(static_cast<int64_t>(q.QelBez) + t.Teil[0].Vhs + t.Teil[1].Vhs + t.Teil[2].Vhs);
     AddKonto("UNB", q.QelUnb, 0);
     for (const char* key : {"ARB VOR", "ARB NACH"}) {
       const int32_t v = getBupSum(key);

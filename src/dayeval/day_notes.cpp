@@ -93,12 +93,15 @@ struct NoteRun {
       // A balance-only day leaves the stored note as it is.
       if (!Run().bNurSaldo) {
         const int32_t rc = MemoTgmHTmStorno(at.pnr, at.date, 1, fcd.FcdNum);
-        if (rc != 0) {
+        // A failed cancellation is a matter for the trace only.
+        if (rc != 0 && Run().bDebug) {
           Trace("SQLTgmHTmStorno: lRC = %ld\n", static_cast<long>(rc));
           ReportDb(at, "SQLTgmHTmStorno", -1, "SQLTgmHTmStorno");
         }
         WriteProtokoll(at.pnr, at.date);
       }
+      // Gone for the rest of the day: no later step takes it for the day's note.
+      d.aktFcdSatz = FcdSatz{};
       return true;
     }
     return false;

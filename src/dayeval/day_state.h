@@ -65,12 +65,13 @@ struct DayState {
   FcdSatz aktFcdSatzBch;
 
   // Posting of the day's accounts.
-  ZkbSatz aktZkbSatz;               // posting template: the last row handed to the writer
-  int32_t bNullBuchung = 0;         // while 1, AddKonto keeps empty accounts and 0 minutes
-  int32_t bDirektBuchung = 0;       // one-shot: the next addEditSysZkt posts as a plain day posting
-  int32_t bOhneKostenGemeldet = 0;  // the day's missing cost unit or type was reported
-  Fixed<8> lfnPnr;                  // overtime and normal-time rows written so far for
-  int32_t lfnDtm = 0;               // this person and day (running numbers continue after them)
+  ZkbSatz aktZkbSatz;                          // posting template: the last row handed to the writer
+  int32_t bNullBuchung = 0;                    // while 1, AddKonto keeps empty accounts and 0 minutes
+  int32_t bDirektBuchung = 0;                  // one-shot: the next addEditSysZkt posts as a plain day posting
+  int32_t bOhneKostenGemeldet = 0;             // the day's missing cost unit or type was reported
+  std::vector<int32_t> zahlenbereichGemeldet;  // sources whose values left 32 bits, reported once a day
+  Fixed<8> lfnPnr;                             // overtime and normal-time rows written so far for
+  int32_t lfnDtm = 0;                          // this person and day (running numbers continue after them)
   int32_t lfnZka = 0, lfnZkn = 0;
   Fixed<8> salPnr;  // the individual balance credit was given for this person and day
   int32_t salDtm = 0;
@@ -120,6 +121,18 @@ DayState& Day();
 // A fresh day: every record cleared and every array emptied (their memory
 // freed).
 void ClearDayState();
+
+// A result of the day's minute arithmetic, taken in 64 bits where a sum or a
+// difference can leave 32: kept where it fits; otherwise the nearest bound
+// (+-2147483647), never a wrapped value, and reported (once a day for each source) under the
+// error number and routine of the read that brought the value in.
+int32_t DayMinutes(int64_t minutes, int32_t errNr, const char* readRoutine);
+
+// Error numbers of the reads whose values the day's minutes come from.
+inline constexpr int32_t kFehlerSchichtLesen = 1021;  // the shift, SQLReadNek140Azv
+inline constexpr int32_t kFehlerFcdLesen = 1031;      // a function code, SQLReadNek131Fcd
+// A day list that cannot hold what it adds up, as for its other failures.
+inline constexpr int32_t kFehlerTagesliste = 2001;
 
 // Appends one element to a day array or list. An allocation failure is fatal:
 // "out of memory: <name> malloc" (error number 2) for the first element,

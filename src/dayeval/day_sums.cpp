@@ -29,7 +29,7 @@ void addBupsum(int32_t minuten, const char* key) {
   for (BupSumSatz& s : v) {
     if (LoopGuard(passes, "addBupsum")) break;
     if (s.Key == k) {
-      s.Minuten += minuten;
+      s.Minuten = DayMinutes(static_cast<int64_t>(s.Minuten) + minuten, kFehlerTagesliste, "addBupsum");
       return;
     }
   }
@@ -51,8 +51,8 @@ void addAllBupSum() {
   std::vector<BupBerSatz>& v = d.vBupBer;
   // Weighted minutes of the intervals so far per code, work outside the
   // frame ("ARB ...") left out: what a code's minimum has already got.
-  std::vector<std::pair<Fixed<3>, int32_t>> used;
-  auto usedOf = [&used](const Fixed<3>& fcd) -> int32_t& {
+  std::vector<std::pair<Fixed<3>, int64_t>> used;
+  auto usedOf = [&used](const Fixed<3>& fcd) -> int64_t& {
     for (auto& u : used)
       if (u.first == fcd) return u.second;
     return used.emplace_back(fcd, 0).second;
@@ -65,10 +65,10 @@ void addAllBupSum() {
     int32_t m = BerechneDauer(von, BupBerBis(b), b.Prozent, 1, 1);
     if (b.Fcd.empty()) b.FcdMax = b.FcdMin = -1;
     if (b.FcdMin != -1) {
-      int32_t rest = b.FcdMin - usedOf(b.Fcd);
+      int64_t rest = static_cast<int64_t>(b.FcdMin) - usedOf(b.Fcd);
       if (i + 1 == v.size() && m < rest) {
-        if (von < d.aktAzvSatz.AzvMav) rest += d.aktAzvSatz.AzvMav - von;
-        m = rest;
+        if (von < d.aktAzvSatz.AzvMav) rest += static_cast<int64_t>(d.aktAzvSatz.AzvMav) - von;
+        m = DayMinutes(rest, kFehlerFcdLesen, "SQLReadNek131Fcd");
       }
     }
     if (b.FcdMax != -1 && m > b.FcdMax) m = b.FcdMax;

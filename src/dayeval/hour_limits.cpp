@@ -1,5 +1,8 @@
 #include "dayeval/hour_limits.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "dayeval/day_absence.h"
 #include "dayeval/supplement_rules.h"
 #include "dayeval/supplement_valuation.h"
@@ -51,7 +54,9 @@ class Bands {
         if (done_) break;
         if (again) continue;  // the band closed before the interval: the same one in the next band
         const bool last = i == liste_->count() - 1;
-        if (basis_ >= limit_ || full_ || (pass == 2 && last)) CloseBand();
+        // Closed only where the base meets the limit: a piece whose weighted
+        // minutes overshoot it leaves the band open.
+        if (basis_ == limit_ || (pass == 2 && last)) CloseBand();
         ++i;
       }
     }
@@ -63,7 +68,6 @@ class Bands {
 
   void CloseBand() {
     mehr_ = gebucht_ = 0;
-    full_ = false;
     if (++idx_ >= rows_.size()) {
       done_ = true;
       return;
@@ -80,22 +84,28 @@ class Bands {
     basis_ = ZaZuAddBasis(At(i), glt_, vhs_, basis_, &mehr_);
     Trace("Basis (1) = %d, GltZulage = %d\n", basis_, At(i).GltZulage);
     if (basis_ > limit_) {
-      // Cut where the weighted minutes reach the limit; the rest is the next
-      // span and falls into the next band.
       const ZaZuMeldung& m = At(i);
-      const int32_t at = SplitPoint(m.Von, m.Bis, m.Prozent, limit_ - keptBasis);
-      basis_ = keptBasis;
-      mehr_ = keptMehr;
+      const int32_t at = SplitPoint(m.Bis, m.Prozent, limit_, basis_);
+      // Where the clock minutes that carry the minutes above the limit reach
+      // back over the whole interval (a band an earlier piece overshot), the
+      // band closes before it and the interval is visited again in the next.
       if (at <= m.Von) {
+        basis_ = keptBasis;
+        mehr_ = keptMehr;
         CloseBand();
         again = !done_;
         return true;
       }
-      if (ZaZuSplitMeldung(liste_, i, at, m.Bis) == 0) return false;
-      At(i + 1).Zs1Num.clear();
-      basis_ = ZaZuAddBasis(At(i), glt_, vhs_, basis_, &mehr_);
-      Trace("Basis (2) = %d, GltZulage = %d\n", basis_, At(i).GltZulage);
-      full_ = true;
+      // The part above the limit is cut off and falls into the next band. No
+      // whole clock minute above it: the interval stays as it is.
+      if (at < m.Bis) {
+        basis_ = keptBasis;
+        mehr_ = keptMehr;
+        if (ZaZuSplitMeldung(liste_, i, at, m.Bis) == 0) return false;
+        At(i + 1).Zs1Num.clear();
+        basis_ = ZaZuAddBasis(At(i), glt_, vhs_, basis_, &mehr_);
+        Trace("Basis (2) = %d, GltZulage = %d\n", basis_, At(i).GltZulage);
+      }
     }
     ZaZuMeldung& m = At(i);
     ZaZuSetModell(m, glt_, vhs_, row.Bs1Zsn, row.Bs1Zsm);
@@ -130,23 +140,15 @@ class Bands {
   bool glt_ = false, vhs_ = false, sos_ = false;
   std::size_t idx_ = 0;
   int32_t basis_ = 0, lower_ = 0, limit_ = 0, mehr_ = 0, gebucht_ = 0;
-  bool full_ = false;  // the band's limit was reached by a split
   bool done_ = false;  // no limit row left
 };
 
 }  // namespace
 
-int32_t SplitPoint(int32_t von, int32_t bis, int32_t prozent, int32_t room) {
-  // Weighted minutes grow with the end minute: the last end that fits.
-  int32_t lo = von, hi = bis;
-  while (lo < hi) {
-    const int32_t mid = lo + (hi - lo + 1) / 2;
-    if (BerechneDauer(von, mid, prozent, 1, 1) <= room)
-      lo = mid;
-    else
-      hi = mid - 1;
-  }
-  return lo;
+int32_t SplitPoint(int32_t bis, int32_t prozent, int32_t limit, int32_t basis) {
+  // The weighted minutes above the limit turned back into clock minutes.
+  const int64_t at = static_cast<int64_t>(bis) - BerechneDauer(limit, basis, prozent, 1, 0);
+  return static_cast<int32_t>(std::max<int64_t>(at, INT32_MIN));
 }
 
 int32_t ZaZuAddBasis(const ZaZuMeldung& m, bool gltZulage, bool vhs, int32_t basis, int32_t* mehrarbeit) {

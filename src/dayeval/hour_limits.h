@@ -46,8 +46,8 @@ void ZaZuSetModell(ZaZuMeldung& m, bool gltZulage, bool vhs, const char* zsn, co
 int32_t ZaZuBucheMehrarbeit(ZaZuKontenListe** konten, const Bs1Satz& row, const Vr1Satz* vr1, int32_t minuten,
                             int32_t stdgr, const char* kst);
 
-// The last clock minute of [von, bis] up to which the weighted minutes fit
-// into room (von when not even one minute fits).
-int32_t SplitPoint(int32_t von, int32_t bis, int32_t prozent, int32_t room);
+// Where an interval ending at bis is cut when it brings the base above the
+// limit: bis less the clock minutes that carry the weighted minutes above it.
+int32_t SplitPoint(int32_t bis, int32_t prozent, int32_t limit, int32_t basis);
 
 }  // namespace qel

@@ -1,7 +1,9 @@
 #include "dayeval/note_fill_postings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <set>
 
@@ -65,31 +67,34 @@ void NoteFill(const PersonDay& at, DayState& d) {
   FcdSollTeile& t = d.AbwTeile;
   auto fill = [](int32_t z) { return z == 13 || z == 19 || z == 20; };
 
-  int32_t F = (d.bSollFuellNotiz ? azv.AzvSol : azv.AzvSo2) - getBupSum("BEZ") - getBupSum("UST") - getBupSum("GLT");
-  if (t.Bez == 0 && d.lAbwesenheitIst != 0) F -= d.lAbwesenheitIst;
+  // The fill comes from the shift's target: out of 32 bits only by it.
+  auto minutes = [](int64_t v) { return DayMinutes(v, kFehlerSchichtLesen, "SQLReadNek140Azv"); };
+  int32_t F = minutes(static_cast<int64_t>(d.bSollFuellNotiz ? azv.AzvSol : azv.AzvSo2) - getBupSum("BEZ") -
+                      getBupSum("UST") - getBupSum("GLT"));
+  if (t.Bez == 0 && d.lAbwesenheitIst != 0) F = minutes(static_cast<int64_t>(F) - d.lAbwesenheitIst);
 
   for (int p = 0; p < 3; ++p) {
     if (!fill(t.Zwt[p])) continue;
     FcdSollTeil& part = t.Teil[p];
     part.Min = F > 0 ? F : 0;
     if (t.Zwt[p] != 19 || d.aktAzpSatz.AzpVhm != 1) continue;
-    const int32_t rest = azv.AzvSol - F;
+    const int64_t rest = static_cast<int64_t>(azv.AzvSol) - F;
     if (p != 1) {
-      if (rest > 0 && rest <= azv.AzvSol + part.Vhs) {
-        const int32_t v = rest <= part.Vhs ? rest : part.Vhs;
-        F += v;
-        part.Min += v;
+      if (rest > 0 && rest <= static_cast<int64_t>(azv.AzvSol) + part.Vhs) {
+        const int32_t v = rest <= part.Vhs ? static_cast<int32_t>(rest) : part.Vhs;
+        F = minutes(static_cast<int64_t>(F) + v);
+        part.Min = minutes(static_cast<int64_t>(part.Min) + v);
         part.Vhs -= v;
       }
-    } else if (F + part.Vhs >= 0 && rest > 0) {
-      F += part.Vhs;
+    } else if (static_cast<int64_t>(F) + part.Vhs >= 0 && rest > 0) {
+      F = minutes(static_cast<int64_t>(F) + part.Vhs);
       part.Min = F;
       part.Vhs = 0;
     }
   }
 
   if (d.lVhsTeil1 == 1 || d.lVhsTeil2 == 1 || d.lVhsTeil3 == 1) {
-    F += t.Teil[1].Vhs + t.Teil[2].Vhs;
+    F = minutes(static_cast<int64_t>(F) + t.Teil[1].Vhs + t.Teil[2].Vhs);
     int32_t R = F > 0 ? F : 0;
     for (int p = 0; p < 3; ++p) {
       FcdSollTeil& part = t.Teil[p];
@@ -104,7 +109,7 @@ void NoteFill(const PersonDay& at, DayState& d) {
     }
   }
   if (F < 0) F = 0;
-  d.lFcdSoll += F;
+  d.lFcdSoll = minutes(static_cast<int64_t>(d.lFcdSoll) + F);
 
   for (int p = 0; p < 3; ++p) {
     if (t.Zwt[p] != 13 && t.Zwt[p] != 19) continue;
@@ -159,15 +164,38 @@ void NoteFill(const PersonDay& at, DayState& d) {
   }
 }
 
+// A piece of a code's time: what its minimum is spread over, as in the day sums.
+bool IsCodePiece(const BupBerSatz& b, const Fixed<3>& fcd) {
+  return b.Fcd == fcd && std::strncmp(b.Typ, "ARB ", 4) != 0;
+}
+
 void IntervalPostings(DayState& d) {
   int32_t guard = 0;
+  const std::vector<BupBerSatz>& v = d.vBupBer;
   // Postings are appended to the account list only, so the interval array
   // stays as it is while it is walked.
-  for (const BupBerSatz& b : d.vBupBer) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
     if (LoopGuard(guard, "bupBerZktIns")) break;
+    const BupBerSatz& b = v[i];
     if (b.Zkt.empty()) continue;
     int32_t m = BupBerBis(b) - BupBerVon(b);
-    if (b.FcdMin != -1 && m < b.FcdMin) m = b.FcdMin;
+    if (b.FcdMin != -1) {
+      // A code's minimum holds once a day: a cut absence is not raised piece
+      // by piece. Each piece posts what the sums counted for it; the code's
+      // last piece also takes what the minimum still lacks after the others.
+      m = std::max(m, b.Counted);
+      bool last = true;
+      int64_t earlier = 0;
+      for (std::size_t j = 0; j < v.size(); ++j) {
+        if (j == i || !IsCodePiece(v[j], b.Fcd)) continue;
+        if (j > i) {
+          last = false;
+          break;
+        }
+        earlier += v[j].Counted;
+      }
+      if (last && b.FcdMin - earlier > m) m = static_cast<int32_t>(b.FcdMin - earlier);
+    }
     if (b.FcdMax != -1 && m > b.FcdMax) m = b.FcdMax;
     FcdSatz c;
     if (ReadDayFcd(b.Fcd, &c) == 1 && c.FcdFcd >= 1 && c.FcdFcd <= 7) addEditSysZkt(-std::abs(m), c.FcdFcd, 1);

@@ -109,8 +109,11 @@ void LimitLeave(const PersonDay& at, BupSatz& bup) {
     ReportDb(at, "SQLReadNek131Fcd_2", 1031, "SQLReadNek131Fcd_2");
     return;
   }
-  if (c.FcdMin != 0 && bup.BupTbi - bup.BupTvo < c.FcdMin) bup.BupTbi = bup.BupTvo + c.FcdMin;
-  if (c.FcdMax != 0 && bup.BupTbi - bup.BupTvo > c.FcdMax) bup.BupTbi = bup.BupTvo + c.FcdMax;
+  const int64_t len = static_cast<int64_t>(bup.BupTbi) - bup.BupTvo;
+  if (c.FcdMin != 0 && len < c.FcdMin)
+    bup.BupTbi = DayMinutes(static_cast<int64_t>(bup.BupTvo) + c.FcdMin, kFehlerFcdLesen, "SQLReadNek131Fcd");
+  if (c.FcdMax != 0 && static_cast<int64_t>(bup.BupTbi) - bup.BupTvo > c.FcdMax)
+    bup.BupTbi = DayMinutes(static_cast<int64_t>(bup.BupTvo) + c.FcdMax, kFehlerFcdLesen, "SQLReadNek131Fcd");
   if (c.FcdMin != 0 || c.FcdMax != 0) {
     char t[kHHMMTextSize];
     bup.BupEnd = MinToHHMM(bup.BupTbi, t);

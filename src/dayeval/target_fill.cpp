@@ -25,7 +25,13 @@ namespace {
 // The generated booking's insert failed for a reason other than finding it there.
 inline constexpr int32_t kFehlerGenerierteBuchung = 1067;
 
-int32_t Presence() { return getBupSum("UST") + getBupSum("BEZ") + getBupSum("GLT"); }
+int32_t Presence() {
+  return DayMinutes(static_cast<int64_t>(getBupSum("UST")) + getBupSum("BEZ") + getBupSum("GLT"), kFehlerTagesliste,
+                    "getBupSum");
+}
+
+// The leave time of the fill: out of 32 bits only by the code's values.
+int32_t Minutes(int64_t v) { return DayMinutes(v, kFehlerFcdLesen, "SQLReadNek131Fcd"); }
 
 // The interval of the open leave pair: the last one of its code that is no
 // break (a break calculation may have placed breaks after or inside it).
@@ -66,13 +72,13 @@ int32_t FillTargetTime(const PersonDay& at, DayState& d) {
   if (typ == 1 || typ == 13 || typ == 19) {
     const int32_t S = std::max(BupBerBis(d.vBupBer.back()), azv.AzvMav);
     d.lFuellPause = GetPauseSumme(d.vBupBer);
-    const int32_t T = azv.AzvSol + (typ == 19 ? azv.AzvVhs : 0);
+    const int32_t T = Minutes(static_cast<int64_t>(azv.AzvSol) + (typ == 19 ? azv.AzvVhs : 0));
     int32_t W = Presence();
     F = S;
     if (typ == 1)
-      F += azv.AzvSol;
+      F = Minutes(static_cast<int64_t>(F) + azv.AzvSol);
     else if (W < T)
-      F += T - W;
+      F = Minutes(static_cast<int64_t>(F) + T - W);
     Trace("\nSollzeit auffuellen\n");
     Trace("Sollzeit: %ld\n", static_cast<long>(T));
     Trace("Arbeitszeit: %d\n", W);
@@ -98,7 +104,7 @@ int32_t FillTargetTime(const PersonDay& at, DayState& d) {
       F += P - d.lFuellPause;
     }
     W = Presence();
-    if (W < T) F += T + (typ == 1 ? code.FcdStd : 0) - W;
+    if (W < T) F = Minutes(static_cast<int64_t>(F) + T + (typ == 1 ? code.FcdStd : 0) - W);
     Trace("\nSollzeit auffuellen\n");
     Trace("Sollzeit: %ld\n", static_cast<long>(T));
     Trace("Arbeitszeit: %d\n", W);
@@ -110,16 +116,17 @@ int32_t FillTargetTime(const PersonDay& at, DayState& d) {
 
   // A minimum duration only lengthens the absence.
   const BupBerSatz* last = LeaveInterval(d, fcd);
-  if (last != nullptr && last->FcdMin != -1 && F - von < last->FcdMin) {
-    int32_t R = last->FcdMin;
+  if (last != nullptr && last->FcdMin != -1 && static_cast<int64_t>(F) - von < last->FcdMin) {
+    int64_t R = last->FcdMin;
     for (const BupBerSatz& b : d.vBupBer) {
       if (&b == last) break;
       if (b.Fcd == fcd && std::strncmp(b.Typ, "ARB ", 4) != 0)
         R -= BerechneDauer(BupBerVon(b), BupBerBis(b), b.Prozent, 1, 1);
     }
-    if (R > 0) F = std::max(F, von + R);
+    if (R > 0) F = std::max(F, Minutes(von + R));
   }
-  if (code.FcdMax != 0 && F - von > code.FcdMax) F = von + code.FcdMax;
+  if (code.FcdMax != 0 && static_cast<int64_t>(F) - von > code.FcdMax)
+    F = Minutes(static_cast<int64_t>(von) + code.FcdMax);
   r.lSollFuellBis = F;
 
   if (!(typ == 1 || (typ >= 5 && typ <= 8) || typ == 13 || typ == 19)) return 0;
@@ -132,11 +139,12 @@ int32_t FillTargetTime(const PersonDay& at, DayState& d) {
   // A balance-only day stores nothing of its own.
   if (r.bNurSaldo) return 1;
   NoteRowWrite(RowKind::Bch29, at.pnr, AddDays(bch.BchVon, offset));
-  if (SQLInsertNek321Bch29(at.pnr, bch.BchVon, offset, uhr) == 1) return 1;
   // The booking a window bound kept from an earlier evaluation is this one.
-  if (db::Db().lastStatus() == db::kDuplicateKey) return 1;
-  ReportDb(at, "SQLInsertNek321Bch29", kFehlerGenerierteBuchung, "SQLInsertNek321Bch29");
-  return 0;
+  if (SQLInsertNek321Bch29(at.pnr, bch.BchVon, offset, uhr) != 1 && db::Db().lastStatus() != db::kDuplicateKey)
+    ReportDb(at, "SQLInsertNek321Bch29", kFehlerGenerierteBuchung, "SQLInsertNek321Bch29");
+  // The next pass ends the leave at the fill from memory, whether or not the
+  // booking could be stored.
+  return 1;
 }
 
 }  // namespace qel

@@ -9,7 +9,8 @@
 
 namespace qel {
 
-// 1 when the generated booking was made and the day is paired again.
+// 1 when the day is paired again (the generated booking made or, failing
+// that, reported).
 int32_t FillTargetTime(const PersonDay& at, DayState& d);
 
 }  // namespace qel

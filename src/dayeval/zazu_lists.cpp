@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "dayeval/day_state.h"
 #include "shared/error_log.h"
 
 namespace qel {
@@ -53,8 +54,8 @@ std::string MergeKey(const ZaZuKonto& k) {
 }
 
 // hh:mm of minutes; the sign is written by the caller.
-int Hh(int32_t m) { return std::abs(m) / 60; }
-int Mm(int32_t m) { return std::abs(m) % 60; }
+int Hh(int32_t m) { return static_cast<int>(std::abs(static_cast<int64_t>(m)) / 60); }
+int Mm(int32_t m) { return static_cast<int>(std::abs(static_cast<int64_t>(m)) % 60); }
 
 }  // namespace
 
@@ -170,13 +171,15 @@ int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k) {
     auto found = l.index.find(key);
     if (found != l.index.end()) {
       ZaZuKonto& e = l.entries[static_cast<std::size_t>(found->second)];
-      e.Minuten += k.Minuten;
-      e.MinMarb += k.MinMarb;
-      e.Inhalt += k.Inhalt;
+      auto add = [](int32_t a, int32_t b) {
+        return DayMinutes(static_cast<int64_t>(a) + b, kFehlerTagesliste, "ZaZuAddKonto");
+      };
+      e.Minuten = add(e.Minuten, k.Minuten);
+      e.MinMarb = add(e.MinMarb, k.MinMarb);
+      e.Inhalt = add(e.Inhalt, k.Inhalt);
       e.Marb = k.Marb;
-      e.Erweitert += k.Erweitert;
-      e.Verknuepft += k.Verknuepft;
-      if (MovesBalance(k.Nummer)) e.SaldoMinuten += k.Inhalt;
+      e.Erweitert = add(e.Erweitert, k.Erweitert);
+      e.Verknuepft = add(e.Verknuepft, k.Verknuepft);
       return 1;
     }
     if (!MakeRoom(l)) return 0;
@@ -185,8 +188,17 @@ int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k) {
     return 0;
   }
   l.entries.push_back(k);  // room reserved above: no allocation
-  l.entries.back().SaldoMinuten = MovesBalance(k.Nummer) ? k.Inhalt : 0;
   return 1;
+}
+
+const ZaZuKonto* ZaZuFindKonto(const ZaZuKontenListe* liste, const ZaZuKonto& k) {
+  if (!liste) return nullptr;
+  try {
+    const auto found = liste->index.find(MergeKey(k));
+    return found == liste->index.end() ? nullptr : &liste->entries[static_cast<std::size_t>(found->second)];
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 ZaZuKontenListe* ZaZuFreeKonten(ZaZuKontenListe* liste) {

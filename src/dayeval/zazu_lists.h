@@ -62,9 +62,8 @@ struct ZaZuKonto {
   int32_t Bis = 0;
   // Kept by the day posting so that merged entries post every linked account
   // exactly once; both add up on a merge, and 0 suits every other producer.
-  int32_t Erweitert = 0;     // minutes whose linked accounts are entries already
-  int32_t Verknuepft = 0;    // minutes of a linked account's posting of a code that moves no balance
-  int32_t SaldoMinuten = 0;  // minutes whose own code moves a balance slot (set on append)
+  int32_t Erweitert = 0;   // minutes whose linked accounts are entries already
+  int32_t Verknuepft = 0;  // minutes of a linked account whose account's entry is expanded (code not 999)
 };
 
 struct ZaZuKontenListe {
@@ -104,11 +103,12 @@ int32_t ZaZuSplitMeldung(ZaZuMeldungsListe* liste, int32_t i, int32_t at, int32_
 ZaZuMeldungsListe* ZaZuFreeMeldungen(ZaZuMeldungsListe* liste);
 
 // Merges the posting into an entry of equal account, cost object, Zabh, Von
-// and Stdgr (minutes added, Marb taken over), or appends it. The minutes that
-// move a balance are counted by the posting's own code, so a merge of codes
-// changes no balance. 1, or 0 when
-// memory runs out (the list unchanged).
+// and Stdgr (minutes added, Marb taken over, the entry's code kept), or
+// appends it. 1, or 0 when memory runs out (the list unchanged).
 int32_t ZaZuAddKonto(ZaZuKontenListe** liste, const ZaZuKonto& k);
+
+// The entry the posting is or would be merged into; null when there is none.
+const ZaZuKonto* ZaZuFindKonto(const ZaZuKontenListe* liste, const ZaZuKonto& k);
 
 ZaZuKontenListe* ZaZuFreeKonten(ZaZuKontenListe* liste);
 

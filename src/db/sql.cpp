@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,27 @@ Dest ToText(std::string& s, Ind ind) { return Dest{Kind::Text, ind, &s, 0, true}
 Dest ToDate(int32_t& v, Ind ind) { return Dest{Kind::Date, ind, &v, 0, false}; }
 Dest ToStamp(std::tm& tm, Ind ind) { return Dest{Kind::Stamp, ind, &tm, 0, false}; }
 
-int32_t DateOf(const std::tm& tm) { return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday; }
+namespace {
+
+int64_t DateOf64(const std::tm& tm) {
+  return (static_cast<int64_t>(tm.tm_year) + 1900) * 10000 + (static_cast<int64_t>(tm.tm_mon) + 1) * 100 + tm.tm_mday;
+}
+
+bool Fits32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+}  // namespace
+
+bool DateOf(const std::tm& tm, int32_t* yyyymmdd) {
+  const int64_t d = DateOf64(tm);
+  if (!Fits32(d)) return false;
+  *yyyymmdd = static_cast<int32_t>(d);
+  return true;
+}
+
+int32_t DateOf(const std::tm& tm) {
+  const int64_t d = DateOf64(tm);
+  return static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
+}
 
 std::tm MidnightOf(int32_t d) {
   std::tm tm{};
@@ -37,14 +58,16 @@ std::tm MidnightOf(int32_t d) {
   return tm;
 }
 
-bool Deliver(const Value& v, const Dest& d) {
-  if (v.null) return d.ind == Ind::With;
+int32_t Deliver(const Value& v, const Dest& d) {
+  if (v.null) return d.ind == Ind::With ? kOk : kNullWithoutIndicator;
   switch (d.kind) {
     case Kind::Int:
-      if (d.wide)
+      if (d.wide) {
         *static_cast<int64_t*>(d.p) = v.i;
-      else
+      } else {
+        if (!Fits32(v.i)) return kColumnOverflow;
         *static_cast<int32_t*>(d.p) = static_cast<int32_t>(v.i);
+      }
       break;
     case Kind::Double: *static_cast<double*>(d.p) = v.d; break;
     case Kind::Text:
@@ -56,10 +79,18 @@ bool Deliver(const Value& v, const Dest& d) {
         static_cast<char*>(d.p)[n] = '\0';
       }
       break;
-    case Kind::Date: *static_cast<int32_t*>(d.p) = DateOf(v.tm); break;
+    case Kind::Date:
+      if (!DateOf(v.tm, static_cast<int32_t*>(d.p))) return kColumnOverflow;
+      break;
     case Kind::Stamp: *static_cast<std::tm*>(d.p) = v.tm; break;
   }
-  return true;
+  return kOk;
+}
+
+int32_t WorseDelivery(int32_t status, int32_t delivered) {
+  // A value that cannot be held fails the read; a NULL only marks it.
+  if (delivered == kColumnOverflow || status == kColumnOverflow) return kColumnOverflow;
+  return delivered != kOk ? delivered : status;
 }
 
 StmtKind KindOfText(const char* text) {
@@ -219,8 +250,7 @@ int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long a
     if (rows == 0) {
       status = kNoData;
     } else {
-      for (std::size_t i = 0; i < outs_.size(); ++i)
-        if (!Deliver(cells[i], outs_[i])) status = kNullWithoutIndicator;
+      for (std::size_t i = 0; i < outs_.size(); ++i) status = WorseDelivery(status, Deliver(cells[i], outs_[i]));
       if (rows > 1) status = kTooManyRows;
     }
   } else {
@@ -233,6 +263,7 @@ int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long a
   s.SetLast(status, status == kNoData ? "no data found" : "");
   if (status == kNullWithoutIndicator) s.SetLast(status, "fetched column value is NULL");
   if (status == kTooManyRows) s.SetLast(status, "exact fetch returns more than requested number of rows");
+  if (status == kColumnOverflow) s.SetLast(status, "converting column overflows integer datatype");
   return status;
 }
 
@@ -341,10 +372,11 @@ int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
   std::size_t i = 0;
   for (const Dest& d : dests) {
     if (i >= ncols_) break;
-    if (!Deliver(cells_[pos_ + i], d)) status = kNullWithoutIndicator;
+    status = WorseDelivery(status, Deliver(cells_[pos_ + i], d));
     ++i;
   }
   pos_ += ncols_;
+  if (status == kColumnOverflow) Db().SetLast(status, "converting column overflows integer datatype");
   return status;
 }
 
@@ -353,8 +385,9 @@ int32_t Cursor::fetch(const std::vector<Dest>& dests) {
   if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
   int32_t status = kOk;
   for (std::size_t i = 0; i < dests.size() && i < ncols_; ++i)
-    if (!Deliver(cells_[pos_ + i], dests[i])) status = kNullWithoutIndicator;
+    status = WorseDelivery(status, Deliver(cells_[pos_ + i], dests[i]));
   pos_ += ncols_;
+  if (status == kColumnOverflow) Db().SetLast(status, "converting column overflows integer datatype");
   return status;
 }
 

@@ -149,12 +149,20 @@ class Cursor {
   std::vector<Value> cells_;
 };
 
-// Writes one delivered value into a destination; false when it is NULL and the
-// destination has no indicator (the destination is left as it was).
-bool Deliver(const Value& v, const Dest& d);
+// Writes one delivered value into a destination: 0, -1405 when it is NULL and
+// the destination has no indicator, -1455 when a 32-bit destination cannot
+// hold it (a number, or the yyyymmdd of a date); the destination is then left
+// as it was. A value is never wrapped.
+int32_t Deliver(const Value& v, const Dest& d);
+// The status of a row after one more delivered value: -1455 wins over -1405.
+int32_t WorseDelivery(int32_t status, int32_t delivered);
 
-// yyyymmdd of a broken-down time, and the broken-down midnight of a date.
+// yyyymmdd of a broken-down time; false when it does not fit 32 bits.
+bool DateOf(const std::tm& tm, int32_t* yyyymmdd);
+// The same for times the run made itself (the clock), the nearest bound past
+// the range.
 int32_t DateOf(const std::tm& tm);
+// The broken-down midnight of a date.
 std::tm MidnightOf(int32_t yyyymmdd);
 
 }  // namespace qel::db

@@ -17,6 +17,7 @@ inline constexpr int32_t kFetchOutOfSequence = -1002;
 inline constexpr int32_t kNullNotAllowed = -1400;
 inline constexpr int32_t kNullWithoutIndicator = -1405;
 inline constexpr int32_t kTooManyRows = -1422;
+inline constexpr int32_t kColumnOverflow = -1455;  // a stored value a 32-bit output cannot hold
 inline constexpr int32_t kUnknownSchema = -1435;
 inline constexpr int32_t kCheckViolated = -2290;
 inline constexpr int32_t kParentMissing = -2291;

@@ -207,10 +207,13 @@ int32_t MemoReadNek320Svt(const char* pnr, int32_t date, SvtSatz* svt) {
   SvtSatz r = *svt;
   int32_t* vt[7] = {&r.Vt1, &r.Vt2, &r.Vt3, &r.Vt4, &r.Vt5, &r.Vt6, &r.Vt7};
   int32_t* flag[7] = {&r.Ugl, &r.Uma, &r.Uvz, &r.Ujz, &r.Us5, &r.Us6, &r.Us7};
+  int32_t rc = db::kOk;
   for (std::size_t i = 0; i < 7; ++i) {
-    db::Deliver(OrZero((*row)[kSvtVt + i]), db::To(*vt[i]));
-    db::Deliver((*row)[kSvtFlag + i], db::To(*flag[i]));
+    rc = db::WorseDelivery(rc, db::Deliver(OrZero((*row)[kSvtVt + i]), db::To(*vt[i])));
+    rc = db::WorseDelivery(rc, db::Deliver((*row)[kSvtFlag + i], db::To(*flag[i])));
   }
+  // A value the record cannot hold fails the read, as the statement's would.
+  if (rc == db::kColumnOverflow) return Hit(rc);
   *svt = r;
   return Hit(db::kOk);
 }
@@ -242,8 +245,9 @@ int32_t MemoReadNek320SvtNpk(const char* pnr, int32_t date, int32_t* count, int3
   if (!served) return SQLReadNek320SvtNpk(pnr, date, count, useCount);
   int32_t n = 0, u = 0;
   if (row) {
-    db::Deliver(OrZero((*row)[kSvtNpk]), db::To(n));
-    db::Deliver(OrZero((*row)[kSvtUnp]), db::To(u));
+    int32_t rc = db::Deliver(OrZero((*row)[kSvtNpk]), db::To(n));
+    rc = db::WorseDelivery(rc, db::Deliver(OrZero((*row)[kSvtUnp]), db::To(u)));
+    if (rc == db::kColumnOverflow) return Hit(rc);
   }
   *count = n;
   *useCount = u;

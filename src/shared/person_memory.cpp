@@ -167,6 +167,8 @@ void Answered(int32_t status) {
     s.SetLast(status, "fetched column value is NULL");
   else if (status == db::kTooManyRows)
     s.SetLast(status, "exact fetch returns more than requested number of rows");
+  else if (status == db::kColumnOverflow)
+    s.SetLast(status, "converting column overflows integer datatype");
   else
     s.SetLast(status, status == db::kNoData ? "no data found" : "");
 }
@@ -174,7 +176,7 @@ void Answered(int32_t status) {
 int32_t DeliverRow(const MemoRow& row, std::size_t first, const std::vector<db::Dest>& dests) {
   int32_t status = db::kOk;
   for (std::size_t i = 0; i < dests.size() && first + i < row.size(); ++i)
-    if (!db::Deliver(row[first + i], dests[i])) status = db::kNullWithoutIndicator;
+    status = db::WorseDelivery(status, db::Deliver(row[first + i], dests[i]));
   return status;
 }
 

@@ -221,29 +221,51 @@ TEST_F(AccountPostingTest, PostedMinutesEqualWrittenMinutesLinkedAccountsInclude
   EXPECT_EQ(Qel(), "30|0|105");
 }
 
-TEST_F(AccountPostingTest, MergedPostingsOfDifferentCodesMoveTheBalanceByTheirOwnCodes) {
-  // GLZ is balance 1; Z1, a link of X, balance 3. Either order gives the same.
-  for (int order = 0; order < 2; ++order) {
+TEST_F(AccountPostingTest, AMergedPostingMovesTheBalanceByItsMergedContentUnderTheCodeItKept) {
+  // GLZ is balance 1; Z1, a link of X, balance 3. A merged entry keeps the
+  // code of its first posting and moves the balance by all it holds.
+  struct Step {
+    const char* konto;
+    int32_t minuten, modus;  // modus -1: a posting of code 0 of the presence accounts
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    Strings zkb;
+    const char* qel;
+  };
+  const std::vector<Case> cases = {
+      {"other mode first: GLZ moves nothing, Z1 by its account's expansion",
+       {{"GLZ", 30, 0}, {"GLZ", 20, 1}, {"X", 10, 0}, {"X", 5, 1}},
+       {"GLZ|50", "X|15", "Z1|15", "Z2|15"},
+       "0|0|15"},
+      {"plain day posting first: GLZ and Z1 by all they hold",
+       {{"GLZ", 20, 1}, {"GLZ", 30, 0}, {"X", 5, 1}, {"X", 10, 0}},
+       {"GLZ|50", "X|15", "Z1|15", "Z2|15"},
+       "50|0|15"},
+      // The missing time debited on a balance account and filled up again.
+      {"a debit and a fill-up that merge to 0", {{"GLZ", -120, 1}, {"GLZ", 120, -1}}, {"GLZ|0"}, "0|0|0"},
+      {"the fill-up first", {{"GLZ", 120, -1}, {"GLZ", -120, 1}}, {"GLZ|0"}, "0|0|0"},
+      {"a debit larger than the fill-up", {{"GLZ", -150, 1}, {"GLZ", 120, -1}}, {"GLZ|-30"}, "-30|0|0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     tdb->Exec("MANDANT1", "delete from Nek331Zkb");
     tdb->Exec("MANDANT1", "update Nek320Qel set QelSa1 = 0, QelSa2 = 0, QelSa3 = 0");
     Day().vZaZuKonten = ZaZuFreeKonten(Day().vZaZuKonten);
-    if (order == 0) {
-      AddKonto("GLZ", 30, 0);
-      AddKonto("GLZ", 20, 1);
-      AddKonto("X", 10, 0);
-      AddKonto("X", 5, 1);
-    } else {
-      AddKonto("GLZ", 20, 1);
-      AddKonto("GLZ", 30, 0);
-      AddKonto("X", 5, 1);
-      AddKonto("X", 10, 0);
+    for (const Step& st : c.steps) {
+      if (st.modus == -1) {
+        ZaZuKonto k = Posting(st.konto, 0, st.minuten);
+        k.Kst = "K1";  // the day's cost object, as AddKonto takes it
+        ZaZuAddKonto(&Day().vZaZuKonten, k);
+      } else {
+        AddKonto(st.konto, st.minuten, st.modus);
+      }
     }
-    ASSERT_EQ(Day().vZaZuKonten->count(), 4);  // GLZ, X, Z1, Z2: merged across codes
     AddEditZkb2("P1", kTag, Day().vZaZuKonten);
     Commit();
-    EXPECT_EQ(Zkb("ZkbZkt, ZkbStd"), (Strings{"GLZ|50", "X|15", "Z1|15", "Z2|15"})) << order;
-    // Only the plain day posting moves GLZ's balance; Z1 moves by both links once.
-    EXPECT_EQ(Qel(), "20|0|15") << order;
+    EXPECT_EQ(Zkb("ZkbZkt, ZkbStd"), c.zkb);
+    EXPECT_EQ(Qel(), c.qel);
   }
 }
 

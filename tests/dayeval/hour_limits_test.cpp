@@ -260,6 +260,60 @@ TEST_F(HourLimitsTest, AbsencePartsStartTheBase) {
   }
 }
 
+TEST_F(HourLimitsTest, TheCutLiesTheWeightedMinutesAboveTheLimitBeforeTheEndAndOnlyTheLimitClosesTheBand) {
+  // The cut lies at the end less the clock minutes that carry the weighted
+  // minutes above the limit; a piece that still overshoots keeps the band open.
+  p.TagSoll = 0;
+  struct Case {
+    const char* what;
+    int32_t base;  // N minutes before the interval
+    int32_t von, bis, weight;
+    std::vector<int32_t> limits;
+    Strings entries;
+  };
+  const std::vector<Case> cases = {
+      {"101 minutes at 50 % crossing by 30: 60 clock minutes cut off",
+       279,
+       400,
+       501,
+       50,
+       {300},
+       {"0-279 N 300", "400-441 M 300", "441-501 M 0"}},
+      {"100 %: the minutes above the limit",
+       240,
+       240,
+       420,
+       100,
+       {300},
+       {"0-240 N 300", "240-300 M 300", "300-420 M 0"}},
+      {"75 %, 3 minutes, 1 below: the piece of 2 overshoots, the band stays open until the rest",
+       599,
+       700,
+       703,
+       75,
+       {600, 605},
+       {"0-599 N 600", "700-702 M 600", "702-703 M 605"}},
+      {"150 %, 1 minute, 1 below: no clock minute fits, the next band takes it",
+       599,
+       700,
+       701,
+       150,
+       {600, 605},
+       {"0-599 N 600", "700-701 M 605"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    liste = ZaZuFreeMeldungen(liste);
+    konten = ZaZuFreeKonten(konten);
+    rows.clear();
+    for (int32_t l : c.limits) rows.push_back(Row(l));
+    Add(0, c.base, 'N');
+    Add(c.von, c.bis, 'M', c.weight);
+    ASSERT_EQ(ZaZuStundengrenzen(p, liste, &konten), kStdgrBewertet);
+    EXPECT_EQ(Entries(), c.entries);
+  }
+}
+
 TEST_F(HourLimitsTest, SplitsAtALimitEndWithConsistentSpansForEveryWeight) {
   p.TagSoll = 0;
   rows = {Row(600), Row(605), Row(612)};
@@ -287,10 +341,11 @@ TEST_F(HourLimitsTest, SplitsAtALimitEndWithConsistentSpansForEveryWeight) {
             if (m.Stdgr == rows[b].Bs1Std) perBand[b] += m.Dauer;
         }
         EXPECT_EQ(at, bis);
-        // No band holds more than its room.
+        // A band may overshoot its limit by what the rounding of one clock
+        // minute's weight leaves (it then stays open), never by more.
         for (std::size_t b = 0; b < rows.size(); ++b) {
           basis += perBand[b];
-          EXPECT_LE(basis, rows[b].Bs1Std);
+          EXPECT_LE(basis, rows[b].Bs1Std + (w + 99) / 100);
         }
       }
     }

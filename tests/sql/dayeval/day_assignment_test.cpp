@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "db/session.h"
+#include "db/status.h"
 #include "support/test_db.h"
 
 namespace qel {
@@ -174,6 +175,16 @@ TEST_F(DayAssignmentTest, AccountingPeriodOfADay) {
   EXPECT_EQ(last.AbrNum, 1);
   EXPECT_EQ(SQLReadNek330AbrLast("AK1", 20240131, &last), 0);
   EXPECT_EQ(last.AbrNum, 1);
+
+  // A period end whose date a yyyymmdd of 32 bits cannot hold fails the read.
+  tdb->Exec("MANDANT1",
+            "insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis, AbrSts) values ('AK5', 1, ?1, '250000-01-31', 0)",
+            {Stamp(20240101)});
+  AbrSatz far;
+  far.AbrNum = 42;
+  EXPECT_EQ(SQLReadNek330Abr("AK5", 20240115, &far), 0);
+  EXPECT_EQ(db::Db().lastStatus(), db::kColumnOverflow);
+  EXPECT_EQ(far.AbrNum, 42);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/session.h"
+#include "db/status.h"
 #include "support/process_state.h"
 #include "support/test_db.h"
 
@@ -172,6 +173,13 @@ TEST_F(TransferRulesTest, NegativeSumOfAnAccountsDayRows) {
   EXPECT_EQ(sum, -45);
   EXPECT_EQ(SQLSumNek331ZkbNeg("P1", 20240305, "URL", &sum), 0);
   EXPECT_EQ(sum, 0);
+
+  // A sum a 32-bit output cannot hold fails the read; nothing wraps.
+  AddZkb("NEG", "K1", "-2147483647");
+  AddZkb("NEG", "K2", "-2");
+  sum = -7;
+  EXPECT_EQ(SQLSumNek331ZkbNeg("P1", 20240305, "NEG", &sum), db::kColumnOverflow);
+  EXPECT_EQ(sum, -7);
 }
 
 }  // namespace
