@@ -289,7 +289,7 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
       const char* pipe = std::getenv("QEL_PG_PIPELINE");
       aheadOn_ = !(pipe && std::strcmp(pipe, "off") == 0);
       // Test aid: every n-th day sent ahead is made void, at its first to
-      // fourth answer in turn or at its commit, and so evaluated again.
+      // fifth answer in turn or else at its commit, and so evaluated again.
       const char* every = std::getenv("QEL_TEST_VOID_DAYS");
       voidEvery_ = every ? std::atoi(every) : 0;
     }
@@ -675,6 +675,7 @@ int32_t Session::SendAhead(Prepared& p, const std::vector<Value>& ins, bool anyC
 bool Session::AheadSync() {
   Ahead& a = *ahead_;
   stats_.roundTrips++;
+  stats_.roundTripsAhead++;
   a.syncs++;
   return a.pipe.Sync(PgHandle(*sql_));
 }

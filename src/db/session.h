@@ -44,8 +44,10 @@ struct Stats {
   uint64_t overhead = 0;
   uint64_t schemaSwitch = 0;
   // PostgreSQL: the answers waited for, each a round trip (a pipeline's
-  // sync or a command of its own; the log-in not counted).
+  // sync or a command of its own; the log-in not counted), and those of them
+  // while a day's writes went ahead.
   uint64_t roundTrips = 0;
+  uint64_t roundTripsAhead = 0;
   uint64_t Statements() const { return select + insert + update + del + other; }
 };
 

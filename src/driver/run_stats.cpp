@@ -20,6 +20,7 @@ void Add(db::Stats& to, const db::Stats& now, const db::Stats& then) {
   to.commit += now.commit - then.commit;
   to.overhead += now.overhead - then.overhead;
   to.roundTrips += now.roundTrips - then.roundTrips;
+  to.roundTripsAhead += now.roundTripsAhead - then.roundTripsAhead;
 }
 
 void Line(const char* what, const db::Stats& s, double days) {
@@ -55,9 +56,10 @@ void PrintDayStats() {
   if (all.roundTrips > 0)
     std::printf(
         "round trips: %.1f per evaluated day in the day passes, %.1f in the whole run; %llu day passes sent ahead, "
-        "%ld evaluated again\n",
+        "%ld evaluated again; %.1f of the round trips while the writes went ahead\n",
         static_cast<double>(g_stats.inDays.roundTrips) / days, static_cast<double>(all.roundTrips) / days,
-        static_cast<unsigned long long>(db::Db().daysAhead()), static_cast<long>(g_stats.redone));
+        static_cast<unsigned long long>(db::Db().daysAhead()), static_cast<long>(g_stats.redone),
+        static_cast<double>(all.roundTripsAhead) / days);
 }
 
 namespace {

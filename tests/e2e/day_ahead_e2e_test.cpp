@@ -93,7 +93,7 @@ TEST(DayAheadE2E, ADayVoidedAheadIsEvaluatedAgainAndLeavesWhatItLeavesStatementB
   ASSERT_TRUE(db) << why;
   if (db->isPg()) {
     // The two spoiled days, and nothing else, went again.
-    EXPECT_NE(traced.trace.find("; 10 day passes sent ahead, 2 evaluated again\n"), std::string::npos) << traced.trace;
+    EXPECT_NE(traced.trace.find("; 10 day passes sent ahead, 2 evaluated again;"), std::string::npos) << traced.trace;
   } else {
     EXPECT_EQ(traced.trace.find("round trips"), std::string::npos) << traced.trace;
   }
