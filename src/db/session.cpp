@@ -176,8 +176,7 @@ struct Session::Ahead {
   pg::Pipeline pipe;
   std::vector<Sent> sent;    // one per item of the pipe
   bool begun = false;        // the day's first statement went
-  bool savepoint = false;    // the day began inside open work, marked by "savepoint qel_day"
-  bool spExists = false;     // qel_sp existed when the day began
+  bool savepoint = false;    // the day began inside open work, marked by qel_sp
   bool wrote = false;        // the day wrote
   bool lastPending = false;  // the last statement is still to be answered
   int syncs = 0;
@@ -648,11 +647,16 @@ void Session::AheadBrackets() {
     inTxn_ = true;
     dirty_ = spValid_ = spExists_ = false;
   } else if (!a.begun && dirty_) {
-    // The work open before the day stays whatever becomes of the day.
-    a.pipe.Send(PgHandle(*sql_), Bracket("savepoint qel_day").pg, kNone, nullptr);
+    // The work open before the day stays whatever becomes of the day: the
+    // savepoint of a protected statement marks where the day began.
+    if (spExists_) {
+      a.pipe.Send(PgHandle(*sql_), Bracket("release savepoint qel_sp").pg, kNone, nullptr);
+      a.sent.push_back({Ahead::What::Bracket, nullptr, false});
+    }
+    a.pipe.Send(PgHandle(*sql_), Bracket("savepoint qel_sp").pg, kNone, nullptr);
     a.sent.push_back({Ahead::What::Bracket, nullptr, false});
     a.savepoint = true;
-    a.spExists = spExists_;
+    spExists_ = true;
   }
   a.begun = true;
 }
@@ -736,7 +740,7 @@ void Session::RunBehind(Prepared& p, const std::vector<Value>& ins, bool writes,
     LeaveAhead(true);
     DropTxn();
   } else if (a.savepoint) {
-    RunPlain("rollback to savepoint qel_day");
+    RunPlain("rollback to savepoint qel_sp");
   } else {
     RunPlain("rollback");
     ResetTxn();
@@ -777,14 +781,11 @@ int32_t Session::CommitAhead() {
 
 void Session::VoidDay() {
   const bool savepoint = ahead_->savepoint;
-  const bool spExists = ahead_->spExists;
   ahead_.reset();
   ++daysVoided_;
   beginOnRead_ = false;
-  if (Connected() && savepoint && RunPlain("rollback to savepoint qel_day")) {
-    inTxn_ = dirty_ = true;
-    spValid_ = false;
-    spExists_ = spExists;
+  if (Connected() && savepoint && RunPlain("rollback to savepoint qel_sp")) {
+    inTxn_ = dirty_ = spExists_ = spValid_ = true;
     ++workDropped_;
     if (g_workDropped) g_workDropped();
   } else {

@@ -142,6 +142,11 @@ TEST_F(DayAheadTest, AnAnswerOtherThanTheOneGivenVoidsTheDayAndTakesItsWorkBack)
 
 TEST_F(DayAheadTest, WorkOpenBeforeTheDayStaysWhenTheDayIsVoid) {
   ASSERT_EQ(Sql("update TRow set RNum = 12 where RKey = 1").exec(), kOk);  // open, not committed
+  // A day without a commit of its own (a skipped day, the booking pairs only)
+  // leaves its work open for the next.
+  s->BeginDayAhead();
+  EXPECT_EQ(Insert(4), kOk);
+  s->EndDayAhead();
   s->BeginDayAhead();
   bool voided = false;
   try {
@@ -156,12 +161,12 @@ TEST_F(DayAheadTest, WorkOpenBeforeTheDayStaysWhenTheDayIsVoid) {
     int32_t n = 0;
     ASSERT_EQ(Sql("select RNum from TRow where RKey = 1").out(n).one(), kOk);
     EXPECT_EQ(n, 12);
-    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Insert(5), kOk);
     EXPECT_EQ(Insert(6, 9), kParentMissing);
     ASSERT_EQ(s->Commit(), kOk);
   }
-  EXPECT_EQ(Rows(), "1:12;5:50;");
+  EXPECT_EQ(Rows(), "1:12;4:40;5:50;");
 }
 
 TEST_F(DayAheadTest, AFailedReadBeforeTheDayWroteFailsAloneAsItWould) {
