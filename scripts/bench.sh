@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # End to end (scripts/bench_e2e.sh): "bench.sh PERSONS [DAYS]", "--quick",
-# "--smoke"; without arguments the micro-benchmarks, then the end-to-end table.
+# "--smoke [pg]"; without arguments the micro-benchmarks, then the end-to-end table.
 case "${1:-}" in
   "")
     bash "$0" --micro || exit $?
@@ -21,7 +21,7 @@ case "${1:-}" in
     source scripts/bench_e2e.sh
     case "$1" in
       --quick) bench_e2e_main 40 14 ;;
-      --smoke) bench_smoke ;;
+      --smoke) bench_smoke "${2:-sqlite}" ;;
       *) bench_e2e_main "$@" ;;
     esac
     exit $?

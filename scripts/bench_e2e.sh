@@ -7,6 +7,9 @@
 #   bench.sh --quick             a small size
 #   bench.sh --smoke             the CI check: statements per ordinary day
 #                                must not rise above bench/statements_per_day
+#   bench.sh --smoke pg          the same on PostgreSQL for the round trips per
+#                                evaluated day (bench/round_trips_per_day), and
+#                                the days' writes sent ahead change no result
 # shellcheck source=scripts/e2e_lib.sh
 source scripts/e2e_lib.sh
 
@@ -33,9 +36,15 @@ bench_counts() {
   n=$((persons < 50 ? persons : 50))
   e2e_generate "$dir.count" "$n" "$days" "$backend" "${db}_count"
   DEBUG_QEL=1 e2e_qel "$dir.count" "$(e2e_pnr 1)" "$(e2e_pnr "$n")" "$E2E_FROM" "$(e2e_last_day "$days")" "$dir.count/trace.out" || true
-  e2e_stats "$dir.count/trace.out"
+  echo "$(e2e_stats "$dir.count/trace.out")$(bench_trips "$dir.count/trace.out")"
   rm -rf "$dir.count"
   [ "$backend" != pg ] || e2e_psql postgres -c "drop database if exists ${db}_count with (force)"
+}
+
+# PostgreSQL's round trips of a traced run, "|day passes|whole run|days sent
+# ahead|days evaluated again" per evaluated day; nothing on SQLite.
+bench_trips() {  # OUTFILE
+  awk '/^round trips: / { gsub(/[,;]/, " "); printf "|%s|%s|%s|%s", $3, $11, $16, $21 }' "$1"
 }
 
 # bench_sqlite NAME BASEDIR PERSONS DAYS — prints the seconds of the run.
@@ -121,20 +130,29 @@ bench_e2e_main() {
     END { printf "%s (max/min of time per person-day %.2f)", (hi <= lo * 1.2 ? "flat" : "NOT flat"), (lo > 0 ? hi / lo : 0) }')
   bench_print
   echo "growth: $verdict"
+  echo "$st" | awk -F'|' 'NF >= 10 { printf "PostgreSQL round trips per evaluated day: %s in the whole run, %s in the day passes (%s statements there); %s of %s day passes sent ahead evaluated again\n", $8, $7, $2, $10, $9 }' 
   bench_equality "$base" "$((persons < 20 ? persons : 20))" "$days" || rc=1
   return $rc
 }
 
 # CI: at a small size the statements per ordinary day must not rise above
-# the figure measured when the benchmark was last taken.
-bench_smoke() {
-  local base limit st per
+# the figure measured when the benchmark was last taken; on PostgreSQL the
+# round trips per evaluated day, and the rows equal those of the run whose
+# statements each wait for their answer and of the run whose every third day
+# is made void and evaluated again.
+bench_smoke() {  # [sqlite|pg]
+  local backend=${1:-sqlite} base limit st per file=bench/statements_per_day v
   e2e_build
   BENCH_BASE=$(mktemp -d /tmp/qelbench-smoke-XXXXXX)
-  trap 'rm -rf "$BENCH_BASE"' EXIT
+  chmod 755 "$BENCH_BASE"
+  trap 'e2e_pg_stop; rm -rf "$BENCH_BASE"' EXIT
   base=$BENCH_BASE
-  limit=$(grep -v '^#' bench/statements_per_day | head -n 1)
-  e2e_generate "$base/s" 20 14
+  if [ "$backend" = pg ]; then
+    file=bench/round_trips_per_day
+    if [ -n "${QEL_TEST_PG:-}" ]; then e2e_pg_use "$QEL_TEST_PG"; else e2e_pg_start "$base/pgserver"; fi
+  fi
+  limit=$(grep -v '^#' "$file" | head -n 1)
+  e2e_generate "$base/s" 20 14 "$backend" smoke${$}s
   DEBUG_QEL=1 e2e_qel "$base/s" "$(e2e_pnr 1)" "$(e2e_pnr 20)" "$E2E_FROM" "$(e2e_last_day 14)" "$base/s/trace.out" || true
   st=$(e2e_stats "$base/s/trace.out")
   if [ -z "$st" ]; then
@@ -142,6 +160,31 @@ bench_smoke() {
     return 1
   fi
   per=$(echo "$st" | cut -d'|' -f2)
-  echo "smoke: $(echo "$st" | cut -d'|' -f1) days, $per statements per evaluated day (limit $limit)"
-  awk -v p="$per" -v l="$limit" 'BEGIN { exit !(p <= l) }'
+  if [ "$backend" != pg ]; then
+    echo "smoke: $(echo "$st" | cut -d'|' -f1) days, $per statements per evaluated day (limit $limit)"
+    awk -v p="$per" -v l="$limit" 'BEGIN { exit !(p <= l) }'
+    return $?
+  fi
+  st=$(bench_trips "$base/s/trace.out")
+  per=$(echo "$st" | cut -d'|' -f3)
+  echo "smoke: $per round trips per evaluated day on PostgreSQL (day passes $(echo "$st" | cut -d'|' -f2), days evaluated again $(echo "$st" | cut -d'|' -f5); limit $limit)"
+  local rc=0
+  awk -v p="$per" -v l="$limit" 'BEGIN { exit !(p <= l) }' || rc=1
+  e2e_dump "$base/s" pg smoke${$}s >"$base/s.dump"
+  for v in "QEL_PG_PIPELINE=off" "QEL_TEST_VOID_DAYS=3"; do
+    e2e_generate "$base/v" 20 14 pg smoke${$}v
+    (
+      export "${v?}"
+      e2e_qel "$base/v" "$(e2e_pnr 1)" "$(e2e_pnr 20)" "$E2E_FROM" "$(e2e_last_day 14)"
+    ) || true
+    e2e_dump "$base/v" pg smoke${$}v >"$base/v.dump"
+    if cmp -s "$base/s.dump" "$base/v.dump"; then
+      echo "smoke: result tables with $v = the run's ($(grep -vc '^==' "$base/s.dump") rows)"
+    else
+      echo "smoke: DIFFERENT result tables with $v (diff $base/s.dump $base/v.dump)" >&2
+      rc=1
+    fi
+  done
+  e2e_psql postgres -c "drop database if exists smoke${$}s with (force)" -c "drop database if exists smoke${$}v with (force)"
+  return $rc
 }

@@ -80,6 +80,7 @@ bool Session::TryPersonLock(int64_t key, bool* taken) {
   const std::string prev = std::to_string(lockKey_);
   const char* values[2] = {next.c_str(), prev.c_str()};
   stats_.other++;
+  stats_.roundTrips++;
   PGresult* r = lockHeld_ ? PQexecParams(pgConn(),
                                          "select pg_try_advisory_lock($1::bigint), "
                                          "pg_advisory_unlock($2::bigint)",
@@ -107,6 +108,7 @@ bool Session::WaitPersonLock(int64_t key) {
   const std::string next = std::to_string(key);
   const char* values[1] = {next.c_str()};
   stats_.other++;
+  stats_.roundTrips++;
   PGresult* r = PQexecParams(pgConn(), "select pg_advisory_lock($1::bigint)", 1, nullptr, values, nullptr, nullptr, 0);
   const bool ok = r && PQresultStatus(r) == PGRES_TUPLES_OK;
   if (!ok) SetLast(Connected() ? kOtherError : kNotConnected, PQerrorMessage(pgConn()));
@@ -148,6 +150,7 @@ void Session::ReleasePersonLock() {
   const std::string key = std::to_string(lockKey_);
   const char* values[1] = {key.c_str()};
   stats_.other++;
+  stats_.roundTrips++;
   PGresult* r =
       PQexecParams(pgConn(), "select pg_advisory_unlock($1::bigint)", 1, nullptr, values, nullptr, nullptr, 0);
   PQclear(r);

@@ -185,81 +185,139 @@ std::string Numbered(const char* text, int& params) {
   return out;
 }
 
-Outcome Run(PGconn* conn, const std::vector<Statement*>& brackets, Statement& st, const std::vector<Value>& ins,
-            const std::vector<Kind>& outKinds) {
-  Outcome o;
-  std::vector<std::string> texts;
-  std::vector<const char*> values;
-  texts.reserve(ins.size());
-  for (const Value& v : ins) texts.push_back(v.null ? std::string() : TextOf(v));
-  for (std::size_t i = 0; i < ins.size(); ++i) values.push_back(ins[i].null ? nullptr : texts[i].c_str());
-
-  if (!PQenterPipelineMode(conn)) {
-    Fail(o, nullptr, conn);
-    return o;
+bool Pipeline::Send(PGconn* conn, Statement& st, const std::vector<Value>& ins, const std::vector<Kind>* outKinds) {
+  Item item;
+  item.st = &st;
+  item.outKinds = outKinds;
+  if (broken_) {
+    items_.push_back(std::move(item));
+    return false;
   }
-  // Every step is sent prepared; one that is new is prepared in front of it.
-  struct Sent {
-    Statement* st;
-    bool prepare;
-    bool main;
-  };
-  std::vector<Sent> sent;
-  bool sendOk = true;
-  auto send = [&](Statement* x, bool main) {
-    if (!sendOk) return;
-    if (!x->prepared) {
-      sendOk = PQsendPrepare(conn, x->name.c_str(), x->text.c_str(), x->params, nullptr) == 1;
-      if (!sendOk) return;
-      sent.push_back({x, true, main});
+  if (!open_) {
+    if (!PQenterPipelineMode(conn)) {
+      broken_ = true;
+      items_.push_back(std::move(item));
+      return false;
     }
-    int n = main ? static_cast<int>(values.size()) : 0;
-    sendOk = PQsendQueryPrepared(conn, x->name.c_str(), n, n ? values.data() : nullptr, nullptr, nullptr, 0) == 1;
-    if (sendOk) sent.push_back({x, false, main});
-  };
-  for (Statement* b : brackets) send(b, false);
-  send(&st, true);
-  bool synced = PQpipelineSync(conn) == 1;
-  if (!sendOk || !synced) Fail(o, nullptr, conn);
+    open_ = true;
+  }
+  // Every statement is sent prepared; one that is new is prepared in front of it.
+  bool ok = true;
+  if (!st.prepared && !st.prepareSent) {
+    ok = PQsendPrepare(conn, st.name.c_str(), st.text.c_str(), st.params, nullptr) == 1;
+    if (ok) {
+      st.prepareSent = true;
+      item.withPrepare = true;
+    }
+  }
+  if (ok) {
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    texts.reserve(ins.size());
+    for (const Value& v : ins) texts.push_back(v.null ? std::string() : TextOf(v));
+    for (std::size_t i = 0; i < ins.size(); ++i) values.push_back(ins[i].null ? nullptr : texts[i].c_str());
+    const int n = static_cast<int>(values.size());
+    ok = PQsendQueryPrepared(conn, st.name.c_str(), n, n ? values.data() : nullptr, nullptr, nullptr, 0) == 1;
+  }
+  if (!ok) broken_ = true;
+  items_.push_back(std::move(item));
+  return ok;
+}
 
-  bool stillBrackets = true;
-  for (const Sent& x : sent) {
+bool Pipeline::Sync(PGconn* conn) {
+  bool healthy = !broken_ && open_ && PQpipelineSync(conn) == 1;
+  for (Item& x : items_) {
+    Outcome& o = x.out;
+    if (!healthy) {
+      if (x.withPrepare) x.st->prepareSent = false;
+      Fail(o, nullptr, conn);
+      continue;
+    }
+    if (x.withPrepare) {
+      PGresult* r = PQgetResult(conn);
+      if (!r) {
+        healthy = false;
+        x.st->prepareSent = false;
+        Fail(o, nullptr, conn);
+        continue;
+      }
+      ExecStatusType rs = PQresultStatus(r);
+      x.st->prepareSent = false;
+      if (rs == PGRES_COMMAND_OK) {
+        x.st->prepared = true;
+      } else if (rs == PGRES_PIPELINE_ABORTED) {
+        x.skipped = true;
+      } else {
+        o.prepareFailed = true;
+        Fail(o, r, conn);
+      }
+      PQclear(r);
+      // Each command's answer ends with a null result.
+      while ((r = PQgetResult(conn)) != nullptr) PQclear(r);
+    }
     PGresult* r = PQgetResult(conn);
     if (!r) {
+      healthy = false;
       Fail(o, nullptr, conn);
-      break;
+      continue;
     }
     ExecStatusType rs = PQresultStatus(r);
-    bool good = rs == PGRES_COMMAND_OK || rs == PGRES_TUPLES_OK;
-    if (x.prepare) {
-      if (good)
-        x.st->prepared = true;
-      else if (x.main)
-        o.prepareFailed = true;
-      if (!good) stillBrackets = false;
-    } else if (!x.main) {
-      if (good && stillBrackets)
-        o.bracketsDone++;
-      else
-        stillBrackets = false;
-    } else if (good) {
-      const char* n = PQcmdTuples(r);
-      o.affected = n && *n ? std::atoll(n) : 0;
-      o.ok = TakeRows(r, outKinds, o);
+    if (rs == PGRES_COMMAND_OK || rs == PGRES_TUPLES_OK) {
+      if (!o.prepareFailed) {
+        const char* n = PQcmdTuples(r);
+        o.affected = n && *n ? std::atoll(n) : 0;
+        o.ok = TakeRows(r, x.outKinds ? *x.outKinds : std::vector<Kind>{}, o);
+      }
+    } else if (rs == PGRES_PIPELINE_ABORTED) {
+      x.skipped = true;
+    } else {
+      Fail(o, r, conn);
     }
-    if (!good && rs != PGRES_PIPELINE_ABORTED) Fail(o, r, conn);
     PQclear(r);
-    // Each command's answer ends with a null result.
     while ((r = PQgetResult(conn)) != nullptr) PQclear(r);
+    if (!o.ok && !x.skipped && o.message.empty()) Fail(o, nullptr, conn);
   }
-  if (synced) {
+  if (healthy) {
     while (PGresult* r = PQgetResult(conn)) {
       bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
       PQclear(r);
       if (sync) break;
     }
   }
-  PQexitPipelineMode(conn);
+  if (open_) PQexitPipelineMode(conn);
+  open_ = false;
+  broken_ = false;
+  return healthy;
+}
+
+Outcome Run(PGconn* conn, const std::vector<Statement*>& brackets, Statement& st, const std::vector<Value>& ins,
+            const std::vector<Kind>& outKinds) {
+  static const std::vector<Value> kNone;
+  Pipeline p;
+  for (Statement* b : brackets) p.Send(conn, *b, kNone, nullptr);
+  p.Send(conn, st, ins, &outKinds);
+  p.Sync(conn);
+  std::vector<Item>& items = p.items();
+  Outcome o = std::move(items.back().out);
+  // The first failure is the one reported.
+  std::string state, message;
+  bool stillBrackets = true;
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    const Item& b = items[i];
+    if (stillBrackets && b.out.ok && !b.skipped)
+      o.bracketsDone++;
+    else
+      stillBrackets = false;
+    if (message.empty() && (!b.out.state.empty() || !b.out.message.empty())) {
+      state = b.out.state;
+      message = b.out.message;
+    }
+  }
+  if (!message.empty()) {
+    o.state = state;
+    o.message = message;
+    o.ok = false;
+  }
   if (!o.ok && o.message.empty()) Fail(o, nullptr, conn);
   return o;
 }

@@ -22,6 +22,11 @@ class Prepared {
   std::vector<Kind> inKinds, outKinds;
   sq::Statement sq;  // SQLite
   pg::Statement pg;  // PostgreSQL: prepared with its first run
+  // PostgreSQL: an update or delete sent ahead of its answer where its
+  // routine tells "changed nothing" apart. The same statement, failing when
+  // it changes nothing, so the server skips what follows it in the pipeline
+  // (a commit included). No name where the statement cannot take the form.
+  pg::Statement pgGuarded;
 };
 
 }  // namespace qel::db

@@ -25,6 +25,11 @@ namespace {
 Session* g_db = nullptr;
 WorkHook g_beforeCommit[4] = {};
 WorkHook g_workDropped = nullptr;
+WorkHook g_aheadSound = nullptr;
+
+// Writes ahead are answered at the latest after this many: the answers the
+// server holds back meanwhile stay small.
+constexpr std::size_t kMostAhead = 256;
 
 void RunBeforeCommitHooks() {
   for (WorkHook h : g_beforeCommit)
@@ -206,6 +211,26 @@ Session& Db() {
 void SetDb(Session* s) { g_db = s; }
 bool HasDb() { return g_db != nullptr; }
 void SetWorkDroppedHook(WorkHook hook) { g_workDropped = hook; }
+void SetAheadSoundHook(WorkHook hook) { g_aheadSound = hook; }
+
+// The day's work going ahead of its answers: the pipeline not yet synced and
+// what each of its items is.
+struct Session::Ahead {
+  enum class What : uint8_t { Bracket, Write, Behind };
+  struct Sent {
+    What what;
+    Prepared* p;
+    bool anyCount;
+  };
+  pg::Pipeline pipe;
+  std::vector<Sent> sent;    // one per item of the pipe
+  bool begun = false;        // the day's first statement went
+  bool savepoint = false;    // the day began inside open work, marked by qel_sp
+  bool wrote = false;        // the day wrote
+  bool lastPending = false;  // the last statement is still to be answered
+  int syncs = 0;
+  int voidAtSync = 0;  // test aid: the sync at which the day is made void, 0 for none
+};
 
 void SetBeforeCommitHook(WorkHook hook) {
   for (WorkHook& h : g_beforeCommit) {
@@ -229,6 +254,17 @@ void Session::SetLast(int32_t status, std::string message) {
   if (status == kNotConnected) ++lostStatements_;
   lastStatus_ = status;
   lastMessage_ = std::move(message);
+  if (ahead_) ahead_->lastPending = false;
+}
+
+int32_t Session::lastStatus() {
+  if (ahead_ && ahead_->lastPending) Settle();
+  return lastStatus_;
+}
+
+const std::string& Session::lastMessage() {
+  if (ahead_ && ahead_->lastPending) Settle();
+  return lastMessage_;
 }
 
 bool Session::Connected() const {
@@ -238,6 +274,7 @@ bool Session::Connected() const {
 }
 
 int32_t Session::Connect(const std::string& user, const std::string& password, const std::string& service) {
+  ahead_.reset();  // what went ahead on the old connection is gone with it
   cache_.clear();
   sql_.reset();
   DropTxn();
@@ -297,6 +334,12 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
         r = PQexec(PgHandle(*s), "set synchronous_commit = off");
         PQclear(r);
       }
+      const char* pipe = std::getenv("QEL_PG_PIPELINE");
+      aheadOn_ = !(pipe && std::strcmp(pipe, "off") == 0);
+      // Test aid: every n-th day sent ahead is made void, at its first to
+      // fifth answer in turn or else at its commit, and so evaluated again.
+      const char* every = std::getenv("QEL_TEST_VOID_DAYS");
+      voidEvery_ = every ? std::atoi(every) : 0;
     }
     sql_ = std::move(s);
     backend_ = svc.backend;
@@ -316,8 +359,10 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
 }
 
 bool Session::RunPlain(const char* text) {
+  if (ahead_) Settle();
   stats_.overhead++;
   if (backend_ == Backend::Postgres) {
+    stats_.roundTrips++;
     PGresult* r = PQexec(PgHandle(*sql_), text);
     bool ok = r && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
     PQclear(r);
@@ -326,7 +371,14 @@ bool Session::RunPlain(const char* text) {
   return sqlite3_exec(SqliteHandle(*sql_), text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-pg_conn* Session::pgConn() { return PgHandle(*sql_); }
+pg_conn* Session::pgConn() {
+  // A command of its own: what went ahead is answered first.
+  if (ahead_) {
+    Settle();
+    LeaveAhead(true);
+  }
+  return PgHandle(*sql_);
+}
 ::sqlite3* Session::sqliteHandle() { return reinterpret_cast<::sqlite3*>(SqliteHandle(*sql_)); }
 
 std::vector<const char*> Session::Brackets(bool writes) const {
@@ -467,6 +519,10 @@ int32_t Session::SetSchema(std::string_view schema) {
     SetLast(kNotConnected, "not connected to the database");
     return kNotConnected;
   }
+  if (ahead_) {
+    Settle();
+    LeaveAhead(true);
+  }
   RunBeforeCommitHooks();
   std::string name = Upper(schema);
   try {
@@ -512,6 +568,7 @@ int32_t Session::SetSchema(std::string_view schema) {
       try {
         *sql_ << "select count(*) from pg_namespace where nspname = :1", soci::into(n), soci::use(lower);
         stats_.other++;
+        stats_.roundTrips++;
       } catch (const std::exception& e) {
         std::string m;
         int32_t code = MapError(e, false, m);
@@ -554,6 +611,7 @@ int32_t Session::Commit() {
   }
   RunBeforeCommitHooks();
   beginOnRead_ = false;
+  if (ahead_) return CommitAhead();
   if (!inTxn_) return kOk;
   stats_.commit++;
   bool ok = RunPlain("commit");
@@ -576,6 +634,11 @@ void Session::DropTxn() {
 }
 
 int32_t Session::Rollback() {
+  // What went ahead is answered first: a day it voids is evaluated again.
+  if (ahead_) {
+    Settle();
+    LeaveAhead(true);
+  }
   // Counted also without open work: a write held back in memory is dropped too.
   ++workDropped_;
   beginOnRead_ = false;
@@ -598,6 +661,194 @@ int Session::LowerLevel(const char* reader, int newest) {
   (void)fresh;
   if (it->second > 0) it->second--;
   return it->second;
+}
+
+bool Session::ahead() const { return ahead_ != nullptr; }
+
+bool Session::BeginDayAhead() {
+  BeginDayWork();
+  if (ahead_) return true;
+  if (backend_ != Backend::Postgres || !aheadOn_ || !Connected()) return false;
+  ahead_ = std::make_unique<Ahead>();
+  ++daysAhead_;
+  if (voidEvery_ > 0 && daysAhead_ % static_cast<uint64_t>(voidEvery_) == 0)
+    ahead_->voidAtSync = 1 + static_cast<int>(daysAhead_ / static_cast<uint64_t>(voidEvery_) % 5);
+  return true;
+}
+
+void Session::EndDayAhead() {
+  if (!ahead_) return;
+  Settle();
+  LeaveAhead(true);
+}
+
+Prepared& Session::Bracket(const char* text) {
+  Prepared* p = Find(text);
+  if (!p) p = Add(text, std::make_unique<Prepared>(*this, text, std::vector<Kind>{}, std::vector<Kind>{}));
+  return *p;
+}
+
+void Session::AheadBrackets() {
+  static const std::vector<Value> kNone;
+  Ahead& a = *ahead_;
+  if (!inTxn_) {
+    a.pipe.Send(PgHandle(*sql_), Bracket("begin").pg, kNone, nullptr);
+    a.sent.push_back({Ahead::What::Bracket, nullptr, false});
+    inTxn_ = true;
+    dirty_ = spValid_ = spExists_ = false;
+  } else if (!a.begun && dirty_) {
+    // The work open before the day stays whatever becomes of the day: the
+    // savepoint of a protected statement marks where the day began.
+    if (spExists_) {
+      a.pipe.Send(PgHandle(*sql_), Bracket("release savepoint qel_sp").pg, kNone, nullptr);
+      a.sent.push_back({Ahead::What::Bracket, nullptr, false});
+    }
+    a.pipe.Send(PgHandle(*sql_), Bracket("savepoint qel_sp").pg, kNone, nullptr);
+    a.sent.push_back({Ahead::What::Bracket, nullptr, false});
+    a.savepoint = true;
+    spExists_ = true;
+  }
+  a.begun = true;
+}
+
+int32_t Session::SendAhead(Prepared& p, const std::vector<Value>& ins, bool anyCount) {
+  Ahead& a = *ahead_;
+  AheadBrackets();
+  const bool guarded = !anyCount && (p.kind == StmtKind::Update || p.kind == StmtKind::Delete);
+  a.pipe.Send(PgHandle(*sql_), guarded ? p.pgGuarded : p.pg, ins, nullptr);
+  a.sent.push_back({Ahead::What::Write, &p, anyCount});
+  a.wrote = true;
+  dirty_ = true;
+  spValid_ = false;
+  SetLast(kOk, "");
+  a.lastPending = true;
+  if (a.pipe.items().size() >= kMostAhead) Settle();
+  return kOk;
+}
+
+bool Session::AheadSync() {
+  Ahead& a = *ahead_;
+  stats_.roundTrips++;
+  stats_.roundTripsAhead++;
+  a.syncs++;
+  return a.pipe.Sync(PgHandle(*sql_));
+}
+
+// The first n answers of the synced pipeline are the ones given: every
+// statement ran (an update or delete that may not change nothing changed
+// something, or it failed).
+void Session::CheckAhead(std::size_t n) {
+  Ahead& a = *ahead_;
+  const std::vector<pg::Item>& items = a.pipe.items();
+  bool sound = a.voidAtSync == 0 || a.syncs != a.voidAtSync;
+  for (std::size_t i = 0; i < n && sound; ++i) sound = items[i].out.ok && !items[i].skipped;
+  if (!sound) VoidDay();
+}
+
+void Session::Settle() {
+  if (!ahead_ || ahead_->pipe.empty()) return;
+  Ahead& a = *ahead_;
+  AheadSync();
+  CheckAhead(a.pipe.items().size());
+  if (a.lastPending) {
+    // The status the last write leaves, as it would have left it.
+    const Ahead::Sent& last = a.sent.back();
+    const StmtKind k = last.p ? last.p->kind : StmtKind::Other;
+    if ((k == StmtKind::Update || k == StmtKind::Delete) && a.pipe.items().back().out.affected == 0)
+      SetLast(kNoData, "no data found");
+  }
+  a.pipe.Clear();
+  a.sent.clear();
+  a.lastPending = false;
+}
+
+void Session::RunBehind(Prepared& p, const std::vector<Value>& ins, bool writes, pg::Outcome* out) {
+  Ahead& a = *ahead_;
+  AheadBrackets();
+  a.pipe.Send(PgHandle(*sql_), p.pg, ins, &p.outKinds);
+  a.sent.push_back({Ahead::What::Behind, &p, false});
+  AheadSync();
+  std::vector<pg::Item>& items = a.pipe.items();
+  CheckAhead(items.size() - 1);
+  *out = std::move(items.back().out);
+  a.pipe.Clear();
+  a.sent.clear();
+  a.lastPending = false;
+  if (out->ok) {
+    if (writes) {
+      a.wrote = true;
+      dirty_ = true;
+      spValid_ = false;
+    }
+    return;
+  }
+  // A failure after the day wrote cannot fail alone: the day is void. Before
+  // that, the day's work starts over from where it began, as a failed
+  // statement ends an empty transaction.
+  if (a.wrote) VoidDay();
+  if (!Connected()) {
+    LeaveAhead(true);
+    DropTxn();
+  } else if (a.savepoint) {
+    RunPlain("rollback to savepoint qel_sp");
+  } else {
+    RunPlain("rollback");
+    ResetTxn();
+  }
+}
+
+int32_t Session::CommitAhead() {
+  Ahead& a = *ahead_;
+  if (!inTxn_) {
+    Settle();
+    LeaveAhead(true);
+    return kOk;
+  }
+  if (a.voidAtSync != 0) {
+    Settle();
+    VoidDay();
+  }
+  static const std::vector<Value> kNone;
+  stats_.commit++;
+  a.pipe.Send(PgHandle(*sql_), Bracket("commit").pg, kNone, nullptr);
+  a.sent.push_back({Ahead::What::Bracket, nullptr, false});
+  AheadSync();
+  std::vector<pg::Item>& items = a.pipe.items();
+  // A failed write ahead: the server skipped the commit, the work waits for
+  // its rollback.
+  CheckAhead(items.size() - 1);
+  const bool ok = items.back().out.ok;
+  const std::string message = items.back().out.message;
+  ResetTxn();
+  LeaveAhead(true);
+  if (!ok) {
+    const int32_t code = Connected() ? kOtherError : kNotConnected;
+    SetLast(code, message);
+    return code;
+  }
+  return kOk;
+}
+
+void Session::VoidDay() {
+  const bool savepoint = ahead_->savepoint;
+  ahead_.reset();
+  ++daysVoided_;
+  beginOnRead_ = false;
+  if (Connected() && savepoint && RunPlain("rollback to savepoint qel_sp")) {
+    inTxn_ = dirty_ = spExists_ = spValid_ = true;
+    ++workDropped_;
+    if (g_workDropped) g_workDropped();
+  } else {
+    if (Connected() && inTxn_) RunPlain("rollback");
+    DropTxn();
+  }
+  throw DayVoid{};
+}
+
+void Session::LeaveAhead(bool sound) {
+  ahead_.reset();
+  spValid_ = false;
+  if (sound && g_aheadSound) g_aheadSound();
 }
 
 Prepared* Session::Find(std::string_view text) {

@@ -3,8 +3,9 @@
 // engine's routines expect of their database: implicit transactions (opened by
 // the first write, or by a day's first statement), a failed statement that
 // fails alone, statements prepared once, cursors read at open, the shared
-// schema reachable as NEKBASIS and one current client schema, and the lock
-// that lets one process at a time evaluate a person.
+// schema reachable as NEKBASIS and one current client schema, the lock that
+// lets one process at a time evaluate a person, and on PostgreSQL a day's
+// writes sent ahead of their answers.
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -47,10 +48,25 @@ struct Stats {
   // the routines do not see (on PostgreSQL a statement's brackets travel with it)
   uint64_t overhead = 0;
   uint64_t schemaSwitch = 0;
+  // PostgreSQL: the answers waited for, each a round trip (a pipeline's
+  // sync or a command of its own; the log-in not counted), and those of them
+  // while a day's writes went ahead.
+  uint64_t roundTrips = 0;
+  uint64_t roundTripsAhead = 0;
   uint64_t Statements() const { return select + insert + update + del + other; }
 };
 
 class Prepared;
+struct Value;
+namespace pg {
+struct Outcome;
+}
+
+// Thrown by the layer when a day's work that went ahead of its answers (see
+// BeginDayAhead) got an answer its routine was not given. The day's work is
+// rolled back by then; the day loop catches it and evaluates the day again,
+// statement by statement. It never leaves the day loop.
+struct DayVoid {};
 
 class Session {
  public:
@@ -79,6 +95,27 @@ class Session {
   // writes on), and lasts to the next commit.
   void BeginDayWork() { beginOnRead_ = true; }
 
+  // A day's work whose writes go ahead of their answers, on PostgreSQL (false
+  // elsewhere, or switched off; the day's work begins all the same). Up to
+  // the work's commit an insert, update or delete run with exec() is sent
+  // without waiting and its routine is given success; the answers come back
+  // with the next statement that needs its own (a read), the commit, or
+  // EndDayAhead, all in one round trip, and no savepoints are set. An answer
+  // other than the one given (a failure, or an update or delete that changed
+  // nothing where its routine tells that apart) voids the day: its work is
+  // rolled back to where the day began and DayVoid is thrown. Work that was
+  // open already is kept by a savepoint.
+  bool BeginDayAhead();
+  // The writes still ahead are answered and the day's work goes on as usual
+  // (DayVoid as above). The commit does the same.
+  void EndDayAhead();
+  bool ahead() const;
+  // QEL_PG_PIPELINE=off at log-in switches the writes ahead off.
+  void SetWritesAhead(bool on) { aheadOn_ = on; }
+  // Days begun ahead, and those of them made void.
+  uint64_t daysAhead() const { return daysAhead_; }
+  uint64_t daysVoided() const { return daysVoided_; }
+
   // The lock of a person of a client schema that every process of the
   // installation takes before it evaluates the person: a PostgreSQL session
   // advisory lock, on SQLite a byte-range lock of "qel-persons.lock" in the
@@ -90,9 +127,10 @@ class Session {
   int32_t LockPerson(std::string_view schema, std::string_view pnr, int64_t* waitedMs);
   void UnlockPerson();
 
-  // Status and message of the last statement run through the layer.
-  int32_t lastStatus() const { return lastStatus_; }
-  const std::string& lastMessage() const { return lastMessage_; }
+  // Status and message of the last statement run through the layer (one
+  // that went ahead is answered first).
+  int32_t lastStatus();
+  const std::string& lastMessage();
   void SetLast(int32_t status, std::string message);
   // Statements that found the connection gone, over the session's life (a
   // new log-in keeps the count): work done meanwhile may be incomplete.
@@ -128,8 +166,22 @@ class Session {
   ::sqlite3* sqliteHandle();
   std::string NextStatementName() { return "qel_" + std::to_string(++statementNames_); }
   void ClearCache();
+  // A write of the day's work sent ahead; its routine's status (kOk).
+  int32_t SendAhead(Prepared& p, const std::vector<Value>& ins, bool anyCount);
+  // A statement of the day's work that needs its answer: sent behind the
+  // writes ahead, answered with them.
+  void RunBehind(Prepared& p, const std::vector<Value>& ins, bool writes, pg::Outcome* out);
 
  private:
+  struct Ahead;
+  void AheadBrackets();
+  bool AheadSync();
+  void CheckAhead(std::size_t upTo);
+  [[noreturn]] void VoidDay();
+  void LeaveAhead(bool sound);
+  void Settle();
+  int32_t CommitAhead();
+  Prepared& Bracket(const char* text);
   bool RunPlain(const char* text);  // helper statement, never touches lastStatus_
   std::vector<const char*> Brackets(bool writes) const;
   void ResetTxn() { inTxn_ = dirty_ = spValid_ = spExists_ = false; }
@@ -163,6 +215,10 @@ class Session {
   };
   std::unordered_map<std::string, std::unique_ptr<Prepared>, TextHash, std::equal_to<>> cache_;
   std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
+  bool aheadOn_ = true;
+  std::unique_ptr<Ahead> ahead_;  // the day's work going ahead, while it does
+  uint64_t daysAhead_ = 0, daysVoided_ = 0;
+  int voidEvery_ = 0;
 };
 
 // Called before every commit and schema switch, so that a write a memory
@@ -173,6 +229,9 @@ void SetBeforeCommitHook(WorkHook hook);
 // Called after open work was dropped (a rollback, a transaction the database
 // or a lost connection ended), so memories of the rows it wrote forget them.
 void SetWorkDroppedHook(WorkHook hook);
+// Called when the writes a day sent ahead turned out sound (the work then
+// goes on as usual), so what the day held back for that may go out.
+void SetAheadSoundHook(WorkHook hook);
 
 // The process's session; set by whoever logs in (the driver, a test fixture).
 // Before that, a session that is not connected.

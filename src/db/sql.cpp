@@ -177,6 +177,13 @@ Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& 
   if (session.backend() == Backend::Postgres) {
     pg.name = session.NextStatementName();
     pg.text = pg::Numbered(text, pg.params);
+    std::string lower = pg.text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if ((kind == StmtKind::Update || kind == StmtKind::Delete) && lower.find("returning") == std::string::npos) {
+      pgGuarded.name = session.NextStatementName();
+      pgGuarded.text = "with qel_w as (" + pg.text + " returning 1) select 1 / count(*) from qel_w";
+      pgGuarded.params = pg.params;
+    }
     return;
   }
 }
@@ -235,7 +242,10 @@ Sql& Sql::inNull(Kind k) {
 }
 
 int32_t Sql::one() { return run(0, nullptr); }
-int32_t Sql::exec() { return run(1, nullptr); }
+int32_t Sql::exec(Changed changed) {
+  anyCount_ = changed == Changed::Any;
+  return run(1, nullptr);
+}
 int32_t Sql::open(Cursor& c) { return run(2, &c); }
 
 // What a statement that ran gives its routine: the status of its mode, the
@@ -319,6 +329,12 @@ int32_t Sql::run(int mode, Cursor* cur) {
 
 int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p) {
   Session& s = Db();
+  if (s.ahead()) {
+    // Without the connection the writes ahead are lost: the day is then void,
+    // or, with nothing ahead, the statement meets the loss as usual.
+    if (s.Connected()) return runAhead(mode, cur, sk, writes, p);
+    s.EndDayAhead();
+  }
   auto failCursor = [&] {
     if (cur) {
       cur->close();
@@ -348,6 +364,7 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p)
     steps.push_back(&bp->pg);
   }
   pg::Outcome o = pg::Run(s.pgConn(), steps, p->pg, ins_, p->outKinds);
+  s.stats().roundTrips++;
   // A statement the server refused to prepare is not kept.
   if (o.prepareFailed) s.Drop(text_);
   rc = s.Bracketed(brackets, o.bracketsDone, o.message);
@@ -360,6 +377,37 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p)
     s.After(false, writes);
     s.SetLast(code, o.message);
     failCursor();
+    return code;
+  }
+  return finish(mode, cur, sk, writes, o.affected, o.rows, o.cells);
+}
+
+int32_t Sql::runAhead(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p) {
+  Session& s = Db();
+  Count(s.stats(), sk, mode);
+  if (Profile* prof = ActiveProfile()) prof->counts[text_]++;
+  if (p && !SameKinds(*p, ins_, outs_)) {
+    s.SetLast(kOtherError, "statement used with other bind types");
+    if (cur) cur->failed_ = true;
+    return kOtherError;
+  }
+  if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
+  // A write whose routine is given success without waiting: an insert, or an
+  // update or delete that fails at the server where "changed nothing" would
+  // have told its routine otherwise.
+  const bool changes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete;
+  if (mode == 1 && changes && (sk == StmtKind::Insert || anyCount_ || !p->pgGuarded.name.empty()))
+    return s.SendAhead(*p, ins_, anyCount_);
+  pg::Outcome o;
+  s.RunBehind(*p, ins_, writes, &o);
+  if (o.prepareFailed) s.Drop(text_);
+  if (!o.ok) {
+    const int32_t code = s.MapPgState(o.state, sk == StmtKind::Delete);
+    s.SetLast(code, o.message);
+    if (cur) {
+      cur->close();
+      cur->failed_ = true;
+    }
     return code;
   }
   return finish(mode, cur, sk, writes, o.affected, o.rows, o.cells);

@@ -26,6 +26,10 @@ namespace qel::db {
 enum class Kind : uint8_t { Int, Double, Text, Date, Stamp };
 enum class StmtKind : uint8_t;
 enum class Ind : uint8_t { With, Without };
+// Whether the routine of an update or delete tells "changed nothing" (1403)
+// apart from success. One that does not (Any) lets a day's work sent ahead
+// of its answers go on without that answer.
+enum class Changed : uint8_t { Matters, Any };
 
 struct Value {
   Kind kind = Kind::Int;
@@ -101,7 +105,7 @@ class Sql {
   int32_t one();
   // A statement without result rows: 0, 1403 when an update or delete changed
   // nothing, or an error.
-  int32_t exec();
+  int32_t exec(Changed changed = Changed::Matters);
   // Opens a cursor: every row is read now, so the cursor outlives commits and
   // schema switches. The outputs given here only declare the column kinds.
   int32_t open(Cursor& c);
@@ -115,12 +119,14 @@ class Sql {
   }
   int32_t run(int mode, Cursor* c);
   int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes, Prepared* known);
+  int32_t runAhead(int mode, Cursor* c, StmtKind sk, bool writes, Prepared* known);
   int32_t finish(int mode, Cursor* c, StmtKind sk, bool writes, long long affected, std::size_t rows,
                  std::vector<Value>& cells);
 
   std::string owned_;
   const char* text_;
   bool badDate_ = false;  // a date number that is no calendar date: the statement fails unsent
+  bool anyCount_ = false;
   std::vector<Value> ins_;
   std::vector<Dest> outs_;
 };

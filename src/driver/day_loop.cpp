@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "balance/balance_state.h"
 #include "dayeval/abr_tag.h"
 #include "dayeval/accounting_period.h"
 #include "dayeval/balance_only.h"
 #include "dayeval/day_state.h"
+#include "dayeval/replacement_list.h"
 #include "dayeval/shift_recognition.h"
 #include "dayeval/standby_lines.h"
 #include "driver/day_close.h"
@@ -17,6 +19,7 @@
 #include "driver/loop_state.h"
 #include "driver/request_intake.h"
 #include "driver/run_stats.h"
+#include "platform/held_output.h"
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
@@ -443,6 +446,66 @@ Pass EvaluateDay(const PersonDay& at) {
   return Pass::NextDay;
 }
 
+// What a day's evaluation changes that its evaluation again must find as
+// the day began: the run's and the loops' state, the balance state, the day
+// cursor, the accounting period kept from the day before and the count of
+// evaluated days. The rows its work wrote are rolled back; the memories of
+// them forget them with the rollback.
+struct DayStart {
+  RunState run;
+  LoopState loop;
+  BalanceState balance;
+  AbrSatz abr;
+  db::Cursor calendar;
+  int64_t days = 0;
+};
+
+// A start a DayStart can put back: nothing held back for a later statement
+// and no lists left from before.
+bool StartsClean() {
+  const DayState& d = Day();
+  return !LogRowHeld() && !DayMemoryHoldsWrite() && !d.vZaZuMeldungen && !d.vZaZuKonten && !d.PBEREITSCHAFT &&
+         !ErsZkt().vErsZktKonten;
+}
+
+void PutBack(const DayStart& start) {
+  Run() = start.run;
+  Loop() = start.loop;
+  Balance() = start.balance;
+  ClearDayState();
+  Day().aktAbrSatz = start.abr;
+  DiscardErsZktListe();
+  PutBackNek133Bak(start.calendar);
+  RunDayStats().days = start.days;
+}
+
+// The day with its writes sent ahead of their answers where the database
+// does that (PostgreSQL): what it prints and logs waits until they are known
+// to be sound. A day they void is put back to its start and evaluated again
+// statement by statement, so each failure is met where it happens; what the
+// void attempt printed or logged is dropped.
+Pass EvaluateTheDay() {
+  const PersonDay at = CurrentPersonDay();
+  if (!db::HasDb() || !StartsClean() || !db::Db().BeginDayAhead()) {
+    SQLBeginDay();
+    return EvaluateDay(at);
+  }
+  const DayStart start{Run(), Loop(), Balance(), Day().aktAbrSatz, KeepNek133Bak(), RunDayStats().days};
+  db::SetAheadSoundHook(&platform::ReleaseOutput);
+  platform::HoldOutput();
+  try {
+    const Pass pass = EvaluateDay(at);
+    db::Db().EndDayAhead();
+    return pass;
+  } catch (const db::DayVoid&) {
+    platform::DropOutput();
+    PutBack(start);
+    RunDayStats().redone++;
+    SQLBeginDay();
+    return EvaluateDay(at);
+  }
+}
+
 }  // namespace
 
 void DayLoop() {
@@ -463,8 +526,7 @@ void DayLoop() {
     r.lDatum = day;
     if (HasParmRow()) Intake().aktParmSatz.PrmAdt = day;
     if (r.lSperrTag != 0 && r.lDatum <= r.lSperrTag) continue;
-    SQLBeginDay();
-    if (EvaluateDay(CurrentPersonDay()) == Pass::EndLoop) break;
+    if (EvaluateTheDay() == Pass::EndLoop) break;
   }
   EndDayStats();
   ReleaseStandby();

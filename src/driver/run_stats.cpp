@@ -19,6 +19,8 @@ void Add(db::Stats& to, const db::Stats& now, const db::Stats& then) {
   to.cursorOpen += now.cursorOpen - then.cursorOpen;
   to.commit += now.commit - then.commit;
   to.overhead += now.overhead - then.overhead;
+  to.roundTrips += now.roundTrips - then.roundTrips;
+  to.roundTripsAhead += now.roundTripsAhead - then.roundTripsAhead;
 }
 
 void Line(const char* what, const db::Stats& s, double days) {
@@ -50,6 +52,14 @@ void PrintDayStats() {
   std::printf("%ld days evaluated\n", static_cast<long>(g_stats.days));
   Line("day passes", g_stats.inDays, days);
   Line("whole run", db::Db().stats(), days);
+  const db::Stats& all = db::Db().stats();
+  if (all.roundTrips > 0)
+    std::printf(
+        "round trips: %.1f per evaluated day in the day passes, %.1f in the whole run; %llu day passes sent ahead, "
+        "%ld evaluated again; %.1f of the round trips while the writes went ahead\n",
+        static_cast<double>(g_stats.inDays.roundTrips) / days, static_cast<double>(all.roundTrips) / days,
+        static_cast<unsigned long long>(db::Db().daysAhead()), static_cast<long>(g_stats.redone),
+        static_cast<double>(all.roundTripsAhead) / days);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/held_output.h"
+
 namespace qel::platform {
 
 namespace {
@@ -18,6 +20,8 @@ int32_t ProcessId() { return static_cast<int32_t>(getpid()); }
 int ReadKey() { return std::getchar(); }
 
 void Exit(int code) {
+  // Nothing printed is lost at the end.
+  ReleaseOutput();
   if (exitHook) exitHook(code);
   std::fflush(nullptr);
   std::exit(code);

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/held_output.h"
+
 namespace qel::platform {
 
 bool AppendRotatingLog(const std::string& path, const std::string& oldPath, long maxBytes, std::string_view text) {
+  if (HoldRotatingAppend(path, oldPath, maxBytes, text)) return true;
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) return false;
   std::fseek(f, 0, SEEK_END);

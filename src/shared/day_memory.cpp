@@ -178,6 +178,11 @@ const DayMemory& DayMemoryState() { return g_memory; }
 
 void FlushDayMemory() { Flush(); }
 
+bool DayMemoryHoldsWrite() {
+  const DayMemory::PendingFlags& p = g_memory.pending;
+  return p.set && db::HasDb() && db::Db().workDropped() == p.dropped;
+}
+
 void ClearDayMemory() {
   Flush();
   const bool on = g_memory.on;

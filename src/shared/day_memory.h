@@ -63,6 +63,8 @@ const DayMemory& DayMemoryState();
 void ClearDayMemory();
 // Writes a held-back update now (before a commit, at the day's end).
 void FlushDayMemory();
+// An update waits to go out.
+bool DayMemoryHoldsWrite();
 // Tests compare a run with the memory to one without it.
 void SetDayMemoryOn(bool on);
 

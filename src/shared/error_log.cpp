@@ -12,6 +12,7 @@
 #include "db/runtime.h"
 #include "db/session.h"
 #include "platform/clock.h"
+#include "platform/held_output.h"
 #include "platform/process.h"
 #include "platform/rotating_log.h"
 #include "shared/code_memory.h"
@@ -30,13 +31,11 @@ bool HaveSession() { return db::HasDb() && db::Db().Connected(); }
 bool AppendFehlerDatei(const char* pnr, int32_t date, int32_t errNr) {
   const std::string& name = Run().szFehlerDatei;
   if (name.empty()) return false;
-  std::FILE* f = std::fopen(name.c_str(), "ab");
-  if (!f) return false;
-  std::fprintf(f, "%s;%ld;%ld\n", pnr, static_cast<long>(date), static_cast<long>(errNr));
-  std::fflush(f);
-  bool overflow = std::ftell(f) > kFehlerDateiMax;
-  if (overflow) std::fputs("Abbruch wegen LogFile-Überlauf", f);
-  std::fclose(f);
+  const std::string line = std::string(pnr) + ";" + std::to_string(date) + ";" + std::to_string(errNr) + "\n";
+  const long size = platform::AppendToFile(name, line);
+  if (size < 0) return false;
+  bool overflow = size > kFehlerDateiMax;
+  if (overflow) platform::AppendToFile(name, "Abbruch wegen LogFile-Überlauf");
   return overflow;
 }
 
@@ -99,6 +98,8 @@ std::string WholeMessage(int32_t sqlcode, const char* cut) {
 }
 
 }  // namespace
+
+bool LogRowHeld() { return HeldStillValid(); }
 
 void ResetHeldLogRow(bool holdOn) {
   g_held = HeldLogRow{};

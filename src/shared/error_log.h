@@ -23,6 +23,8 @@ void HoleSystemFehler(LogSatz* rec, int systemError);
 // Forgets a held information row; with holdOn false every log row goes out
 // at once (tests compare both).
 void ResetHeldLogRow(bool holdOn = true);
+// An information row waits to go out.
+bool LogRowHeld();
 // Fills the run's log record and inserts it; the status of the insert.
 int32_t FillLogSatz(const char* func, const char* pnr, int32_t date, int32_t errNr, const char* text, int32_t kind);
 

@@ -126,6 +126,7 @@ TEST_F(LayerTest, ProtectedWritesCostNoRoundTripOfTheirOwn) {
   // savepoints go in the statements' round trips.
   EXPECT_EQ(s->stats().overhead, tdb->isPg() ? 0u : 1u);
   EXPECT_EQ(s->stats().Statements(), 4u);
+  EXPECT_EQ(s->stats().roundTrips, tdb->isPg() ? 5u : 0u) << "one per statement and the commit";
   EXPECT_EQ(tdb->Scalar("MANDANT1", "select RNum from TRow where RKey = 1"), "3");
 }
 

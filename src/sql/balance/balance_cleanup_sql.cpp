@@ -321,7 +321,7 @@ int32_t SQLDeleteNEk320Sv2(const char* pnr, int32_t day) {
                    .in(pnr)
                    .inDate(AddDays(day, 1))
                    .inDate(AddDays(AddDays(day, 1), 1))
-                   .exec();
+                   .exec(db::Changed::Any);
   return rc == db::kOk || rc == db::kNoData ? 1 : 0;
 }
 

@@ -46,7 +46,7 @@ int32_t SQLDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, const
                            .in(w.upper)
                            .in(w.lower)
                            .in(w.upper)
-                           .exec());
+                           .exec(db::Changed::Any));
 }
 
 int32_t SQLDeleteNek328BupVon(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
@@ -59,7 +59,7 @@ int32_t SQLDeleteNek328BupVon(const char* pnr, int32_t day, int32_t nVorTag, con
           .inDate(AddDays(w.toDay, 1))
           .in(w.lower)
           .in(w.upper)
-          .exec());
+          .exec(db::Changed::Any));
 }
 
 int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, const char* szVonUhr, int32_t nNachTag,
@@ -73,7 +73,7 @@ int32_t SQLDeleteNek328BupBis(const char* pnr, int32_t day, int32_t nVorTag, con
                            .in(w.lower)
                            .in(w.upper)
                            .in(w.upper)
-                           .exec());
+                           .exec(db::Changed::Any));
 }
 
 namespace {

@@ -39,7 +39,7 @@ int32_t SQLDeleteNek321Bch29(const char* pnr, int32_t day, int32_t nVorTag, cons
                    .inDays(w.fromDay, w.toDay)
                    .in(w.lower)
                    .in(w.upper)
-                   .exec();
+                   .exec(db::Changed::Any);
   if (rc == db::kOk || rc == db::kNoData || rc == db::kNullWithoutIndicator) return 0;
   return db::kFailed;
 }

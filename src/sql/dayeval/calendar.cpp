@@ -140,4 +140,7 @@ int32_t SQLCloseNek133Bak() {
   return 1;
 }
 
+db::Cursor KeepNek133Bak() { return curDtm; }
+void PutBackNek133Bak(const db::Cursor& kept) { curDtm = kept; }
+
 }  // namespace qel

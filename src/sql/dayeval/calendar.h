@@ -3,6 +3,8 @@
 // that exist. Dates are yyyymmdd numbers.
 #include <cstdint>
 
+#include "db/sql.h"
+
 namespace qel {
 
 // Truth family: 1 success, 0 failure; outputs only on success.
@@ -23,5 +25,9 @@ int32_t SQLReadNek133BakWeekStart(int32_t date, int32_t* monday);
 int32_t SQLOpenNek133Bak(int32_t from, int32_t to);  // truth
 int32_t SQLFetchNek133Bak(int32_t* day);             // fetch: 0, 1403, -9999
 int32_t SQLCloseNek133Bak();                         // truth
+// The day cursor as it stands, and put back: a day evaluated again finds the
+// cursor its first evaluation found.
+db::Cursor KeepNek133Bak();
+void PutBackNek133Bak(const db::Cursor& kept);
 
 }  // namespace qel

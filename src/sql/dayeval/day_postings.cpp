@@ -120,13 +120,17 @@ int32_t SQLUpdateNek320QelSld(const char* pnr, int32_t date, int32_t ztr, int32_
 }
 
 int32_t SQLDeleteNek331Zka(const char* pnr, int32_t date) {
-  return ErrorCodeOfDelete(
-      Sql("delete from Nek331Zka where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3").in(pnr).inDay(date).exec());
+  return ErrorCodeOfDelete(Sql("delete from Nek331Zka where ZkaPnr = :1 and ZkaDtm >= :2 and ZkaDtm < :3")
+                               .in(pnr)
+                               .inDay(date)
+                               .exec(db::Changed::Any));
 }
 
 int32_t SQLDeleteNek331Zkn(const char* pnr, int32_t date) {
-  return ErrorCodeOfDelete(
-      Sql("delete from Nek331Zkn where ZknPnr = :1 and ZknDtm >= :2 and ZknDtm < :3").in(pnr).inDay(date).exec());
+  return ErrorCodeOfDelete(Sql("delete from Nek331Zkn where ZknPnr = :1 and ZknDtm >= :2 and ZknDtm < :3")
+                               .in(pnr)
+                               .inDay(date)
+                               .exec(db::Changed::Any));
 }
 
 int32_t SQLDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const std::vector<std::string>& kept) {
@@ -149,7 +153,7 @@ int32_t SQLDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const
   Sql q(std::move(text));
   q.in(pnr).inDay(date).in(ztr);
   for (std::string_view a : accounts) q.in(a);
-  int32_t rc = q.exec();
+  int32_t rc = q.exec(db::Changed::Any);
   return rc == db::kOk || rc == db::kNoData ? 1 : 0;
 }
 
