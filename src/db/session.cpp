@@ -42,6 +42,7 @@ bool SetWalMode(sqlite_api::sqlite3* h, const char* alias) {
   const std::string text = std::string("pragma ") + alias + ".journal_mode = wal";
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSqliteBusyTimeoutMs);
   for (;;) {
+    sq::CaptureCommand(text.c_str());
     const int rc = sqlite3_exec(h, text.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) return false;
@@ -273,6 +274,7 @@ bool Session::RunPlain(const char* text) {
     PQclear(r);
     return ok;
   }
+  sq::CaptureCommand(text);
   return sqlite3_exec(SqliteHandle(*sql_), text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -435,6 +437,7 @@ int32_t Session::SetSchema(std::string_view schema) {
         std::string det = std::string("detach database ") + kClientAlias;
         RunPlain(det.c_str());
       }
+      sq::CaptureAttach(file, kClientAlias);
       sqlite_api::sqlite3_stmt* st = nullptr;
       std::string att = std::string("attach database ?1 as ") + kClientAlias;
       int rc = sqlite3_prepare_v2(h, att.c_str(), -1, &st, nullptr);
@@ -566,6 +569,9 @@ void Session::Drop(std::string_view text) {
   if (it != cache_.end()) cache_.erase(it);
 }
 
-void Session::ClearCache() { cache_.clear(); }
+void Session::ClearCache() {
+  if (backend_ == Backend::Sqlite) sq::CaptureForget();
+  cache_.clear();
+}
 
 }  // namespace qel::db

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "db/pg_statement.h"
 
@@ -106,7 +108,124 @@ int Bind(sqlite3_stmt* st, int i, const Value& v) {
   return SQLITE_MISUSE;
 }
 
+// The capture file, opened on first use when QEL_STATEMENT_CAPTURE names one,
+// closed (flushed) when the process ends.
+class Capture {
+ public:
+  static Capture* Active() {
+    static Capture* c = []() -> Capture* {
+      const char* f = std::getenv("QEL_STATEMENT_CAPTURE");
+      if (!f || !*f) return nullptr;
+      FILE* out = std::fopen(f, "wb");
+      if (!out) return nullptr;
+      static char buffer[1 << 20];
+      std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+      auto* cap = new Capture(out);
+      std::atexit([] { std::fclose(Active()->out_); });
+      return cap;
+    }();
+    return c;
+  }
+
+  uint32_t Text(const char* text) {
+    const uint32_t n = ++texts_;
+    Put(capture::kText);
+    Put(n);
+    Bytes(text, std::strlen(text));
+    return n;
+  }
+
+  void Statement(uint32_t n, std::size_t maxRows, const std::vector<Value>& ins, const std::vector<Kind>& outs) {
+    Put(capture::kStatement);
+    Put(n);
+    Put(static_cast<uint8_t>(maxRows));
+    Put(static_cast<uint16_t>(ins.size()));
+    for (const Value& v : ins) {
+      if (v.null) {
+        Put(capture::kNull);
+        continue;
+      }
+      switch (v.kind) {
+        case Kind::Int:
+          Put(capture::kInt);
+          Put(static_cast<int64_t>(v.i));
+          break;
+        case Kind::Double:
+          Put(capture::kDouble);
+          Put(v.d);
+          break;
+        case Kind::Text:
+          Put(capture::kTextValue);
+          Bytes(v.s.data(), v.s.size());
+          break;
+        case Kind::Date:
+        case Kind::Stamp: {
+          char buf[32];
+          const int len = StampText(v.tm, buf);
+          Put(capture::kTextValue);
+          Bytes(buf, static_cast<std::size_t>(len));
+          break;
+        }
+      }
+    }
+    Put(static_cast<uint16_t>(outs.size()));
+    for (Kind k : outs) Put(static_cast<uint8_t>(k));
+  }
+
+  void Command(const char* text) {
+    Put(capture::kCommand);
+    Bytes(text, std::strlen(text));
+  }
+
+  void Attach(const std::string& file, const char* alias) {
+    Put(capture::kAttach);
+    Bytes(file.data(), file.size());
+    Bytes(alias, std::strlen(alias));
+  }
+
+  void Forget() { Put(capture::kForget); }
+
+ private:
+  explicit Capture(FILE* out) : out_(out) { std::fwrite(capture::kMagic, 1, sizeof capture::kMagic, out_); }
+  template <class T>
+  void Put(T v) {
+    std::fwrite(&v, sizeof v, 1, out_);
+  }
+  void Bytes(const char* p, std::size_t n) {
+    Put(static_cast<uint32_t>(n));
+    std::fwrite(p, 1, n, out_);
+  }
+
+  FILE* out_;
+  uint32_t texts_ = 0;
+};
+
 }  // namespace
+
+void ConfigureLibrary() {
+  static const bool done = [] {
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)done;
+}
+
+void CaptureCommand(const char* text) {
+  if (Capture* c = Capture::Active()) c->Command(text);
+}
+
+void CaptureAttach(const std::string& file, const char* alias) {
+  if (Capture* c = Capture::Active()) {
+    // By its name: the replay runs on a copy of the installation elsewhere.
+    const std::size_t slash = file.rfind('/');
+    c->Attach(slash == std::string::npos ? file : file.substr(slash + 1), alias);
+  }
+}
+
+void CaptureForget() {
+  if (Capture* c = Capture::Active()) c->Forget();
+}
 
 Statement::~Statement() {
   if (st) sqlite3_finalize(st);
@@ -115,6 +234,10 @@ Statement::~Statement() {
 Outcome Run(sqlite3* db, Statement& s, const char* text, const std::vector<Value>& ins,
             const std::vector<Kind>& outKinds, std::size_t maxRows) {
   Outcome o;
+  if (Capture* c = Capture::Active()) {
+    if (!s.captured) s.captured = c->Text(text);
+    c->Statement(s.captured, maxRows, ins, outKinds);
+  }
   if (!s.st) {
     if (sqlite3_prepare_v3(db, text, -1, SQLITE_PREPARE_PERSISTENT, &s.st, nullptr) != SQLITE_OK || !s.st) {
       o.message = sqlite3_errmsg(db);
