@@ -2,7 +2,8 @@
 // QEL_STATEMENT_CAPTURE=CAPTURE) again on DBDIR, a copy of the installation's
 // database folder taken before that run, through the SQLite library alone:
 // the same connection set-up, each text prepared once, values bound as
-// captured, every row stepped and its columns read as the engine reads them.
+// captured (without a copy), every row stepped and its columns read as the
+// engine reads them, the transaction's commands prepared once as well.
 // What it takes is the floor of the engine's time: what the statements cost
 // SQLite. Prints the counts and the seconds of the replay itself (the capture
 // is read into memory first).
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,11 +89,25 @@ bool Connect(sqlite3** db, const std::string& dir) {
          Exec(*db, "pragma NEKBASIS.cache_size = -65536");
 }
 
-void Forget(std::vector<Text>& texts) {
+void Forget(std::vector<Text>& texts, std::map<std::string, sqlite3_stmt*>& commands) {
   for (Text& t : texts) {
     if (t.st) sqlite3_finalize(t.st);
     t.st = nullptr;
   }
+  for (auto& [text, st] : commands) sqlite3_finalize(st);
+  commands.clear();
+}
+
+// The transaction's commands prepared once, the others (pragmas, detach) run as they are.
+void Command(sqlite3* db, const std::string& text, std::map<std::string, sqlite3_stmt*>& commands) {
+  if (text.rfind("begin", 0) != 0 && text != "commit" && text != "rollback") {
+    Exec(db, text);
+    return;
+  }
+  sqlite3_stmt*& st = commands[text];
+  if (!st && sqlite3_prepare_v3(db, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) return;
+  sqlite3_step(st);
+  sqlite3_reset(st);
 }
 
 // One statement as the layer runs it: bound, stepped (a single-row read
@@ -138,7 +154,7 @@ void Statement(sqlite3* db, Reader& r, std::vector<Text>& texts, Counts& n) {
     if (tag == cap::kDouble) rc = sqlite3_bind_double(st, i, v.Get<double>());
     if (tag == cap::kTextValue) {
       std::string_view s = v.Bytes();
-      rc = sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
     if (rc != SQLITE_OK) {
       sqlite3_reset(st);
@@ -190,6 +206,7 @@ int main(int argc, char** argv) {
   }
   Reader r{data.data() + sizeof cap::kMagic, data.data() + data.size()};
   std::vector<Text> texts(1);
+  std::map<std::string, sqlite3_stmt*> commands;
   Counts n;
   while (r.ok && r.p < r.end) {
     const char kind = r.Get<char>();
@@ -206,7 +223,7 @@ int main(int argc, char** argv) {
         const std::string text(r.Bytes());
         ++n.commands;
         if (text == "commit") ++n.commits;
-        Exec(db, text);
+        Command(db, text, commands);
         break;
       }
       case cap::kAttach: {
@@ -221,11 +238,11 @@ int main(int argc, char** argv) {
         ++n.commands;
         break;
       }
-      case cap::kForget: Forget(texts); break;
+      case cap::kForget: Forget(texts, commands); break;
       default: r.ok = false;
     }
   }
-  Forget(texts);
+  Forget(texts, commands);
   sqlite3_close(db);
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!r.ok) {

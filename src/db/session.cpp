@@ -172,6 +172,7 @@ void SetBeforeCommitHook(WorkHook hook) {
 
 Session::Session() = default;
 Session::~Session() {
+  byAddress_.clear();
   cache_.clear();
   if (lockFd_ >= 0) ::close(lockFd_);
   if (g_db == this) g_db = nullptr;
@@ -190,6 +191,7 @@ bool Session::Connected() const {
 }
 
 int32_t Session::Connect(const std::string& user, const std::string& password, const std::string& service) {
+  byAddress_.clear();
   cache_.clear();
   sql_.reset();
   DropTxn();
@@ -213,6 +215,7 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
         SetLast(-12541, "no database at " + svc.directory);
         return lastStatus_;
       }
+      sq::ConfigureLibrary();
       s->open(soci::sqlite3, "db=:memory:");
       sqlite_api::sqlite3* h = SqliteHandle(*s);
       // Other processes of the installation write the same files: wait for
@@ -275,6 +278,12 @@ bool Session::RunPlain(const char* text) {
     return ok;
   }
   sq::CaptureCommand(text);
+  // The transaction's commands run for every day: prepared once, as statements are.
+  if (std::strncmp(text, "begin", 5) == 0 || std::strcmp(text, "commit") == 0 || std::strcmp(text, "rollback") == 0) {
+    Prepared* p = FindStable(text);
+    if (!p) p = Add(text, std::make_unique<Prepared>(*this, text, std::vector<Kind>{}, std::vector<Kind>{}));
+    return sq::Command(sqliteHandle(), p->sq, text);
+  }
   return sqlite3_exec(SqliteHandle(*sql_), text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -558,19 +567,36 @@ Prepared* Session::Find(std::string_view text) {
   return it == cache_.end() ? nullptr : it->second.get();
 }
 
+Prepared* Session::FindStable(const char* text) {
+  auto known = byAddress_.find(text);
+  if (known != byAddress_.end()) {
+    const std::string& k = *known->second.text;
+    if (std::strncmp(text, k.data(), k.size()) == 0 && text[k.size()] == '\0') return known->second.prepared;
+    byAddress_.erase(known);
+  }
+  auto it = cache_.find(std::string_view(text));
+  if (it == cache_.end()) return nullptr;
+  byAddress_[text] = Known{it->second.get(), &it->first};
+  return it->second.get();
+}
+
 Prepared* Session::Add(std::string_view text, std::unique_ptr<Prepared> p) {
   Prepared* raw = p.get();
-  cache_.insert_or_assign(std::string(text), std::move(p));
+  if (cache_.find(text) != cache_.end()) Drop(text);
+  cache_.emplace(std::string(text), std::move(p));
   return raw;
 }
 
 void Session::Drop(std::string_view text) {
   auto it = cache_.find(text);
-  if (it != cache_.end()) cache_.erase(it);
+  if (it == cache_.end()) return;
+  std::erase_if(byAddress_, [&](const auto& e) { return e.second.prepared == it->second.get(); });
+  cache_.erase(it);
 }
 
 void Session::ClearCache() {
   if (backend_ == Backend::Sqlite) sq::CaptureForget();
+  byAddress_.clear();
   cache_.clear();
 }
 

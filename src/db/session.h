@@ -106,6 +106,9 @@ class Session {
 
   // Internal to the layer.
   Prepared* Find(std::string_view text);
+  // Find for a text that lives and stays as it is for the process: by its
+  // address, the text compared once more.
+  Prepared* FindStable(const char* text);
   Prepared* Add(std::string_view text, std::unique_ptr<Prepared> p);
   void Drop(std::string_view text);
   soci::session& sql() { return *sql_; }
@@ -157,7 +160,12 @@ class Session {
     std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
   };
   std::unordered_map<std::string, std::unique_ptr<Prepared>, TextHash, std::equal_to<>> cache_;
-  std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
+  struct Known {
+    Prepared* prepared;
+    const std::string* text;  // the cache's key
+  };
+  std::unordered_map<const char*, Known> byAddress_;  // entries of cache_, by the caller's text
+  std::map<std::string, int> levels_;                 // "<SCHEMA>/<reader>" -> level
 };
 
 // Called before every commit and schema switch, so that a write a memory

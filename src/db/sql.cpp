@@ -150,46 +150,92 @@ Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& 
   }
 }
 
+namespace {
+
+// Spare value lists of finished statements, cleared, their room kept.
+template <class T>
+struct Spares {
+  std::vector<std::vector<T>> lists;
+  void Take(std::vector<T>& v) {
+    if (lists.empty()) {
+      v.reserve(16);
+      return;
+    }
+    v.swap(lists.back());
+    lists.pop_back();
+  }
+  void Give(std::vector<T>& v) {
+    if (v.capacity() == 0 || lists.size() >= 64) return;
+    v.clear();
+    lists.emplace_back().swap(v);
+  }
+};
+Spares<Value>& SpareIns() {
+  static Spares<Value> s;
+  return s;
+}
+Spares<Dest>& SpareOuts() {
+  static Spares<Dest> s;
+  return s;
+}
+
+// The rows of the statement that ran last on SQLite, until a cursor or the
+// routine's outputs took them.
+std::vector<Value>& SqliteCells() {
+  static std::vector<Value> cells;
+  return cells;
+}
+
+}  // namespace
+
+void Sql::TakeIns(std::vector<Value>& v) { SpareIns().Take(v); }
+void Sql::TakeOuts(std::vector<Dest>& v) { SpareOuts().Take(v); }
+
+Sql::~Sql() {
+  SpareIns().Give(ins_);
+  SpareOuts().Give(outs_);
+}
+
 Sql& Sql::in(int32_t v) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Int;
   x.i = v;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::in(int64_t v) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Int;
   x.i = v;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::in(double v) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Double;
   x.d = v;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::in(std::string_view s) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Text;
   x.s.assign(s.data(), s.size());
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::inDate(int32_t d) {
   if (!IsValidDate(d)) badDate_ = true;
-  Value x;
+  Value& x = push();
   x.kind = Kind::Date;
   x.tm = MidnightOf(d);
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::inDays(int32_t first, int32_t last) {
   if (!IsValidDate(last)) badDate_ = true;
   return inDate(first).inDate(AddDays(last, 1));
 }
 Sql& Sql::inStamp(const std::tm& tm) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Stamp;
   x.tm = tm;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::inStamp(std::time_t t) {
   std::tm tm{};
@@ -197,10 +243,10 @@ Sql& Sql::inStamp(std::time_t t) {
   return inStamp(tm);
 }
 Sql& Sql::inNull(Kind k) {
-  Value x;
+  Value& x = push();
   x.kind = k;
   x.null = true;
-  return push(std::move(x));
+  return *this;
 }
 
 int32_t Sql::one() { return run(0, nullptr); }
@@ -210,8 +256,9 @@ int32_t Sql::open(Cursor& c) { return run(2, &c); }
 // What a statement that ran gives its routine: the status of its mode, the
 // first row's outputs or the cursor's rows.
 int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long affected, std::size_t rows,
-                    std::vector<Value>& cells) {
+                    std::vector<Value>& cells, std::size_t used) {
   Session& s = Db();
+  if (used > cells.size()) used = cells.size();
   int32_t status = kOk;
   if (mode == 1) {
     if ((sk == StmtKind::Update || sk == StmtKind::Delete) && affected == 0) status = kNoData;
@@ -226,7 +273,9 @@ int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long a
   } else {
     cur->ncols_ = outs_.size();
     cur->pos_ = 0;
-    cur->cells_ = std::move(cells);
+    // The cursor takes the rows; its old buffer holds the next statement's.
+    cur->cells_.swap(cells);
+    cur->used_ = used;
     cur->open_ = true;
   }
   s.After(true, writes);
@@ -249,7 +298,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
     if (cur) cur->failed_ = true;
     return kOtherError;
   }
-  Prepared* known = s.Find(text_);
+  Prepared* known = stable_ ? s.FindStable(text_) : s.Find(text_);
   StmtKind sk = known ? known->kind : KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
   if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes, known);
@@ -270,7 +319,8 @@ int32_t Sql::run(int mode, Cursor* cur) {
     return kOtherError;
   }
   if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
-  sq::Outcome o = sq::Run(s.sqliteHandle(), p->sq, text_, ins_, p->outKinds, mode == 2 ? 0 : 1);
+  std::vector<Value>& cells = SqliteCells();
+  sq::Outcome o = sq::Run(s.sqliteHandle(), p->sq, text_, ins_, p->outKinds, mode == 2 ? 0 : 1, cells);
   if (!o.ok) {
     int32_t code = s.MapSqliteText(o.message, sk == StmtKind::Delete);
     s.After(false, writes);
@@ -283,7 +333,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
     }
     return code;
   }
-  return finish(mode, cur, sk, writes, o.affected, o.rows, o.cells);
+  return finish(mode, cur, sk, writes, o.affected, o.rows, cells, o.cells);
 }
 
 int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p) {
@@ -336,7 +386,7 @@ int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p)
 
 int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
   if (failed_ || !open_) return kInvalidCursor;
-  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (ncols_ == 0 || pos_ >= used_) return kNoData;
   int32_t status = kOk;
   std::size_t i = 0;
   for (const Dest& d : dests) {
@@ -350,7 +400,7 @@ int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
 
 int32_t Cursor::fetch(const std::vector<Dest>& dests) {
   if (failed_ || !open_) return kInvalidCursor;
-  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (ncols_ == 0 || pos_ >= used_) return kNoData;
   int32_t status = kOk;
   for (std::size_t i = 0; i < dests.size() && i < ncols_; ++i)
     if (!Deliver(cells_[pos_ + i], dests[i])) status = kNullWithoutIndicator;
@@ -360,7 +410,7 @@ int32_t Cursor::fetch(const std::vector<Dest>& dests) {
 
 int32_t Cursor::fetchValues(std::vector<Value>* row) {
   if (failed_ || !open_) return kInvalidCursor;
-  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (ncols_ == 0 || pos_ >= used_) return kNoData;
   row->assign(cells_.begin() + static_cast<std::ptrdiff_t>(pos_),
               cells_.begin() + static_cast<std::ptrdiff_t>(pos_ + ncols_));
   pos_ += ncols_;
@@ -372,7 +422,7 @@ void Cursor::close() {
   failed_ = false;
   ncols_ = 0;
   pos_ = 0;
-  cells_.clear();
+  used_ = 0;
 }
 
 }  // namespace qel::db

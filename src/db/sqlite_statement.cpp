@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 
+#include "common/civil_date.h"
 #include "db/pg_statement.h"
 
 namespace qel::db::sq {
@@ -63,24 +65,45 @@ void ReadStamp(const unsigned char* s, int len, std::tm& t) {
     t.tm_hour = h;
     t.tm_min = mi;
     t.tm_sec = se;
+    const int32_t date = y * 10000 + mo * 100 + d;
+    if (y >= 1 && IsValidDate(date) && h < 24 && mi < 60 && se < 60) {
+      // What timegm gives a time that needs no normalising, without it.
+      t.tm_wday = WeekdayOf(date) % 7;
+      t.tm_yday = DayNumber(date) - DayNumber(y * 10000 + 101);
+      t.tm_zone = "GMT";
+      return;
+    }
     timegm(&t);
     return;
   }
   ParseStamp(reinterpret_cast<const char*>(s), t);
 }
 
+// A cell as a fresh Value would hold it; a text keeps its buffer for the next.
 void Take(sqlite3_stmt* st, int col, Kind k, Value& v) {
   v.kind = k;
+  v.i = 0;
+  v.d = 0;
+  v.s.clear();
   if (sqlite3_column_type(st, col) == SQLITE_NULL) {
     v.null = true;
+    v.tm = std::tm{};
     return;
   }
+  v.null = false;
   switch (k) {
-    case Kind::Int: v.i = sqlite3_column_int64(st, col); break;
-    case Kind::Double: v.d = sqlite3_column_double(st, col); break;
+    case Kind::Int:
+      v.i = sqlite3_column_int64(st, col);
+      v.tm = std::tm{};
+      break;
+    case Kind::Double:
+      v.d = sqlite3_column_double(st, col);
+      v.tm = std::tm{};
+      break;
     case Kind::Text: {
       const unsigned char* t = sqlite3_column_text(st, col);
       v.s.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
+      v.tm = std::tm{};
       break;
     }
     case Kind::Date:
@@ -92,17 +115,32 @@ void Take(sqlite3_stmt* st, int col, Kind k, Value& v) {
   }
 }
 
-int Bind(sqlite3_stmt* st, int i, const Value& v) {
+// Texts of the stamps a statement binds, alive until its step is done, so
+// the library need not copy them.
+struct StampTexts {
+  static constexpr int kMax = 16;
+  char text[kMax][32];
+  int used = 0;
+};
+
+// Values are bound without a copy: they outlive the statement's steps, and
+// every run binds each parameter anew.
+int Bind(sqlite3_stmt* st, int i, const Value& v, StampTexts& stamps) {
   if (v.null) return sqlite3_bind_null(st, i);
   switch (v.kind) {
     case Kind::Int: return sqlite3_bind_int64(st, i, v.i);
     case Kind::Double: return sqlite3_bind_double(st, i, v.d);
-    case Kind::Text: return sqlite3_bind_text(st, i, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+    case Kind::Text: return sqlite3_bind_text(st, i, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
     case Kind::Date:
     case Kind::Stamp: {
-      char buf[32];
+      if (stamps.used == StampTexts::kMax) {
+        char buf[32];
+        int n = StampText(v.tm, buf);
+        return sqlite3_bind_text(st, i, buf, n, SQLITE_TRANSIENT);
+      }
+      char* buf = stamps.text[stamps.used++];
       int n = StampText(v.tm, buf);
-      return sqlite3_bind_text(st, i, buf, n, SQLITE_TRANSIENT);
+      return sqlite3_bind_text(st, i, buf, n, SQLITE_STATIC);
     }
   }
   return SQLITE_MISUSE;
@@ -202,6 +240,17 @@ class Capture {
 
 }  // namespace
 
+bool Command(sqlite3* db, Statement& s, const char* text) {
+  if (!s.st && sqlite3_prepare_v3(db, text, -1, SQLITE_PREPARE_PERSISTENT, &s.st, nullptr) != SQLITE_OK) {
+    if (s.st) sqlite3_finalize(s.st);
+    s.st = nullptr;
+    return false;
+  }
+  const int rc = sqlite3_step(s.st);
+  sqlite3_reset(s.st);
+  return rc == SQLITE_DONE;
+}
+
 void ConfigureLibrary() {
   static const bool done = [] {
     sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
@@ -232,7 +281,7 @@ Statement::~Statement() {
 }
 
 Outcome Run(sqlite3* db, Statement& s, const char* text, const std::vector<Value>& ins,
-            const std::vector<Kind>& outKinds, std::size_t maxRows) {
+            const std::vector<Kind>& outKinds, std::size_t maxRows, std::vector<Value>& cells) {
   Outcome o;
   if (Capture* c = Capture::Active()) {
     if (!s.captured) s.captured = c->Text(text);
@@ -255,8 +304,9 @@ Outcome Run(sqlite3* db, Statement& s, const char* text, const std::vector<Value
                     : "Invalid number of columns";
     return o;
   }
+  StampTexts stamps;
   for (std::size_t i = 0; i < ins.size(); ++i) {
-    if (Bind(st, static_cast<int>(i + 1), ins[i]) != SQLITE_OK) {
+    if (Bind(st, static_cast<int>(i + 1), ins[i], stamps) != SQLITE_OK) {
       o.message = sqlite3_errmsg(db);
       sqlite3_reset(st);
       return o;
@@ -267,13 +317,14 @@ Outcome Run(sqlite3* db, Statement& s, const char* text, const std::vector<Value
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     ++o.rows;
     if (maxRows != 0 && o.rows > maxRows) break;
-    std::size_t base = o.cells.size();
-    o.cells.resize(base + cols);
-    for (std::size_t c = 0; c < cols; ++c) Take(st, static_cast<int>(c), outKinds[c], o.cells[base + c]);
+    const std::size_t base = o.cells;
+    o.cells += cols;
+    if (cells.size() < o.cells) cells.resize(std::max(o.cells, cells.size() * 2));
+    for (std::size_t c = 0; c < cols; ++c) Take(st, static_cast<int>(c), outKinds[c], cells[base + c]);
   }
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
     o.message = sqlite3_errmsg(db);
-    o.cells.clear();
+    o.cells = 0;
     o.rows = 0;
     sqlite3_reset(st);
     return o;

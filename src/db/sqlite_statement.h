@@ -29,13 +29,19 @@ struct Outcome {
   std::string message;
   long long affected = 0;
   std::size_t rows = 0;
-  std::vector<Value> cells;  // rows x outKinds; a single-row read keeps only its first row
+  std::size_t cells = 0;  // of the cell buffer: rows x outKinds; a single-row read keeps only its first row
 };
 
 // Prepares on first use, binds, steps. `maxRows` 0 reads every row; 1 reads
-// the first and only looks whether a second follows (rows is then 2).
+// the first and only looks whether a second follows (rows is then 2). The
+// rows go to the front of `cells`, whose values are overwritten, so a buffer
+// used again allocates nothing; it is never shrunk.
 Outcome Run(sqlite3* db, Statement& st, const char* text, const std::vector<Value>& ins,
-            const std::vector<Kind>& outKinds, std::size_t maxRows);
+            const std::vector<Kind>& outKinds, std::size_t maxRows, std::vector<Value>& cells);
+
+// A command without values or rows (begin, commit, rollback), prepared on
+// first use: true when it ran. The connection's error text tells a failure.
+bool Command(sqlite3* db, Statement& st, const char* text);
 
 // One thread uses a connection: connections are opened without the
 // library's mutexes, and its allocations are not counted. Takes effect when
