@@ -551,6 +551,8 @@ int32_t Session::Rollback() {
 }
 
 int Session::Level(const char* reader, int newest) {
+  // Lowered levels are rare: most sessions hold none.
+  if (levels_.empty()) return newest;
   auto it = levels_.find(schema_ + "/" + reader);
   return it == levels_.end() ? newest : it->second;
 }
@@ -570,9 +572,12 @@ Prepared* Session::Find(std::string_view text) {
 Prepared* Session::FindStable(const char* text) {
   auto known = byAddress_.find(text);
   if (known != byAddress_.end()) {
+#ifndef NDEBUG
+    // The checking builds hold the callers to their word: the text is as it was.
     const std::string& k = *known->second.text;
-    if (std::strncmp(text, k.data(), k.size()) == 0 && text[k.size()] == '\0') return known->second.prepared;
-    byAddress_.erase(known);
+    if (std::strncmp(text, k.data(), k.size()) != 0 || text[k.size()] != '\0') std::abort();
+#endif
+    return known->second.prepared;
   }
   auto it = cache_.find(std::string_view(text));
   if (it == cache_.end()) return nullptr;

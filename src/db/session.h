@@ -107,7 +107,7 @@ class Session {
   // Internal to the layer.
   Prepared* Find(std::string_view text);
   // Find for a text that lives and stays as it is for the process: by its
-  // address, the text compared once more.
+  // address (the checking builds compare the text once more).
   Prepared* FindStable(const char* text);
   Prepared* Add(std::string_view text, std::unique_ptr<Prepared> p);
   void Drop(std::string_view text);

@@ -179,11 +179,19 @@ Spares<Dest>& SpareOuts() {
   return s;
 }
 
-// The rows of the statement that ran last on SQLite, until a cursor or the
-// routine's outputs took them.
+// The row of the single-row read or statement that ran last on SQLite,
+// until the routine's outputs took it.
 std::vector<Value>& SqliteCells() {
   static std::vector<Value> cells;
   return cells;
+}
+
+// Row buffers of cursors that are gone, their values kept, for the next
+// cursor's rows (a routine's cursor is often a local one). Never destroyed:
+// cursors of the process's own end may still hand theirs back.
+std::vector<std::vector<Value>>& SpareCells() {
+  static auto* spares = new std::vector<std::vector<Value>>;
+  return *spares;
 }
 
 }  // namespace
@@ -238,9 +246,15 @@ Sql& Sql::inStamp(const std::tm& tm) {
   return *this;
 }
 Sql& Sql::inStamp(std::time_t t) {
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return inStamp(tm);
+  // Many statements of a second bind its time: converted once.
+  static std::time_t last = -1;
+  static std::tm local{};
+  if (t != last) {
+    local = std::tm{};
+    localtime_r(&t, &local);
+    last = t;
+  }
+  return inStamp(local);
 }
 Sql& Sql::inNull(Kind k) {
   Value& x = push();
@@ -273,8 +287,7 @@ int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long a
   } else {
     cur->ncols_ = outs_.size();
     cur->pos_ = 0;
-    // The cursor takes the rows; its old buffer holds the next statement's.
-    cur->cells_.swap(cells);
+    if (&cells != &cur->cells_) cur->cells_.swap(cells);
     cur->used_ = used;
     cur->open_ = true;
   }
@@ -319,7 +332,12 @@ int32_t Sql::run(int mode, Cursor* cur) {
     return kOtherError;
   }
   if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
-  std::vector<Value>& cells = SqliteCells();
+  // A cursor reads into its own buffer, kept from its last open.
+  if (cur && cur->cells_.empty() && !SpareCells().empty()) {
+    cur->cells_.swap(SpareCells().back());
+    SpareCells().pop_back();
+  }
+  std::vector<Value>& cells = cur ? cur->cells_ : SqliteCells();
   sq::Outcome o = sq::Run(s.sqliteHandle(), p->sq, text_, ins_, p->outKinds, mode == 2 ? 0 : 1, cells);
   if (!o.ok) {
     int32_t code = s.MapSqliteText(o.message, sk == StmtKind::Delete);
@@ -415,6 +433,10 @@ int32_t Cursor::fetchValues(std::vector<Value>* row) {
               cells_.begin() + static_cast<std::ptrdiff_t>(pos_ + ncols_));
   pos_ += ncols_;
   return kOk;
+}
+
+Cursor::~Cursor() {
+  if (!cells_.empty() && SpareCells().size() < 16) SpareCells().emplace_back().swap(cells_);
 }
 
 void Cursor::close() {

@@ -141,6 +141,10 @@ class Sql {
 
 class Cursor {
  public:
+  Cursor() = default;
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+  ~Cursor();
   bool isOpen() const { return open_; }
   std::size_t rows() const { return ncols_ ? used_ / ncols_ : 0; }
   // Next row into the destinations (by position): 0, 1403 at the end, -1405

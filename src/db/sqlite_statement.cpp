@@ -79,31 +79,25 @@ void ReadStamp(const unsigned char* s, int len, std::tm& t) {
   ParseStamp(reinterpret_cast<const char*>(s), t);
 }
 
-// A cell as a fresh Value would hold it; a text keeps its buffer for the next.
+// A cell of a buffer used again: a NULL as a fresh value holds it, a value
+// with its kind's member set (readers look at no other); a text keeps its room.
 void Take(sqlite3_stmt* st, int col, Kind k, Value& v) {
   v.kind = k;
-  v.i = 0;
-  v.d = 0;
   v.s.clear();
   if (sqlite3_column_type(st, col) == SQLITE_NULL) {
     v.null = true;
+    v.i = 0;
+    v.d = 0;
     v.tm = std::tm{};
     return;
   }
   v.null = false;
   switch (k) {
-    case Kind::Int:
-      v.i = sqlite3_column_int64(st, col);
-      v.tm = std::tm{};
-      break;
-    case Kind::Double:
-      v.d = sqlite3_column_double(st, col);
-      v.tm = std::tm{};
-      break;
+    case Kind::Int: v.i = sqlite3_column_int64(st, col); break;
+    case Kind::Double: v.d = sqlite3_column_double(st, col); break;
     case Kind::Text: {
       const unsigned char* t = sqlite3_column_text(st, col);
       v.s.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
-      v.tm = std::tm{};
       break;
     }
     case Kind::Date:

@@ -91,7 +91,7 @@ bool LoadArray(const PersonDay& at, std::vector<T>& v, const char* name, const c
 
 // Rows remembered from an earlier load, copied into the day's array.
 template <class T>
-bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key, std::vector<T>& v, const char* name) {
+bool FromMemory(MemoMap<std::vector<T>>& m, const MemoKey& key, std::vector<T>& v, const char* name) {
   const std::vector<T>* rows = nullptr;
   if (!MemoRows(m, key, &rows)) return false;
   for (const T& row : *rows) AppendDayElement(v, name, v.empty() ? "malloc" : "realloc") = row;
@@ -99,8 +99,8 @@ bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key
 }
 
 template <class T>
-void Remember(std::map<std::string, std::vector<T>>& m, const std::string& key, const std::vector<T>& v) {
-  if (Memory().on) m[key] = v;
+void Remember(MemoMap<std::vector<T>>& m, const MemoKey& key, const std::vector<T>& v) {
+  if (Memory().on) m.insert_or_assign(key, v);
 }
 
 void LoadHourLimits(const PersonDay& at, bool allKinds) {
@@ -108,7 +108,7 @@ void LoadHourLimits(const PersonDay& at, bool allKinds) {
   std::vector<Bs1Satz>().swap(d.vNek150Bs1);
   const char* bsd = d.aktZtgSatz.ZtgBsd.c_str();
   const char* ttp = Loop().szTagesTyp.c_str();
-  const std::string key = std::string(allKinds ? "A" : "Z") + bsd + '\x1f' + ttp;
+  const MemoKey key(allKinds ? "Nek150Bs1" : "Nek150Bs1.ztr", bsd, ttp);
   if (FromMemory(Memory().bs1, key, d.vNek150Bs1, "vNek150Bs1")) return;
   bool complete = false;
   if (allKinds) {
@@ -217,10 +217,11 @@ void ReadBreakModel(const PersonDay& at) {
   std::vector<PseSatz>().swap(d.vNek143Pse);
   if (!MemoReadNek142Psm(psm, &d.aktPsmSatz)) ReportDb(at, "SQLReadNek142Psm", 1025, "SQLReadNek142Psm");
   Trace("Pausenmodell: %s, Kein Abzug = %ld\n", d.aktPsmSatz.PsmNum.c_str(), static_cast<long>(d.aktPsmSatz.PsmOps));
-  if (!FromMemory(Memory().pse, psm, d.vNek143Pse, "vNek143Pse")) {
+  const MemoKey key("Nek143Pse", psm);
+  if (!FromMemory(Memory().pse, key, d.vNek143Pse, "vNek143Pse")) {
     SQLOpenNek143Pse(psm);
     if (LoadArray(at, d.vNek143Pse, "vNek143Pse", "curPse", SQLFetchNek143Pse, "SQLFetchNek143Pse", 1026))
-      Remember(Memory().pse, psm, d.vNek143Pse);
+      Remember(Memory().pse, key, d.vNek143Pse);
     SQLCloseNek143Pse();
   }
   d.aktPsmSatz.PsmAnz = static_cast<int32_t>(d.vNek143Pse.size());

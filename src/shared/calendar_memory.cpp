@@ -16,7 +16,7 @@ namespace {
 // The reader's outputs travel as the caller holds them, so an output the
 // reader leaves alone comes back as it was.
 template <std::size_t N, class Read, class Judge>
-int32_t Ints(const std::string& key, std::array<int32_t*, N> outs, Read read, Judge judge) {
+int32_t Ints(const MemoKey& key, std::array<int32_t*, N> outs, Read read, Judge judge) {
   std::array<int32_t, N> v;
   for (std::size_t i = 0; i < N; ++i) v[i] = *outs[i];
   const int32_t rc = Remembered(key, &v, read, judge);
