@@ -8,6 +8,7 @@
 #include "dayeval/day_accounts.h"
 #include "dayeval/day_state.h"
 #include "dayeval/replacement_list.h"
+#include "shared/day_balance_memory.h"
 #include "shared/error_log.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
@@ -21,7 +22,8 @@ void PostBalance(const char* pnr, int32_t date, int32_t n, int32_t minuten, cons
     WriteNurSaldo(pnr, n, minuten);
     return;
   }
-  if (!SQLUpdateNek320QelSld(pnr, date, 1, n, minuten)) ReportDb({pnr, date}, text, 1006, "SQLUpdateNek320QelSld");
+  const FailureReport report{text, 1006, "SQLUpdateNek320QelSld"};
+  if (!MemoUpdateNek320QelSld(pnr, date, 1, n, minuten, report)) ReportDb({pnr, date}, text, 1006, report.func);
 }
 
 bool SkipsJhr(const char* konto) { return Day().aktJazSatz.JazMod.empty() && std::strcmp(konto, "JHR") == 0; }

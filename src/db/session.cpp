@@ -297,9 +297,13 @@ std::vector<const char*> Session::Brackets(bool writes) const {
   // transaction would keep SQLite's snapshot, and a poller would never see a
   // new key). A day's work begins with its first statement instead; on
   // SQLite it takes the write lock at once, so no other process writes
-  // between what the day reads and what it writes.
+  // between what the day reads and what it writes. So does every SQLite
+  // transaction of a person's evaluation: it takes the locks of all its files
+  // at its start, in one order, as the days do (one that took the client
+  // file's first and the shared file's at its first log row could wait for a
+  // process waiting for it).
   if (!inTxn_ && (writes || beginOnRead_)) {
-    b.push_back(backend_ == Backend::Sqlite && beginOnRead_ ? "begin immediate" : "begin");
+    b.push_back(backend_ == Backend::Sqlite && (beginOnRead_ || lockHeld_) ? "begin immediate" : "begin");
   } else if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
     // Only work done so far needs protecting: a failed statement before the
     // first write just ends the empty transaction.

@@ -176,6 +176,10 @@ void SetBeforeCommitHook(WorkHook hook);
 // Called after open work was dropped (a rollback, a transaction the database
 // or a lost connection ended), so memories of the rows it wrote forget them.
 void SetWorkDroppedHook(WorkHook hook);
+// Called before any statement whose text names the table (any case), so that
+// a write a memory holds back is made before anything reads or changes the
+// rows it belongs to. Each hook is registered once, however often it is set.
+void SetBeforeStatementHook(const char* table, WorkHook hook);
 
 // The process's session; set by whoever logs in (the driver, a test fixture).
 Session& Db();

@@ -194,7 +194,51 @@ std::vector<std::vector<Value>>& SpareCells() {
   return *spares;
 }
 
+// Tables whose statements wait for a memory's held-back write; a new entry
+// starts a new round, so statements prepared before it are looked at again.
+struct Watch {
+  const char* table;
+  WorkHook hook;
+};
+Watch g_watches[4] = {};
+uint32_t g_watchRound = 0;
+
+uint32_t WatchedBy(const char* text) {
+  uint32_t mask = 0;
+  for (uint32_t i = 0; i < 4 && g_watches[i].table; ++i)
+    if (strcasestr(text, g_watches[i].table)) mask |= 1u << i;
+  return mask;
+}
+
+// Runs the hooks the statement's text calls for, before it runs.
+void BeforeStatement(const char* text, Prepared* known) {
+  uint32_t mask;
+  if (known) {
+    if (known->watchRound != g_watchRound) {
+      known->watched = WatchedBy(text);
+      known->watchRound = g_watchRound;
+    }
+    mask = known->watched;
+  } else {
+    mask = WatchedBy(text);
+  }
+  for (uint32_t i = 0; mask; ++i, mask >>= 1)
+    if (mask & 1) g_watches[i].hook();
+}
+
 }  // namespace
+
+void SetBeforeStatementHook(const char* table, WorkHook hook) {
+  for (Watch& w : g_watches) {
+    if (w.hook == hook && std::strcmp(w.table, table) == 0) return;
+    if (!w.hook) {
+      w = Watch{table, hook};
+      ++g_watchRound;
+      return;
+    }
+  }
+  std::abort();  // more watches than places: a programming error
+}
 
 void Sql::TakeIns(std::vector<Value>& v) { SpareIns().Take(v); }
 void Sql::TakeOuts(std::vector<Dest>& v) { SpareOuts().Take(v); }
@@ -312,6 +356,11 @@ int32_t Sql::run(int mode, Cursor* cur) {
     return kOtherError;
   }
   Prepared* known = stable_ ? s.FindStable(text_) : s.Find(text_);
+  if (g_watchRound) {
+    BeforeStatement(text_, known);
+    // A held-back write made just now may have prepared this very text.
+    if (!known) known = stable_ ? s.FindStable(text_) : s.Find(text_);
+  }
   StmtKind sk = known ? known->kind : KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
   if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes, known);

@@ -20,6 +20,7 @@
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
+#include "shared/day_balance_memory.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
@@ -142,8 +143,8 @@ int32_t PeriodStart(const char* akr, int32_t date) {
 // The day cursor anew over the changed working range.
 void Reopen(const PersonDay& at) {
   RunState& r = Run();
-  SQLCloseNek133Bak();
-  if (!SQLOpenNek133Bak(r.lVon, r.lBis)) ReportDb(at, "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
+  MemoCloseNek133Bak();
+  if (!MemoOpenNek133Bak(r.lVon, r.lBis)) ReportDb(at, "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
 }
 
 // Weekly settlement widening; true when the cursor was reopened.
@@ -252,7 +253,10 @@ void DeletePreviousResults(const PersonDay& at) {
   const int32_t rc = MemoUpdateNek320Qel0(pnr, at.date, 1);
   if (rc == 1403) {
     NoteRowWrite(RowKind::Qel1, pnr, at.date);
-    if (SQLInsertNek320Qel(pnr, at.date, 1) != 0) ReportDb(at, "SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel");
+    // The row may go with the day's balance and postings; a failure is then
+    // reported when it is made.
+    static const FailureReport kReport{"SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel"};
+    if (MemoInsertNek320QelNew(pnr, at.date, kReport) != 0) ReportDb(at, kReport.text, kReport.errNr, kReport.func);
   } else if (rc != 0) {
     ReportDb(at, "320Qel_InitUpd", 1030, "SQLUpdateNek320Qel0");
   }
@@ -450,7 +454,7 @@ void DayLoop() {
     EndDayStats();
     ResetDay();
     int32_t day = 0;
-    const int32_t rc = SQLFetchNek133Bak(&day);
+    const int32_t rc = MemoFetchNek133Bak(&day);
     if (rc == 1403) break;
     if (rc != 0) {
       ReportDb(CurrentPersonDay(), "SQLFetchNek133Bak", 1011, "SQLFetchNek133Bak");

@@ -24,5 +24,10 @@ int32_t MemoReadNek133BakFolgetag(int32_t date, int32_t* next);
 int32_t MemoReadNek133BakMonth(int32_t* date, int32_t* first, int32_t* last);
 // SQLCurOpen_Dtm, with the calendar's days of the range remembered.
 int32_t MemoCurOpen_Dtm(int32_t von, int32_t bis);
+// The day loop's cursor (SQLOpenNek133Bak, SQLFetchNek133Bak,
+// SQLCloseNek133Bak), the days of a range read once for the persons of a request.
+int32_t MemoOpenNek133Bak(int32_t from, int32_t to);
+int32_t MemoFetchNek133Bak(int32_t* day);
+int32_t MemoCloseNek133Bak();
 
 }  // namespace qel
