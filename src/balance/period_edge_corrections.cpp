@@ -115,6 +115,7 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
           ok = 0;
           break;
         }
+        NoteZkbWrite(pnr, 3, PrdBeg);
         if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
           ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
           ok = 0;
@@ -132,6 +133,7 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
           ok = 0;
           break;
         }
+        NoteZkbWrite(pnr, 3, PrdBeg);
         if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
           ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
           ok = 0;
@@ -152,6 +154,7 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
         ok = 0;
         break;
       }
+      NoteZkbWrite(pnr, 3, PrdBeg);
       if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
         ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
         ok = 0;

@@ -10,6 +10,7 @@
 #include "dayeval/replacement_list.h"
 #include "shared/day_balance_memory.h"
 #include "shared/error_log.h"
+#include "shared/posting_memory.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
@@ -93,7 +94,8 @@ void WriteAccountRows(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     const bool betrag = z.Std < 0 && !ZktSaldoNr(z.Zkt, &snr);
     if (betrag) z.Std = std::abs(z.Std);
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
-    if (!nurSaldo && !SQLWriteNek331Zkb(&z)) ReportDb({pnr, date}, "AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
+    static const FailureReport kReport1{"AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb"};
+    if (!nurSaldo && !MemoWriteNek331Zkb(&z, kReport1)) ReportDb({pnr, date}, kReport1.text, 1003, kReport1.func);
     AddErsZkt(z);
     // A linked account collected as code 0 moves its balance here, as its
     // expansion would have; 998 moves its own with the balances below.
@@ -111,7 +113,8 @@ void WriteAccountRows(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
       if (konto.empty() || SkipsJhr(konto)) continue;
       v.Zkt = konto;
       NoteZkbWrite(v.Pnr.c_str(), v.Ztr, v.Dtm);
-      if (!nurSaldo && !SQLWriteNek331Zkb(&v)) ReportDb({pnr, date}, "AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb");
+      static const FailureReport kReport2{"AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb"};
+      if (!nurSaldo && !MemoWriteNek331Zkb(&v, kReport2)) ReportDb({pnr, date}, kReport2.text, 1003, kReport2.func);
       AddErsZkt(v);
       if (ZktSaldoNr(konto, &snr)) PostBalance(pnr, date, snr, v.Std, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     }

@@ -304,6 +304,11 @@ HeldModelCode MemoHeldModelCode(const char* pnr, int32_t day, std::string* code)
   return HeldModelCode::Code;
 }
 
+bool MemoDayHasNoAssignment(const char* pnr, int32_t day) {
+  std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day);
+  return rows && rows->empty();
+}
+
 bool MemoDayAssignedAtMidnight(const char* pnr, int32_t day) {
   std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day, false);
   return rows && rows->size() == 1 && rows->front().midnight;
