@@ -160,7 +160,7 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
                                db::To(r.ZtgTag), db::To(r.ZtgBsd),     db::To(r.ZtgVra),     db::To(r.ZtgAzt),
                                db::To(r.ZtgTtp), db::To(r.ZtgSch),     db::ToDate(r.ZtgAtv), db::ToDate(r.ZtgAtb),
                                db::To(r.ZtgAtu), db::To(r.ZtgAte),     db::To(r.ZtgSta),     db::To(n),
-                               db::To(nullBsd),  db::ToText(row.bsd), db::To(midnight)})
+                               db::To(nullBsd),  db::ToText(row.bsd),  db::To(midnight)})
                     : c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr), db::To(r.ZtgAbt),
                                db::To(r.ZtgKst), db::To(r.ZtgKtr), db::To(r.ZtgKrt), db::To(r.ZtgAgr), db::To(r.ZtgTag),
                                db::To(r.ZtgBsd), db::To(r.ZtgVra), db::To(r.ZtgAzt), db::To(r.ZtgTtp), db::To(r.ZtgSch),
