@@ -205,9 +205,8 @@ void Declare(db::Sql& q, const std::vector<db::Kind>& kinds) {
 
 bool FromRange(const char* text, const char* rangeText, const char* pnr, int32_t first, int32_t after,
                const std::vector<db::Kind>& kinds, std::vector<MemoRow>* rows) {
+  if (!rangeText) return false;
   const std::string last = Run().szPnrBis.c_str();
-  // A person alone, or the request's last one, reads its own rows.
-  if (!rangeText || last <= pnr) return false;
   RangeRows& g = g_memory.ranges[text];
   const std::string& schema = db::Db().schema();
   auto holds = [&] {
@@ -216,6 +215,8 @@ bool FromRange(const char* text, const char* rangeText, const char* pnr, int32_t
   };
   if (g.plain && g.schema == schema) return false;
   if (!holds()) {
+    // A person alone, or the request's last one, reads its own rows.
+    if (last <= pnr) return false;
     g = RangeRows{};
     g.schema = schema;
     g.from = pnr;
