@@ -6,7 +6,9 @@
 #   bench.sh PERSONS DAYS        the table at that size (default 1000 x 30)
 #   bench.sh --quick             a small size
 #   bench.sh --smoke             the CI check: statements per ordinary day
-#                                must not rise above bench/statements_per_day
+#                                must not rise above bench/statements_per_day,
+#                                nor those of a 2-day range (the nightly shape,
+#                                whole run) above bench/statements_per_day_2days
 #   bench.sh --smoke pg          the same on PostgreSQL for the round trips per
 #                                evaluated day (bench/round_trips_per_day), and
 #                                the days' writes sent ahead change no result
@@ -68,6 +70,61 @@ bench_pg() {  # WORKERS BASEDIR PERSONS DAYS
   awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }'
 }
 
+# The floor: the run's statement stream, captured by the layer, replayed
+# through the SQLite library alone (qel_replay) on copies of the installation
+# taken before the run, one on tmpfs and one on the file system; the
+# replays' result tables must equal the engine's. Prints the replay seconds
+# "TMPFS FILE" (the replay's own clock, the capture already read).
+bench_floor() {  # TMPFSBASE FILEBASE PERSONS DAYS
+  local dir=$1/floor cap=$1/floor.cap where t=() ok=0
+  e2e_generate "$dir" "$3" "$4"
+  for where in "$1" "$2"; do
+    rm -rf "$where/replay"
+    mkdir -p "$where/replay"
+    cp -r "$dir/db" "$where/replay/db"
+  done
+  QEL_STATEMENT_CAPTURE=$cap e2e_qel "$dir" "$(e2e_pnr 1)" "$(e2e_pnr "$3")" "$E2E_FROM" "$(e2e_last_day "$4")" \
+    "$dir/run.out" || echo "qel ended with an error on the floor's run, see $dir/run.out" >&2
+  e2e_dump "$dir" >"$1/floor-engine.dump"
+  for where in "$1" "$2"; do
+    "$E2E_BUILD/qel_replay" "$cap" "$where/replay/db" >"$where/replay.out" || cat "$where/replay.out" >&2
+    t+=("$(sed -nE 's/.*, ([0-9.]+) s$/\1/p' "$where/replay.out")")
+    e2e_dump "$where/replay" >"$where/floor-replay.dump"
+    if ! cmp -s "$1/floor-engine.dump" "$where/floor-replay.dump"; then
+      echo "DIFFERENT result tables: engine vs replay of its statements (diff $1/floor-engine.dump $where/floor-replay.dump)" >&2
+      ok=1
+    fi
+  done
+  rm -f "$cap"
+  [ "$ok" -ne 0 ] || echo "result tables of the replays (tmpfs and file) = the engine's ($(grep -vc '^==' "$1/floor-engine.dump") rows); $(cat "$1/replay.out")" >"$1/floor.verdict"
+  echo "${t[0]:-0} ${t[1]:-0}"
+}
+
+bench_ratio_row() {  # NAME A B
+  BENCH_ROWS+=("$(awk -v n="$1" -v a="$2" -v b="$3" 'BEGIN { printf "| %-26s | %8s | %8.2f | %9s | %-36s |", n, "", (b > 0 ? a / b : 0), "", "" }')")
+}
+
+# The nightly shape: PERSONS (the table's, or BENCH_NIGHTLY) x 2 days on SQLite (file and tmpfs), with the
+# statements per evaluated day of the whole run (a run of its own with the trace on).
+bench_nightly() {  # TMPFSBASE FILEBASE PERSONS
+  local s st
+  st=$(bench_counts_whole "$2/night" "$3" 2)
+  s=$(bench_sqlite night "$2" "$3" 2)
+  bench_row "nightly $3 x 2, file" "$(($3 * 2))" "$s" "$st"
+  s=$(bench_sqlite night "$1" "$3" 2)
+  bench_row "nightly $3 x 2, tmpfs" "$(($3 * 2))" "$s" "$st"
+}
+
+# bench_counts_whole DIR PERSONS DAYS — the whole run's figures, in the fields
+# bench_row shows, of a run over every person with the trace on.
+bench_counts_whole() {
+  local dir=$1
+  e2e_generate "$dir" "$2" "$3"
+  DEBUG_QEL=1 e2e_qel "$dir" "$(e2e_pnr 1)" "$(e2e_pnr "$2")" "$E2E_FROM" "$(e2e_last_day "$3")" "$dir/trace.out" || true
+  e2e_stats "$dir/trace.out" | awk -F'|' '{ printf "%s|%s|%s|%s|%s|%s\n", $1, $7, $8, $9, $10, $11 }'
+  rm -rf "$dir"
+}
+
 # The benchmark run's result tables equal those of the same range evaluated
 # one person at a time (the speed-ups change no result).
 bench_equality() {  # BASEDIR PERSONS DAYS
@@ -107,7 +164,13 @@ bench_e2e_main() {
   local mem
   mem=$(bench_sqlite mem "$tmpfs" "$persons" "$days")
   bench_row "SQLite tmpfs" "$pd" "$mem" "$st"
-  BENCH_ROWS+=("$(awk -v a="$file" -v b="$mem" 'BEGIN { printf "| %-26s | %8s | %8.2f | %9s | %-36s |", "ratio file / tmpfs", "", (b > 0 ? a / b : 0), "", "" }')")
+  bench_ratio_row "ratio file / tmpfs" "$file" "$mem"
+  local floor
+  floor=$(bench_floor "$tmpfs" "$base" "$persons" "$days") || rc=1
+  bench_row "floor: replay, tmpfs" "$pd" "${floor% *}" ""
+  bench_ratio_row "ratio engine/replay tmpfs" "$mem" "${floor% *}"
+  bench_row "floor: replay, file" "$pd" "${floor#* }" ""
+  bench_ratio_row "ratio engine/replay file" "$file" "${floor#* }"
 
   e2e_pg_start "$base/pgserver"
   st=$(bench_counts "$base/pgc" pg bench_c "$persons" "$days")
@@ -128,9 +191,11 @@ bench_e2e_main() {
   done
   verdict=$(printf '%s\n' "${per[@]}" | awk 'NR == 1 || $1 < lo { lo = $1 } NR == 1 || $1 > hi { hi = $1 }
     END { printf "%s (max/min of time per person-day %.2f)", (hi <= lo * 1.2 ? "flat" : "NOT flat"), (lo > 0 ? hi / lo : 0) }')
+  bench_nightly "$tmpfs" "$base" "${BENCH_NIGHTLY:-$persons}"
   bench_print
   echo "growth: $verdict"
-  echo "$st" | awk -F'|' 'NF >= 10 { printf "PostgreSQL round trips per evaluated day: %s in the whole run, %s in the day passes (%s statements there); %s of %s day passes sent ahead evaluated again\n", $8, $7, $2, $10, $9 }' 
+  echo "$st" | awk -F'|' 'NF >= 15 { printf "PostgreSQL round trips per evaluated day: %s in the whole run, %s in the day passes (%s statements there); %s of %s day passes sent ahead evaluated again\n", $13, $12, $2, $15, $14 }' 
+  [ ! -f "$tmpfs/floor.verdict" ] || cat "$tmpfs/floor.verdict"
   bench_equality "$base" "$((persons < 20 ? persons : 20))" "$days" || rc=1
   return $rc
 }
@@ -162,8 +227,24 @@ bench_smoke() {  # [sqlite|pg]
   per=$(echo "$st" | cut -d'|' -f2)
   if [ "$backend" != pg ]; then
     echo "smoke: $(echo "$st" | cut -d'|' -f1) days, $per statements per evaluated day (limit $limit)"
-    awk -v p="$per" -v l="$limit" 'BEGIN { exit !(p <= l) }'
-    return $?
+    awk -v p="$per" -v l="$limit" 'BEGIN { exit !(p <= l) }' || return 1
+    # The nightly shape: 50 persons over 2 days, the whole run.
+    limit=$(grep -v '^#' bench/statements_per_day_2days | head -n 1)
+    e2e_generate "$base/n" 50 2
+    DEBUG_QEL=1 e2e_qel "$base/n" "$(e2e_pnr 1)" "$(e2e_pnr 50)" "$E2E_FROM" "$(e2e_last_day 2)" "$base/n/trace.out" || true
+    st=$(e2e_stats "$base/n/trace.out")
+    if [ -z "$st" ]; then
+      echo "smoke: the 2-day run printed no statement figures" >&2
+      return 1
+    fi
+    per=$(echo "$st" | cut -d'|' -f7)
+    echo "smoke: 2-day range, $(echo "$st" | cut -d'|' -f1) days, $per statements per evaluated day, whole run (limit $limit)"
+    awk -v p="$per" -v l="$limit" 'BEGIN { exit !(p <= l) }' || return 1
+    # The capture holds the whole stream: its replay gives the engine's tables.
+    mkdir -p "$base/ft" "$base/ff"
+    bench_floor "$base/ft" "$base/ff" 20 14 >/dev/null || return 1
+    echo "smoke: $(cat "$base/ft/floor.verdict")"
+    return 0
   fi
   st=$(bench_trips "$base/s/trace.out")
   per=$(echo "$st" | cut -d'|' -f3)

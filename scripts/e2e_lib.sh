@@ -8,7 +8,7 @@ E2E_FROM=${E2E_FROM:-20261116}   # first day of the generated range (a Monday)
 e2e_build() {
   [ -z "${E2E_NOBUILD:-}" ] || return 0
   cmake -S . -B "$E2E_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$E2E_BUILD" --target qel qel_gen -j "${QEL_JOBS:-$(nproc)}" >/dev/null
+  cmake --build "$E2E_BUILD" --target qel qel_gen qel_replay -j "${QEL_JOBS:-$(nproc)}" >/dev/null
 }
 
 e2e_last_day() {  # DAYS -> yyyymmdd of the range's last day
@@ -134,9 +134,12 @@ e2e_dump() {
 }
 
 # Statements per evaluated day from a run with the trace on: "days|total|reads|writes|other|commits"
-# of the day passes, or empty when the program prints no such figures.
+# of the day passes, then "|total|reads|writes|other|commits" of the whole run
+# (period passes and the persons' set-up included), or empty when the program
+# prints no such figures.
 e2e_stats() {  # OUTFILE
   awk '/ days evaluated$/ { d = $1 }
        /^day passes: / { gsub(/[(),;]/, " "); t = $3; r = $9; w = $11; o = $13; c = $15 }
-       END { if (d != "") printf "%s|%s|%s|%s|%s|%s\n", d, t, r, w, o, c }' "$1"
+       /^whole run: / { gsub(/[(),;]/, " "); wt = $3; wr = $9; ww = $11; wo = $13; wc = $15 }
+       END { if (d != "") printf "%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s\n", d, t, r, w, o, c, wt, wr, ww, wo, wc }' "$1"
 }

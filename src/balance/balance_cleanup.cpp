@@ -173,6 +173,7 @@ struct Cleanup {
     BsvSatz b;
     if (!SQLReadNek133BakPrevNext(&prev, naechsterVortrag, &next) || MemoReadNek310BsvVonBis(pnr, prev, prev, &b) != 0)
       value = 0;
+    NoteQelWrite(pnr, w.Ztr, naechsterVortrag);
     SQLWriteNek320QelVt(pnr, w.Ztr, naechsterVortrag, n, value);
   }
 

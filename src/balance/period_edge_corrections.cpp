@@ -116,6 +116,7 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
           ok = 0;
           break;
         }
+        NoteZkbWrite(pnr, 3, PrdBeg);
         if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
           ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
           ok = 0;
@@ -133,6 +134,7 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
           ok = 0;
           break;
         }
+        NoteZkbWrite(pnr, 3, PrdBeg);
         if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
           ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
           ok = 0;
@@ -153,6 +155,7 @@ int32_t KorrPeriodenSum(const char* pnr, int32_t PrdBeg, int32_t woa, int32_t Be
         ok = 0;
         break;
       }
+      NoteZkbWrite(pnr, 3, PrdBeg);
       if (SQLNek331ZkbAddMab(&z, PrdBeg, 3) != db::kOk) {
         ReportDb({pnr, PrdBeg}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
         ok = 0;

@@ -21,6 +21,7 @@
 #include "shared/luall_sql.h"
 #include "shared/person_memory.h"
 #include "shared/progress_page.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
 #include "sql/balance/accounting_circle.h"
@@ -228,7 +229,7 @@ struct PeriodRun {
     Trace("Periodensummierung: Pnr %s %ld - %ld\n", pnr, static_cast<long>(perBeginDate),
           static_cast<long>(perEndDate));
 
-    const int32_t deleted = SQLDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
+    const int32_t deleted = MemoDeleteNek331ZkbRange(pnr, perBeginDate, perEndDate, 3);
     emptied = deleted == db::kOk || deleted == db::kNoData;
     SQLCommit();
     MemoReadNek133BakWtg(perEndDate, &weekdayOfEnd);
@@ -266,7 +267,10 @@ struct PeriodRun {
     st.perSumme.QelSa7 += T;
     WriteQelSumme("PER");
     ZkbSummieren(perBeginDate, perEndDate, 3, pnr, emptied);
-    if (T != 0) SQLNek331ZkbAddPrd(pnr, perBeginDate, account7.c_str(), T);
+    if (T != 0) {
+      NoteZkbWrite(pnr, 3, perBeginDate);
+      SQLNek331ZkbAddPrd(pnr, perBeginDate, account7.c_str(), T);
+    }
   }
 
   // The week the period begins in: its type-4 postings dropped, or the
@@ -291,6 +295,7 @@ struct PeriodRun {
         ReportDb({pnr, perBeginDate}, "SQLFetchNek331Zkb4", 1056, "SQLFetchNek331Zkb4Pb");
         break;
       }
+      NoteZkbWrite(pnr, 3, perBeginDate);
       if (SQLNek331ZkbAddMab(&z, perBeginDate, 3) != db::kOk)
         ReportDb({pnr, perBeginDate}, "SQLNek331ZkbAddMab", 1055, "SQLNek331ZkbAddMab");
     }
@@ -300,7 +305,7 @@ struct PeriodRun {
   void CarryForward() {
     if (p.noCarry) return;
     int32_t balances[7] = {};
-    if (SQLReadNek320QelSaldo(pnr, perEndDate, 1, balances) != db::kOk) return;
+    if (MemoReadNek320QelSaldo(pnr, perEndDate, 1, balances) != db::kOk) return;
     balances[6] += T;
     BsvSatz next;
     if (MemoReadNek310BsvVonBis(pnr, perEndDate, perEndDate, &next) != db::kOk) {
@@ -308,8 +313,10 @@ struct PeriodRun {
       for (int32_t& v : balances) v = 0;
       SQLUpdateNek320QelVortrag(pnr, perEndDate, 1, balances);
     }
-    if (SQLUpdateNek320QelVortrag(pnr, perEndDate, 3, balances) == db::kNoData)
+    if (MemoUpdateNek320QelVortrag(pnr, perEndDate, 3, balances) == db::kNoData) {
+      NoteQelWrite(pnr, 3, qel::AddDays(perEndDate, 1));
       SQLInsertNek320QelVortrag(pnr, perEndDate, 3, balances);
+    }
   }
 
   void CapAndCleanUp() {

@@ -4,12 +4,14 @@
 
 #include "balance/balance_cleanup.h"
 #include "balance/balance_state.h"
+#include "common/civil_date.h"
 #include "dayeval/accounting_period.h"
 #include "db/status.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/person_memory.h"
+#include "shared/posting_memory.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
@@ -30,7 +32,7 @@ void SumPart(const char* pnr, const Part& t) {
   BalanceState& st = Balance();
   st.Wchbeginn = t.first;
   st.wochSumme = QelSatz();
-  const int32_t deleted = SQLDeleteNek331ZkbRange(pnr, t.first, t.last, 2);
+  const int32_t deleted = MemoDeleteNek331ZkbRange(pnr, t.first, t.last, 2);
 
   int32_t days = 0;
   if (SQLCurOpen_Qel(pnr, t.first, t.last, 1) == db::kOk) {
@@ -58,9 +60,11 @@ void SumPart(const char* pnr, const Part& t) {
   // Between the delete and the sums only balance rows are written.
   ZkbSummieren(t.first, t.last, 2, pnr, deleted == db::kOk || deleted == db::kNoData);
   int32_t balances[7] = {};
-  if (SQLReadNek320QelSaldo(pnr, t.last, 1, balances) != db::kOk) return;
-  if (SQLUpdateNek320QelVortrag(pnr, t.last, 2, balances) == db::kNoData)
+  if (MemoReadNek320QelSaldo(pnr, t.last, 1, balances) != db::kOk) return;
+  if (MemoUpdateNek320QelVortrag(pnr, t.last, 2, balances) == db::kNoData) {
+    NoteQelWrite(pnr, 2, AddDays(t.last, 1));
     SQLInsertNek320QelVortrag(pnr, t.last, 2, balances);
+  }
 }
 
 }  // namespace
@@ -121,14 +125,16 @@ void WriteQelSumme(const char* kind) {
   const QelSatz& rec = st.qelSumme;
   const char* pnr = rec.QelPnr.c_str();
 
-  int32_t rc = SQLNek320QelUpd(&rec);
+  int32_t rc = MemoNek320QelUpd(&rec);
   if (rc == db::kOk) return;
   if (rc != db::kNoData) {
     ReportDb({pnr, rec.QelDtm}, "320QelUpd", 1035, "SQLNek320QelUpd");
     return;
   }
   NoteQelWrite(pnr, rec.QelZtr, rec.QelDtm);
-  rc = SQLNekQelIns(&rec);
+  // On a day memory knows has no assignment the insert fails on its parent
+  // key: the bare assignment is made at once.
+  rc = MemoDayHasNoAssignment(pnr, rec.QelDtm) ? db::kParentMissing : SQLNekQelIns(&rec);
   if (rc == db::kParentMissing) {
     // A sum row needs a day assignment on its date; a bare one is made, and
     // left a trace in the run log, since it is master data made by a sum.
@@ -157,8 +163,11 @@ void ZkbSummieren(int32_t von, int32_t bis, int32_t ztr, const char* pnr, bool e
       rc = emptied ? db::kNoData : SQLNek331ZkbUpd(&sal);
       if (rc == db::kNoData) {
         NoteZkbWrite(sal.Pnr.c_str(), sal.Ztr, sal.Dtm);
-        if (SQLNek331ZkbIns(&sal) != db::kOk) {
-          ReportDb({pnr, sal.Dtm}, "331Zkb_BerZkbIns", 1003, "SQLNek331ZkbIns");
+        // Into an emptied period the sums go together; a refusal is then
+        // reported, and ends the walk's inserts, when they are made.
+        static const FailureReport kReport{"331Zkb_BerZkbIns", 1003, "SQLNek331ZkbIns"};
+        if ((emptied ? MemoInsertNek331ZkbSum(&sal, kReport) : SQLNek331ZkbIns(&sal)) != db::kOk) {
+          ReportDb({pnr, sal.Dtm}, kReport.text, kReport.errNr, kReport.func);
           break;
         }
       } else if (rc != db::kOk) {

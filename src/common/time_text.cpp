@@ -12,8 +12,16 @@ char* MinToHHMM(int minutes, char* out) {
   return out;
 }
 
+namespace {
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
 int HHMMToMin(const char* text) {
-  if (text == nullptr || std::strlen(text) < 4) return -1;
+  if (text == nullptr) return -1;
+  // Four digits, the usual text, without the library's number parser.
+  if (Digit(text[0]) && Digit(text[1]) && Digit(text[2]) && Digit(text[3]))
+    return ((text[0] - '0') * 10 + (text[1] - '0')) * 60 + (text[2] - '0') * 10 + (text[3] - '0');
+  if (std::strlen(text) < 4) return -1;
   char hh[3] = {text[0], text[1], '\0'};
   char mm[3] = {text[2], text[3], '\0'};
   return std::atoi(hh) * 60 + std::atoi(mm);

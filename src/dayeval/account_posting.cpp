@@ -8,7 +8,9 @@
 #include "dayeval/day_accounts.h"
 #include "dayeval/day_state.h"
 #include "dayeval/replacement_list.h"
+#include "shared/day_balance_memory.h"
 #include "shared/error_log.h"
+#include "shared/posting_memory.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 
@@ -21,7 +23,8 @@ void PostBalance(const char* pnr, int32_t date, int32_t n, int32_t minuten, cons
     WriteNurSaldo(pnr, n, minuten);
     return;
   }
-  if (!SQLUpdateNek320QelSld(pnr, date, 1, n, minuten)) ReportDb({pnr, date}, text, 1006, "SQLUpdateNek320QelSld");
+  const FailureReport report{text, 1006, "SQLUpdateNek320QelSld"};
+  if (!MemoUpdateNek320QelSld(pnr, date, 1, n, minuten, report)) ReportDb({pnr, date}, text, 1006, report.func);
 }
 
 // The minutes of a row of an account without balance, as an amount.
@@ -94,7 +97,8 @@ void WriteAccountRows(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
     const bool betrag = z.Std < 0 && !ZktSaldoNr(z.Zkt, &snr);
     if (betrag) z.Std = Amount(z.Std);
     NoteZkbWrite(z.Pnr.c_str(), z.Ztr, z.Dtm);
-    if (!nurSaldo && !SQLWriteNek331Zkb(&z)) ReportDb({pnr, date}, "AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb");
+    static const FailureReport kReport1{"AddEditZkb2(1)", 1003, "SQLWriteNek331Zkb"};
+    if (!nurSaldo && !MemoWriteNek331Zkb(&z, kReport1)) ReportDb({pnr, date}, kReport1.text, 1003, kReport1.func);
     AddErsZkt(z);
     // A linked account moves its balance here, as the expansion of its
     // account's entry would have, unless its entry's own code moves it below.
@@ -112,7 +116,8 @@ void WriteAccountRows(const char* pnr, int32_t date, const ZaZuKontenListe& l) {
       if (konto.empty() || SkipsJhr(konto)) continue;
       v.Zkt = konto;
       NoteZkbWrite(v.Pnr.c_str(), v.Ztr, v.Dtm);
-      if (!nurSaldo && !SQLWriteNek331Zkb(&v)) ReportDb({pnr, date}, "AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb");
+      static const FailureReport kReport2{"AddEditZkb2(2)", 1003, "SQLWriteNek331Zkb"};
+      if (!nurSaldo && !MemoWriteNek331Zkb(&v, kReport2)) ReportDb({pnr, date}, kReport2.text, 1003, kReport2.func);
       AddErsZkt(v);
       if (ZktSaldoNr(konto, &snr)) PostBalance(pnr, date, snr, v.Std, "SQLUpdateNek320QelSld (Zuschlagskonten)");
     }

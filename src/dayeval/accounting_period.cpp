@@ -14,6 +14,7 @@
 #include "shared/master_data_memory.h"
 #include "shared/memories.h"
 #include "shared/person_memory.h"
+#include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "sql/balance/accounting_circle.h"
 #include "sql/balance/period_calendar.h"
@@ -54,7 +55,10 @@ void PostPeriodRow(const char* pnr, int32_t von, const char* zkt, const char* ks
   k.Ktn = "0";
   k.Krn = "0";
   int32_t rc = SQLUpdateNek331ZkbKtkAdd(pnr, von, 3, &k, minutes);
-  if (rc == db::kNoData) rc = SQLInsertNek331ZkbKtk(pnr, von, 3, &k, minutes);
+  if (rc == db::kNoData) {
+    NoteZkbWrite(pnr, 3, von);
+    rc = SQLInsertNek331ZkbKtk(pnr, von, 3, &k, minutes);
+  }
   if (rc != db::kOk)
     WriteErrorLog(0, "SysZkt", pnr, von, 0, "SQLUpdateNek331ZkbKtkAdd/SQLInsertNek331ZkbKtk", kLogTypDb);
 }

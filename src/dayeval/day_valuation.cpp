@@ -11,6 +11,7 @@
 #include "dayeval/typed_intervals.h"
 #include "dayeval/working_time_rules.h"
 #include "dayeval/zazu_lists.h"
+#include "shared/day_balance_memory.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/run_state.h"
@@ -69,8 +70,9 @@ void WriteDayRecord(const PersonDay& at, DayState& d) {
 void WriteDayBalance(const PersonDay& at, const QelSatz& q) {
   RunState& r = Run();
   if (r.bNurSaldo) return;
-  if (SQLUpdateNek320Qel(at.pnr, at.date, 1, &q, r.bStandardZeitraum ? 1 : 0) != 1)
-    ReportDb(at, "320QelInsUpd", 1035, "SQLUpdateNek320Qel");
+  static const FailureReport kReport{"320QelInsUpd", 1035, "SQLUpdateNek320Qel"};
+  if (MemoUpdateNek320Qel(at.pnr, at.date, 1, &q, r.bStandardZeitraum ? 1 : 0, kReport) != 1)
+    ReportDb(at, kReport.text, kReport.errNr, kReport.func);
 }
 
 void FreeLists(DayState& d) {

@@ -20,6 +20,8 @@ class Prepared {
 
   StmtKind kind;
   std::vector<Kind> inKinds, outKinds;
+  uint32_t watched = 0;  // the before-statement hooks its text calls for, as of watchRound
+  uint32_t watchRound = 0;
   sq::Statement sq;  // SQLite
   pg::Statement pg;  // PostgreSQL: prepared with its first run
   // PostgreSQL: an update or delete sent ahead of its answer where its

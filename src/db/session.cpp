@@ -47,6 +47,7 @@ bool SetWalMode(sqlite_api::sqlite3* h, const char* alias) {
   const std::string text = std::string("pragma ") + alias + ".journal_mode = wal";
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSqliteBusyTimeoutMs);
   for (;;) {
+    sq::CaptureCommand(text.c_str());
     const int rc = sqlite3_exec(h, text.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) return false;
@@ -245,6 +246,7 @@ void SetBeforeCommitHook(WorkHook hook) {
 
 Session::Session() = default;
 Session::~Session() {
+  byAddress_.clear();
   cache_.clear();
   if (lockFd_ >= 0) ::close(lockFd_);
   if (g_db == this) g_db = nullptr;
@@ -275,6 +277,7 @@ bool Session::Connected() const {
 
 int32_t Session::Connect(const std::string& user, const std::string& password, const std::string& service) {
   ahead_.reset();  // what went ahead on the old connection is gone with it
+  byAddress_.clear();
   cache_.clear();
   sql_.reset();
   DropTxn();
@@ -298,6 +301,7 @@ int32_t Session::Connect(const std::string& user, const std::string& password, c
         SetLast(-12541, "no database at " + svc.directory);
         return lastStatus_;
       }
+      sq::ConfigureLibrary();
       s->open(soci::sqlite3, "db=:memory:");
       sqlite_api::sqlite3* h = SqliteHandle(*s);
       // Other processes of the installation write the same files: wait for
@@ -368,6 +372,13 @@ bool Session::RunPlain(const char* text) {
     PQclear(r);
     return ok;
   }
+  sq::CaptureCommand(text);
+  // The transaction's commands run for every day: prepared once, as statements are.
+  if (std::strncmp(text, "begin", 5) == 0 || std::strcmp(text, "commit") == 0 || std::strcmp(text, "rollback") == 0) {
+    Prepared* p = FindStable(text);
+    if (!p) p = Add(text, std::make_unique<Prepared>(*this, text, std::vector<Kind>{}, std::vector<Kind>{}));
+    return sq::Command(sqliteHandle(), p->sq, text);
+  }
   return sqlite3_exec(SqliteHandle(*sql_), text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -388,9 +399,13 @@ std::vector<const char*> Session::Brackets(bool writes) const {
   // transaction would keep SQLite's snapshot, and a poller would never see a
   // new key). A day's work begins with its first statement instead; on
   // SQLite it takes the write lock at once, so no other process writes
-  // between what the day reads and what it writes.
+  // between what the day reads and what it writes. So does every SQLite
+  // transaction of a person's evaluation: it takes the locks of all its files
+  // at its start, in one order, as the days do (one that took the client
+  // file's first and the shared file's at its first log row could wait for a
+  // process waiting for it).
   if (!inTxn_ && (writes || beginOnRead_)) {
-    b.push_back(backend_ == Backend::Sqlite && beginOnRead_ ? "begin immediate" : "begin");
+    b.push_back(backend_ == Backend::Sqlite && (beginOnRead_ || lockHeld_) ? "begin immediate" : "begin");
   } else if (backend_ == Backend::Postgres && inTxn_ && dirty_ && !spValid_) {
     // Only work done so far needs protecting: a failed statement before the
     // first write just ends the empty transaction.
@@ -541,6 +556,7 @@ int32_t Session::SetSchema(std::string_view schema) {
         std::string det = std::string("detach database ") + kClientAlias;
         RunPlain(det.c_str());
       }
+      sq::CaptureAttach(file, kClientAlias);
       sqlite_api::sqlite3_stmt* st = nullptr;
       std::string att = std::string("attach database ?1 as ") + kClientAlias;
       int rc = sqlite3_prepare_v2(h, att.c_str(), -1, &st, nullptr);
@@ -652,6 +668,8 @@ int32_t Session::Rollback() {
 }
 
 int Session::Level(const char* reader, int newest) {
+  // Lowered levels are rare: most sessions hold none.
+  if (levels_.empty()) return newest;
   auto it = levels_.find(schema_ + "/" + reader);
   return it == levels_.end() ? newest : it->second;
 }
@@ -856,17 +874,40 @@ Prepared* Session::Find(std::string_view text) {
   return it == cache_.end() ? nullptr : it->second.get();
 }
 
+Prepared* Session::FindStable(const char* text) {
+  auto known = byAddress_.find(text);
+  if (known != byAddress_.end()) {
+#ifndef NDEBUG
+    // The checking builds hold the callers to their word: the text is as it was.
+    const std::string& k = *known->second.text;
+    if (std::strncmp(text, k.data(), k.size()) != 0 || text[k.size()] != '\0') std::abort();
+#endif
+    return known->second.prepared;
+  }
+  auto it = cache_.find(std::string_view(text));
+  if (it == cache_.end()) return nullptr;
+  byAddress_[text] = Known{it->second.get(), &it->first};
+  return it->second.get();
+}
+
 Prepared* Session::Add(std::string_view text, std::unique_ptr<Prepared> p) {
   Prepared* raw = p.get();
-  cache_.insert_or_assign(std::string(text), std::move(p));
+  if (cache_.find(text) != cache_.end()) Drop(text);
+  cache_.emplace(std::string(text), std::move(p));
   return raw;
 }
 
 void Session::Drop(std::string_view text) {
   auto it = cache_.find(text);
-  if (it != cache_.end()) cache_.erase(it);
+  if (it == cache_.end()) return;
+  std::erase_if(byAddress_, [&](const auto& e) { return e.second.prepared == it->second.get(); });
+  cache_.erase(it);
 }
 
-void Session::ClearCache() { cache_.clear(); }
+void Session::ClearCache() {
+  if (backend_ == Backend::Sqlite) sq::CaptureForget();
+  byAddress_.clear();
+  cache_.clear();
+}
 
 }  // namespace qel::db

@@ -149,6 +149,9 @@ class Session {
 
   // Internal to the layer.
   Prepared* Find(std::string_view text);
+  // Find for a text that lives and stays as it is for the process: by its
+  // address (the checking builds compare the text once more).
+  Prepared* FindStable(const char* text);
   Prepared* Add(std::string_view text, std::unique_ptr<Prepared> p);
   void Drop(std::string_view text);
   soci::session& sql() { return *sql_; }
@@ -214,7 +217,12 @@ class Session {
     std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
   };
   std::unordered_map<std::string, std::unique_ptr<Prepared>, TextHash, std::equal_to<>> cache_;
-  std::map<std::string, int> levels_;  // "<SCHEMA>/<reader>" -> level
+  struct Known {
+    Prepared* prepared;
+    const std::string* text;  // the cache's key
+  };
+  std::unordered_map<const char*, Known> byAddress_;  // entries of cache_, by the caller's text
+  std::map<std::string, int> levels_;                 // "<SCHEMA>/<reader>" -> level
   bool aheadOn_ = true;
   std::unique_ptr<Ahead> ahead_;  // the day's work going ahead, while it does
   uint64_t daysAhead_ = 0, daysVoided_ = 0;
@@ -232,6 +240,10 @@ void SetWorkDroppedHook(WorkHook hook);
 // Called when the writes a day sent ahead turned out sound (the work then
 // goes on as usual), so what the day held back for that may go out.
 void SetAheadSoundHook(WorkHook hook);
+// Called before any statement whose text names the table (any case), so that
+// a write a memory holds back is made before anything reads or changes the
+// rows it belongs to. Each hook is registered once, however often it is set.
+void SetBeforeStatementHook(const char* table, WorkHook hook);
 
 // The process's session; set by whoever logs in (the driver, a test fixture).
 // Before that, a session that is not connected.

@@ -188,57 +188,161 @@ Prepared::Prepared(Session& session, const char* text, const std::vector<Kind>& 
   }
 }
 
+namespace {
+
+// Spare value lists of finished statements, cleared, their room kept.
+template <class T>
+struct Spares {
+  std::vector<std::vector<T>> lists;
+  void Take(std::vector<T>& v) {
+    if (lists.empty()) {
+      v.reserve(16);
+      return;
+    }
+    v.swap(lists.back());
+    lists.pop_back();
+  }
+  void Give(std::vector<T>& v) {
+    if (v.capacity() == 0 || lists.size() >= 64) return;
+    v.clear();
+    lists.emplace_back().swap(v);
+  }
+};
+Spares<Value>& SpareIns() {
+  static Spares<Value> s;
+  return s;
+}
+Spares<Dest>& SpareOuts() {
+  static Spares<Dest> s;
+  return s;
+}
+
+// The row of the single-row read or statement that ran last on SQLite,
+// until the routine's outputs took it.
+std::vector<Value>& SqliteCells() {
+  static std::vector<Value> cells;
+  return cells;
+}
+
+// Row buffers of cursors that are gone, their values kept, for the next
+// cursor's rows (a routine's cursor is often a local one). Never destroyed:
+// cursors of the process's own end may still hand theirs back.
+std::vector<std::vector<Value>>& SpareCells() {
+  static auto* spares = new std::vector<std::vector<Value>>;
+  return *spares;
+}
+
+// Tables whose statements wait for a memory's held-back write; a new entry
+// starts a new round, so statements prepared before it are looked at again.
+struct Watch {
+  const char* table;
+  WorkHook hook;
+};
+Watch g_watches[4] = {};
+uint32_t g_watchRound = 0;
+
+uint32_t WatchedBy(const char* text) {
+  uint32_t mask = 0;
+  for (uint32_t i = 0; i < 4 && g_watches[i].table; ++i)
+    if (strcasestr(text, g_watches[i].table)) mask |= 1u << i;
+  return mask;
+}
+
+// Runs the hooks the statement's text calls for, before it runs.
+void BeforeStatement(const char* text, Prepared* known) {
+  uint32_t mask;
+  if (known) {
+    if (known->watchRound != g_watchRound) {
+      known->watched = WatchedBy(text);
+      known->watchRound = g_watchRound;
+    }
+    mask = known->watched;
+  } else {
+    mask = WatchedBy(text);
+  }
+  for (uint32_t i = 0; mask; ++i, mask >>= 1)
+    if (mask & 1) g_watches[i].hook();
+}
+
+}  // namespace
+
+void SetBeforeStatementHook(const char* table, WorkHook hook) {
+  for (Watch& w : g_watches) {
+    if (w.hook == hook && std::strcmp(w.table, table) == 0) return;
+    if (!w.hook) {
+      w = Watch{table, hook};
+      ++g_watchRound;
+      return;
+    }
+  }
+  std::abort();  // more watches than places: a programming error
+}
+
+void Sql::TakeIns(std::vector<Value>& v) { SpareIns().Take(v); }
+void Sql::TakeOuts(std::vector<Dest>& v) { SpareOuts().Take(v); }
+
+Sql::~Sql() {
+  SpareIns().Give(ins_);
+  SpareOuts().Give(outs_);
+}
+
 Sql& Sql::in(int32_t v) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Int;
   x.i = v;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::in(int64_t v) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Int;
   x.i = v;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::in(double v) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Double;
   x.d = v;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::in(std::string_view s) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Text;
   x.s.assign(s.data(), s.size());
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::inDate(int32_t d) {
   if (!IsValidDate(d)) badDate_ = true;
-  Value x;
+  Value& x = push();
   x.kind = Kind::Date;
   x.tm = MidnightOf(d);
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::inDays(int32_t first, int32_t last) {
   if (!IsValidDate(last)) badDate_ = true;
   return inDate(first).inDate(AddDays(last, 1));
 }
 Sql& Sql::inStamp(const std::tm& tm) {
-  Value x;
+  Value& x = push();
   x.kind = Kind::Stamp;
   x.tm = tm;
-  return push(std::move(x));
+  return *this;
 }
 Sql& Sql::inStamp(std::time_t t) {
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return inStamp(tm);
+  // Many statements of a second bind its time: converted once.
+  static std::time_t last = -1;
+  static std::tm local{};
+  if (t != last) {
+    local = std::tm{};
+    localtime_r(&t, &local);
+    last = t;
+  }
+  return inStamp(local);
 }
 Sql& Sql::inNull(Kind k) {
-  Value x;
+  Value& x = push();
   x.kind = k;
   x.null = true;
-  return push(std::move(x));
+  return *this;
 }
 
 int32_t Sql::one() { return run(0, nullptr); }
@@ -251,8 +355,9 @@ int32_t Sql::open(Cursor& c) { return run(2, &c); }
 // What a statement that ran gives its routine: the status of its mode, the
 // first row's outputs or the cursor's rows.
 int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long affected, std::size_t rows,
-                    std::vector<Value>& cells) {
+                    std::vector<Value>& cells, std::size_t used) {
   Session& s = Db();
+  if (used > cells.size()) used = cells.size();
   int32_t status = kOk;
   if (mode == 1) {
     if ((sk == StmtKind::Update || sk == StmtKind::Delete) && affected == 0) status = kNoData;
@@ -266,7 +371,8 @@ int32_t Sql::finish(int mode, Cursor* cur, StmtKind sk, bool writes, long long a
   } else {
     cur->ncols_ = outs_.size();
     cur->pos_ = 0;
-    cur->cells_ = std::move(cells);
+    if (&cells != &cur->cells_) cur->cells_.swap(cells);
+    cur->used_ = used;
     cur->open_ = true;
   }
   s.After(true, writes);
@@ -290,7 +396,12 @@ int32_t Sql::run(int mode, Cursor* cur) {
     if (cur) cur->failed_ = true;
     return kOtherError;
   }
-  Prepared* known = s.Find(text_);
+  Prepared* known = stable_ ? s.FindStable(text_) : s.Find(text_);
+  if (g_watchRound) {
+    BeforeStatement(text_, known);
+    // A held-back write made just now may have prepared this very text.
+    if (!known) known = stable_ ? s.FindStable(text_) : s.Find(text_);
+  }
   StmtKind sk = known ? known->kind : KindOfText(text_);
   bool writes = sk == StmtKind::Insert || sk == StmtKind::Update || sk == StmtKind::Delete || sk == StmtKind::Other;
   if (s.backend() == Backend::Postgres) return runPg(mode, cur, sk, writes, known);
@@ -311,7 +422,13 @@ int32_t Sql::run(int mode, Cursor* cur) {
     return kOtherError;
   }
   if (!p) p = s.Add(text_, std::make_unique<Prepared>(s, text_, InKinds(ins_), OutKinds(outs_)));
-  sq::Outcome o = sq::Run(s.sqliteHandle(), p->sq, text_, ins_, p->outKinds, mode == 2 ? 0 : 1);
+  // A cursor reads into its own buffer, kept from its last open.
+  if (cur && cur->cells_.empty() && !SpareCells().empty()) {
+    cur->cells_.swap(SpareCells().back());
+    SpareCells().pop_back();
+  }
+  std::vector<Value>& cells = cur ? cur->cells_ : SqliteCells();
+  sq::Outcome o = sq::Run(s.sqliteHandle(), p->sq, text_, ins_, p->outKinds, mode == 2 ? 0 : 1, cells);
   if (!o.ok) {
     int32_t code = s.MapSqliteText(o.message, sk == StmtKind::Delete);
     s.After(false, writes);
@@ -324,7 +441,7 @@ int32_t Sql::run(int mode, Cursor* cur) {
     }
     return code;
   }
-  return finish(mode, cur, sk, writes, o.affected, o.rows, o.cells);
+  return finish(mode, cur, sk, writes, o.affected, o.rows, cells, o.cells);
 }
 
 int32_t Sql::runPg(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared* p) {
@@ -415,7 +532,7 @@ int32_t Sql::runAhead(int mode, Cursor* cur, StmtKind sk, bool writes, Prepared*
 
 int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
   if (failed_ || !open_) return kInvalidCursor;
-  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (ncols_ == 0 || pos_ >= used_) return kNoData;
   int32_t status = kOk;
   std::size_t i = 0;
   for (const Dest& d : dests) {
@@ -430,7 +547,7 @@ int32_t Cursor::fetch(std::initializer_list<Dest> dests) {
 
 int32_t Cursor::fetch(const std::vector<Dest>& dests) {
   if (failed_ || !open_) return kInvalidCursor;
-  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (ncols_ == 0 || pos_ >= used_) return kNoData;
   int32_t status = kOk;
   for (std::size_t i = 0; i < dests.size() && i < ncols_; ++i)
     status = WorseDelivery(status, Deliver(cells_[pos_ + i], dests[i]));
@@ -441,11 +558,25 @@ int32_t Cursor::fetch(const std::vector<Dest>& dests) {
 
 int32_t Cursor::fetchValues(std::vector<Value>* row) {
   if (failed_ || !open_) return kInvalidCursor;
-  if (ncols_ == 0 || pos_ >= cells_.size()) return kNoData;
+  if (ncols_ == 0 || pos_ >= used_) return kNoData;
   row->assign(cells_.begin() + static_cast<std::ptrdiff_t>(pos_),
               cells_.begin() + static_cast<std::ptrdiff_t>(pos_ + ncols_));
   pos_ += ncols_;
   return kOk;
+}
+
+Cursor::~Cursor() {
+  if (!cells_.empty() && SpareCells().size() < 16) SpareCells().emplace_back().swap(cells_);
+}
+
+void Cursor::CopyFrom(const Cursor& other) {
+  if (this == &other) return;
+  open_ = other.open_;
+  failed_ = other.failed_;
+  ncols_ = other.ncols_;
+  pos_ = other.pos_;
+  used_ = other.used_;
+  cells_.assign(other.cells_.begin(), other.cells_.begin() + static_cast<std::ptrdiff_t>(other.used_));
 }
 
 void Cursor::close() {
@@ -453,7 +584,7 @@ void Cursor::close() {
   failed_ = false;
   ncols_ = 0;
   pos_ = 0;
-  cells_.clear();
+  used_ = 0;
 }
 
 }  // namespace qel::db

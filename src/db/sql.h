@@ -64,8 +64,14 @@ class Cursor;
 
 class Sql {
  public:
-  explicit Sql(const char* text) : text_(text) {}
+  // A text given as a pointer lives and stays as it is for the process (a
+  // literal, a table of literals, a static string): the session finds its
+  // statement by the pointer. A text built for one use goes as std::string.
+  explicit Sql(const char* text) : text_(text), stable_(true) {}
   explicit Sql(std::string text) : owned_(std::move(text)), text_(owned_.c_str()) {}
+  Sql(const Sql&) = delete;
+  Sql& operator=(const Sql&) = delete;
+  ~Sql();
 
   Sql& in(int32_t v);
   Sql& in(int64_t v);
@@ -87,7 +93,7 @@ class Sql {
   Sql& inNull(Kind k);
 
   Sql& out(const Dest& d) {
-    if (outs_.empty()) outs_.reserve(8);
+    if (outs_.capacity() == 0) TakeOuts(outs_);
     outs_.push_back(d);
     return *this;
   }
@@ -111,20 +117,28 @@ class Sql {
   int32_t open(Cursor& c);
 
  private:
-  // Most statements bind a few values: one allocation, not a growth series.
+  // The value lists come from the process's spare ones and go back to them
+  // when the statement is done, so a statement allocates none.
+  static void TakeIns(std::vector<Value>& v);
+  static void TakeOuts(std::vector<Dest>& v);
+  Value& push() {
+    if (ins_.capacity() == 0) TakeIns(ins_);
+    return ins_.emplace_back();
+  }
   Sql& push(Value&& v) {
-    if (ins_.empty()) ins_.reserve(8);
-    ins_.push_back(std::move(v));
+    push() = std::move(v);
     return *this;
   }
   int32_t run(int mode, Cursor* c);
   int32_t runPg(int mode, Cursor* c, StmtKind sk, bool writes, Prepared* known);
   int32_t runAhead(int mode, Cursor* c, StmtKind sk, bool writes, Prepared* known);
+  // `used` cells of `cells` hold the rows (all of them unless told).
   int32_t finish(int mode, Cursor* c, StmtKind sk, bool writes, long long affected, std::size_t rows,
-                 std::vector<Value>& cells);
+                 std::vector<Value>& cells, std::size_t used = static_cast<std::size_t>(-1));
 
   std::string owned_;
   const char* text_;
+  bool stable_ = false;   // text_ is the caller's and lives for the process
   bool badDate_ = false;  // a date number that is no calendar date: the statement fails unsent
   bool anyCount_ = false;
   std::vector<Value> ins_;
@@ -133,8 +147,12 @@ class Sql {
 
 class Cursor {
  public:
+  Cursor() = default;
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+  ~Cursor();
   bool isOpen() const { return open_; }
-  std::size_t rows() const { return ncols_ ? cells_.size() / ncols_ : 0; }
+  std::size_t rows() const { return ncols_ ? used_ / ncols_ : 0; }
   // Next row into the destinations (by position): 0, 1403 at the end, -1405
   // when a NULL meets a destination without indicator, -1001 when the cursor
   // is not open (never opened, closed, or its last open failed: no empty
@@ -145,6 +163,9 @@ class Cursor {
   // routines: 0, 1403 at the end, -1001 when the cursor is not open.
   int32_t fetchValues(std::vector<Value>* row);
   void close();
+  // A copy made on purpose (the rows read and the place in them), for state
+  // that is put back as it was; cursors are not copied otherwise.
+  void CopyFrom(const Cursor& other);
 
  private:
   friend class Sql;
@@ -152,7 +173,8 @@ class Cursor {
   bool failed_ = false;
   std::size_t ncols_ = 0;
   std::size_t pos_ = 0;
-  std::vector<Value> cells_;
+  std::size_t used_ = 0;      // cells holding rows; the buffer is kept for the next open
+  std::vector<Value> cells_;  // rows x columns
 };
 
 // Writes one delivered value into a destination: 0, -1405 when it is NULL and

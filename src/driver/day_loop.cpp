@@ -23,12 +23,14 @@
 #include "shared/calendar_memory.h"
 #include "shared/circle_memory.h"
 #include "shared/code_memory.h"
+#include "shared/day_balance_memory.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
 #include "shared/master_data_memory.h"
 #include "shared/person_day_rows.h"
 #include "shared/person_memory.h"
+#include "shared/posting_memory.h"
 #include "shared/row_days_memory.h"
 #include "shared/run_state.h"
 #include "shared/sql_hlp.h"
@@ -94,7 +96,7 @@ bool LoadArray(const PersonDay& at, std::vector<T>& v, const char* name, const c
 
 // Rows remembered from an earlier load, copied into the day's array.
 template <class T>
-bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key, std::vector<T>& v, const char* name) {
+bool FromMemory(MemoMap<std::vector<T>>& m, const MemoKey& key, std::vector<T>& v, const char* name) {
   const std::vector<T>* rows = nullptr;
   if (!MemoRows(m, key, &rows)) return false;
   for (const T& row : *rows) AppendDayElement(v, name, v.empty() ? "malloc" : "realloc") = row;
@@ -102,8 +104,8 @@ bool FromMemory(std::map<std::string, std::vector<T>>& m, const std::string& key
 }
 
 template <class T>
-void Remember(std::map<std::string, std::vector<T>>& m, const std::string& key, const std::vector<T>& v) {
-  if (Memory().on) m[key] = v;
+void Remember(MemoMap<std::vector<T>>& m, const MemoKey& key, const std::vector<T>& v) {
+  if (Memory().on) m.insert_or_assign(key, v);
 }
 
 void LoadHourLimits(const PersonDay& at, bool allKinds) {
@@ -111,7 +113,7 @@ void LoadHourLimits(const PersonDay& at, bool allKinds) {
   std::vector<Bs1Satz>().swap(d.vNek150Bs1);
   const char* bsd = d.aktZtgSatz.ZtgBsd.c_str();
   const char* ttp = Loop().szTagesTyp.c_str();
-  const std::string key = std::string(allKinds ? "A" : "Z") + bsd + '\x1f' + ttp;
+  const MemoKey key(allKinds ? "Nek150Bs1" : "Nek150Bs1.ztr", bsd, ttp);
   if (FromMemory(Memory().bs1, key, d.vNek150Bs1, "vNek150Bs1")) return;
   bool complete = false;
   if (allKinds) {
@@ -145,8 +147,8 @@ int32_t PeriodStart(const char* akr, int32_t date) {
 // The day cursor anew over the changed working range.
 void Reopen(const PersonDay& at) {
   RunState& r = Run();
-  SQLCloseNek133Bak();
-  if (!SQLOpenNek133Bak(r.lVon, r.lBis)) ReportDb(at, "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
+  MemoCloseNek133Bak();
+  if (!MemoOpenNek133Bak(r.lVon, r.lBis)) ReportDb(at, "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
 }
 
 // Weekly settlement widening; true when the cursor was reopened.
@@ -225,10 +227,11 @@ void ReadBreakModel(const PersonDay& at) {
   std::vector<PseSatz>().swap(d.vNek143Pse);
   if (!MemoReadNek142Psm(psm, &d.aktPsmSatz)) ReportDb(at, "SQLReadNek142Psm", 1025, "SQLReadNek142Psm");
   Trace("Pausenmodell: %s, Kein Abzug = %ld\n", d.aktPsmSatz.PsmNum.c_str(), static_cast<long>(d.aktPsmSatz.PsmOps));
-  if (!FromMemory(Memory().pse, psm, d.vNek143Pse, "vNek143Pse")) {
+  const MemoKey key("Nek143Pse", psm);
+  if (!FromMemory(Memory().pse, key, d.vNek143Pse, "vNek143Pse")) {
     SQLOpenNek143Pse(psm);
     if (LoadArray(at, d.vNek143Pse, "vNek143Pse", "curPse", SQLFetchNek143Pse, "SQLFetchNek143Pse", 1026))
-      Remember(Memory().pse, psm, d.vNek143Pse);
+      Remember(Memory().pse, key, d.vNek143Pse);
     SQLCloseNek143Pse();
   }
   d.aktPsmSatz.PsmAnz = static_cast<int32_t>(d.vNek143Pse.size());
@@ -259,7 +262,10 @@ void DeletePreviousResults(const PersonDay& at) {
   const int32_t rc = MemoUpdateNek320Qel0(pnr, at.date, 1);
   if (rc == 1403) {
     NoteRowWrite(RowKind::Qel1, pnr, at.date);
-    if (SQLInsertNek320Qel(pnr, at.date, 1) != 0) ReportDb(at, "SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel");
+    // The row may go with the day's balance and postings; a failure is then
+    // reported when it is made.
+    static const FailureReport kReport{"SQLInsertNek320Qel", 1029, "SQLInsertNek320Qel"};
+    if (MemoInsertNek320QelNew(pnr, at.date, kReport) != 0) ReportDb(at, kReport.text, kReport.errNr, kReport.func);
   } else if (rc != 0) {
     ReportDb(at, "320Qel_InitUpd", 1030, "SQLUpdateNek320Qel0");
   }
@@ -456,16 +462,16 @@ struct DayStart {
   LoopState loop;
   BalanceState balance;
   AbrSatz abr;
-  db::Cursor calendar;
   int64_t days = 0;
+  KeptDayCursor calendar;
 };
 
 // A start a DayStart can put back: nothing held back for a later statement
 // and no lists left from before.
 bool StartsClean() {
   const DayState& d = Day();
-  return !LogRowHeld() && !DayMemoryHoldsWrite() && !d.vZaZuMeldungen && !d.vZaZuKonten && !d.PBEREITSCHAFT &&
-         !ErsZkt().vErsZktKonten;
+  return !LogRowHeld() && !DayMemoryHoldsWrite() && !PostingMemoryHoldsWrite() && !DayBalanceMemoryHoldsWrite() &&
+         !d.vZaZuMeldungen && !d.vZaZuKonten && !d.PBEREITSCHAFT && !ErsZkt().vErsZktKonten;
 }
 
 void PutBack(const DayStart& start) {
@@ -475,7 +481,7 @@ void PutBack(const DayStart& start) {
   ClearDayState();
   Day().aktAbrSatz = start.abr;
   DiscardErsZktListe();
-  PutBackNek133Bak(start.calendar);
+  MemoPutBackNek133Bak(start.calendar);
   RunDayStats().days = start.days;
 }
 
@@ -490,7 +496,8 @@ Pass EvaluateTheDay() {
     SQLBeginDay();
     return EvaluateDay(at);
   }
-  const DayStart start{Run(), Loop(), Balance(), Day().aktAbrSatz, KeepNek133Bak(), RunDayStats().days};
+  DayStart start{Run(), Loop(), Balance(), Day().aktAbrSatz, RunDayStats().days, {}};
+  MemoKeepNek133Bak(&start.calendar);
   db::SetAheadSoundHook(&platform::ReleaseOutput);
   platform::HoldOutput();
   try {
@@ -517,7 +524,7 @@ void DayLoop() {
     EndDayStats();
     ResetDay();
     int32_t day = 0;
-    const int32_t rc = SQLFetchNek133Bak(&day);
+    const int32_t rc = MemoFetchNek133Bak(&day);
     if (rc == 1403) break;
     if (rc != 0) {
       ReportDb(CurrentPersonDay(), "SQLFetchNek133Bak", 1011, "SQLFetchNek133Bak");

@@ -7,6 +7,7 @@
 #include "driver/day_loop.h"
 #include "driver/loop_state.h"
 #include "driver/person_passes.h"
+#include "shared/calendar_memory.h"
 #include "shared/day_memory.h"
 #include "shared/error_log.h"
 #include "shared/luall_sql.h"
@@ -107,7 +108,7 @@ void PersonLoop() {
 
     FixWorkingRange(r.szPnr.c_str());
 
-    if (!SQLOpenNek133Bak(r.lVon, r.lBis)) ReportDb(CurrentPersonDay(), "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
+    if (!MemoOpenNek133Bak(r.lVon, r.lBis)) ReportDb(CurrentPersonDay(), "SQLOpenNek133Bak", 1011, "SQLOpenNek133Bak");
     DayLoop();
     PersonPasses(CurrentPersonDay());
   }

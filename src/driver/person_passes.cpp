@@ -179,7 +179,7 @@ void PersonPasses(const PersonDay& at) {
   LoopState& l = Loop();
   const char* pnr = at.pnr;
 
-  SQLCloseNek133Bak();
+  MemoCloseNek133Bak();
   WriteLogF("Beginn Jahresarbeitszeitvortrag: %s", pnr);
   if (!r.bNurSaldo) WriteJazVortrag(pnr, r.lVon, r.lBis, l.lJazBerEnde);
   WriteLogF("Ende Jahresarbeitszeitvortrag");

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "db/families.h"
 #include "shared/master_data_memory.h"
 #include "sql/balance/balance_cleanup_sql.h"
 #include "sql/balance/period_calendar.h"
@@ -16,7 +17,7 @@ namespace {
 // The reader's outputs travel as the caller holds them, so an output the
 // reader leaves alone comes back as it was.
 template <std::size_t N, class Read, class Judge>
-int32_t Ints(const std::string& key, std::array<int32_t*, N> outs, Read read, Judge judge) {
+int32_t Ints(const MemoKey& key, std::array<int32_t*, N> outs, Read read, Judge judge) {
   std::array<int32_t, N> v;
   for (std::size_t i = 0; i < N; ++i) v[i] = *outs[i];
   const int32_t rc = Remembered(key, &v, read, judge);
@@ -36,6 +37,14 @@ Kept NullOrStatusAnswer(int32_t rc, int32_t last) {
 
 using Int1 = std::array<int32_t, 1>;
 using Int2 = std::array<int32_t, 2>;
+
+// The day loop's cursor answered from the range's remembered days.
+struct DayCursor {
+  bool memory = false;
+  std::vector<int32_t> days;
+  std::size_t pos = 0;
+};
+DayCursor g_days;
 
 }  // namespace
 
@@ -130,6 +139,63 @@ int32_t MemoCurOpen_Dtm(int32_t von, int32_t bis) {
     return rc;
   }
   return SQLCurOpen_DtmDays(von, days);
+}
+
+int32_t MemoOpenNek133Bak(int32_t from, int32_t to) {
+  g_days = DayCursor{};
+  if (!db::HasDb() || !Memory().on) return SQLOpenNek133Bak(from, to);
+  std::vector<int32_t> days;
+  // The routine's own cursor is read out: a failed open or fetch is not
+  // remembered and leaves the cursor as the statement left it.
+  const int32_t rc = Remembered(
+      MemoKey("Nek133Bak.cursor", from, to), &days,
+      [&](std::vector<int32_t>* d) {
+        if (SQLOpenNek133Bak(from, to) != 1) return db::kFailed;
+        for (;;) {
+          int32_t day = 0;
+          const int32_t f = SQLFetchNek133Bak(&day);
+          if (f == db::kNoData) return db::kOk;
+          if (f != 0) return f;
+          d->push_back(day);
+        }
+      },
+      [](int32_t rc, int32_t) { return rc == db::kOk ? Kept::Written : Kept::No; });
+  if (rc == db::kFailed) return 0;
+  if (rc != db::kOk) {
+    // Opened, but a row failed: the statement's cursor is fetched again from its start.
+    return SQLOpenNek133Bak(from, to);
+  }
+  SQLCloseNek133Bak();
+  g_days.memory = true;
+  g_days.days = std::move(days);
+  db::Db().SetLast(db::kOk, "");  // as the open leaves it
+  return 1;
+}
+
+int32_t MemoFetchNek133Bak(int32_t* day) {
+  if (!g_days.memory) return SQLFetchNek133Bak(day);
+  if (g_days.pos >= g_days.days.size()) return db::kNoData;
+  *day = g_days.days[g_days.pos++];
+  return 0;
+}
+
+int32_t MemoCloseNek133Bak() {
+  g_days = DayCursor{};
+  return SQLCloseNek133Bak();
+}
+
+void MemoKeepNek133Bak(KeptDayCursor* kept) {
+  kept->memory = g_days.memory;
+  kept->days = g_days.days;
+  kept->pos = g_days.pos;
+  KeepNek133Bak(&kept->statement);
+}
+
+void MemoPutBackNek133Bak(const KeptDayCursor& kept) {
+  g_days.memory = kept.memory;
+  g_days.days = kept.days;
+  g_days.pos = kept.pos;
+  PutBackNek133Bak(kept.statement);
 }
 
 }  // namespace qel

@@ -309,6 +309,16 @@ HeldModelCode MemoHeldModelCode(const char* pnr, int32_t day, std::string* code)
   return HeldModelCode::Code;
 }
 
+bool MemoDayHasNoAssignment(const char* pnr, int32_t day) {
+  std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day);
+  return rows && rows->empty();
+}
+
+bool MemoDayAssignedAtMidnight(const char* pnr, int32_t day) {
+  std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day, false);
+  return rows && rows->size() == 1 && rows->front().midnight;
+}
+
 int32_t MemoUpdateNek329ZtgAzt(const char* pnr, int32_t day, const char* azt, const char* bsd, const char* vra) {
   std::vector<ZtgRangeRow>* rows = ZtgDay(pnr, day, false);
   if (rows && !rows->empty() && std::all_of(rows->begin(), rows->end(), [&](const ZtgRangeRow& r) {
@@ -340,6 +350,7 @@ int32_t MemoInsertNek329Ztg(const char* pnr, int32_t date) {
     ZtgRangeRow r;
     r.rec.ZtgPnr = pnr;
     r.rec.ZtgVon = date;
+    r.midnight = true;
     rows->push_back(r);
   }
   return rc;

@@ -84,6 +84,12 @@ enum class HeldModelCode {
   Code,     // *code holds it
 };
 HeldModelCode MemoHeldModelCode(const char* pnr, int32_t day, std::string* code);
+// True when memory knows the day has exactly one assignment, dated at
+// midnight: a row the day's balance names by person and day finds it.
+bool MemoDayAssignedAtMidnight(const char* pnr, int32_t day);
+// True when memory knows the day has no assignment at all (its rows of the
+// person's range are held, or read now).
+bool MemoDayHasNoAssignment(const char* pnr, int32_t day);
 
 // The writers: the statement, then the held rows as it left them. An update
 // whose rows already hold its values is left out (its result is success).

@@ -24,7 +24,7 @@ MasterDataMemory& Current() {
 }
 
 template <class T, class Read>
-int32_t Remembered(std::map<std::string, T>& entries, const std::string& key, T* rec, Read read) {
+int32_t Remembered(MemoMap<T>& entries, const MemoKey& key, T* rec, Read read) {
   if (!g_memory.on) return read(rec);
   auto it = entries.find(key);
   if (it != entries.end()) {
@@ -38,7 +38,7 @@ int32_t Remembered(std::map<std::string, T>& entries, const std::string& key, T*
 }
 
 template <class T>
-bool Rows(std::map<std::string, std::vector<T>>& m, const std::string& key, const std::vector<T>** rows) {
+bool Rows(MemoMap<std::vector<T>>& m, const MemoKey& key, const std::vector<T>** rows) {
   if (!g_memory.on) return false;
   Current();
   auto it = m.find(key);
@@ -70,24 +70,27 @@ int32_t MemoReadNek150Bsd(const char* bsd, BsdSatz* rec) {
 }
 
 int32_t MemoReadNek151Vr1(const char* vra, const char* ttp, Vr1Satz* rec) {
-  return Remembered(Current().vr1, std::string(vra) + '\x1f' + ttp, rec,
+  return Remembered(Current().vr1, MemoKey("Nek151Vr1", vra, ttp), rec,
                     [&](Vr1Satz* r) { return SQLReadNek151Vr1(vra, ttp, r); });
 }
 
 int32_t MemoReadNek141Azp(const char* azp, AzpSatz* rec) {
-  return Remembered(Current().azp, azp, rec, [&](AzpSatz* r) { return SQLReadNek141Azp(azp, r); });
+  return Remembered(Current().azp, MemoKey("Nek141Azp", azp), rec,
+                    [&](AzpSatz* r) { return SQLReadNek141Azp(azp, r); });
 }
 
 int32_t MemoReadNek142Psm(const char* psm, PsmSatz* rec) {
-  return Remembered(Current().psm, psm, rec, [&](PsmSatz* r) { return SQLReadNek142Psm(psm, r); });
+  return Remembered(Current().psm, MemoKey("Nek142Psm", psm), rec,
+                    [&](PsmSatz* r) { return SQLReadNek142Psm(psm, r); });
 }
 
 int32_t MemoReadO1002AbtLst(const char* abt, char* code) {
   // The day loop empties the code first; a department without a list (no
   // row) leaves it empty, which is remembered as well.
   MasterDataMemory& m = Current();
+  const MemoKey key("O1002AbtLst", abt);
   if (m.on && code[0] == 0) {
-    auto it = m.abt.find(abt);
+    auto it = m.abt.find(key);
     if (it != m.abt.end()) {
       ++m.hits;
       std::strcpy(code, it->second.c_str() + 1);
@@ -98,18 +101,16 @@ int32_t MemoReadO1002AbtLst(const char* abt, char* code) {
   if (m.on && (rc == 0 || rc == 1403)) {
     std::string entry(1, rc == 0 ? '0' : '1');
     entry += code;
-    m.abt.emplace(abt, std::move(entry));
+    m.abt.emplace(key, std::move(entry));
   }
   return rc;
 }
 
-bool MemoRows(std::map<std::string, std::vector<Bs1Satz>>& m, const std::string& key,
-              const std::vector<Bs1Satz>** rows) {
+bool MemoRows(MemoMap<std::vector<Bs1Satz>>& m, const MemoKey& key, const std::vector<Bs1Satz>** rows) {
   return Rows(m, key, rows);
 }
 
-bool MemoRows(std::map<std::string, std::vector<PseSatz>>& m, const std::string& key,
-              const std::vector<PseSatz>** rows) {
+bool MemoRows(MemoMap<std::vector<PseSatz>>& m, const MemoKey& key, const std::vector<PseSatz>** rows) {
   return Rows(m, key, rows);
 }
 

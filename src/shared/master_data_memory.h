@@ -10,8 +10,10 @@
 // and reported, each time as before.
 #include <any>
 #include <cstdint>
-#include <map>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "db/session.h"
@@ -31,16 +33,66 @@ struct MemoAnswer {
   std::string message;
 };
 
+// Key of a reader's answer: the reader's name and its inputs (texts with
+// their length, numbers as they lie), held in the key itself: a lookup
+// builds no string and allocates nothing unless the key is unusually long.
+class MemoKey {
+ public:
+  template <class... Parts>
+  explicit MemoKey(const char* reader, const Parts&... parts) {
+    Put(reader, std::strlen(reader));
+    (Part(parts), ...);
+  }
+  MemoKey(const MemoKey& o) : n_(o.n_), long_(o.long_) {
+    if (long_.empty()) std::memcpy(b_, o.b_, n_);
+  }
+  MemoKey& operator=(const MemoKey&) = delete;
+  std::string_view view() const { return long_.empty() ? std::string_view(b_, n_) : std::string_view(long_); }
+  bool operator==(const MemoKey& o) const { return view() == o.view(); }
+
+ private:
+  static constexpr std::size_t kRoom = 64;
+  void Put(const void* p, std::size_t n) {
+    if (long_.empty() && n_ + n <= kRoom) {
+      std::memcpy(b_ + n_, p, n);
+      n_ += n;
+      return;
+    }
+    if (long_.empty()) long_.assign(b_, n_);
+    long_.append(static_cast<const char*>(p), n);
+  }
+  void Part(const char* s) {
+    const uint16_t n = static_cast<uint16_t>(std::strlen(s));
+    Put("\x1f", 1);
+    Put(&n, sizeof n);
+    Put(s, n);
+  }
+  void Part(int32_t v) {
+    Put("\x1e", 1);
+    Put(&v, sizeof v);
+  }
+
+  std::size_t n_ = 0;
+  std::string long_;  // the whole key, once it outgrew the room
+  char b_[kRoom];
+};
+struct MemoKeyHash {
+  std::size_t operator()(const MemoKey& k) const { return std::hash<std::string_view>{}(k.view()); }
+};
+
+template <class T>
+using MemoMap = std::unordered_map<MemoKey, T, MemoKeyHash>;
+
 struct MasterDataMemory {
   bool on = true;
   std::string schema;
-  std::map<std::string, std::vector<Bs1Satz>> bs1;
-  std::map<std::string, Vr1Satz> vr1;
-  std::map<std::string, AzpSatz> azp;
-  std::map<std::string, PsmSatz> psm;
-  std::map<std::string, std::vector<PseSatz>> pse;
-  std::map<std::string, std::string> abt;     // status digit ("0" or "1" for 1403), then the list
-  std::map<std::string, MemoAnswer> answers;  // further readers, by reader and key
+  MemoMap<std::vector<Bs1Satz>> bs1;
+  MemoMap<Vr1Satz> vr1;
+  MemoMap<AzpSatz> azp;
+  MemoMap<PsmSatz> psm;
+  MemoMap<std::vector<PseSatz>> pse;
+  MemoMap<std::string> abt;     // status digit ("0" or "1" for 1403), then the list
+  MemoMap<MemoAnswer> answers;  // further readers, by reader and key
   int64_t hits = 0;
 };
 
@@ -54,21 +106,11 @@ void SetMasterDataMemoryOn(bool on);
 // they were" (no row), or with the outputs it wrote.
 enum class Kept { No, Untouched, Written };
 
-// Key of a reader's answer: the reader's name and its inputs.
-inline void AddKeyPart(std::string& k, const char* s) { (k += '\x1f') += s; }
-inline void AddKeyPart(std::string& k, int32_t n) { (k += '\x1f') += std::to_string(n); }
-template <class... Parts>
-std::string MemoKey(const char* reader, const Parts&... parts) {
-  std::string k = reader;
-  (AddKeyPart(k, parts), ...);
-  return k;
-}
-
 // The answer kept under the key, or the read made now and judged by
 // judge(rc, status after the read). Out is copyable; read(out) runs the
 // reader on the caller's outputs.
 template <class Out, class Read, class Judge>
-int32_t Remembered(const std::string& key, Out* out, Read read, Judge judge) {
+int32_t Remembered(const MemoKey& key, Out* out, Read read, Judge judge) {
   if (!db::HasDb()) return read(out);
   MasterDataMemory& m = Memory();
   if (!m.on) return read(out);
@@ -108,9 +150,7 @@ int32_t MemoReadNek142Psm(const char* psm, PsmSatz* rec);
 int32_t MemoReadO1002AbtLst(const char* abt, char* code);
 
 // Rows of an array loaded before under the key; true with *rows set.
-bool MemoRows(std::map<std::string, std::vector<Bs1Satz>>& m, const std::string& key,
-              const std::vector<Bs1Satz>** rows);
-bool MemoRows(std::map<std::string, std::vector<PseSatz>>& m, const std::string& key,
-              const std::vector<PseSatz>** rows);
+bool MemoRows(MemoMap<std::vector<Bs1Satz>>& m, const MemoKey& key, const std::vector<Bs1Satz>** rows);
+bool MemoRows(MemoMap<std::vector<PseSatz>>& m, const MemoKey& key, const std::vector<PseSatz>** rows);
 
 }  // namespace qel

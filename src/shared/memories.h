@@ -6,9 +6,12 @@
 //   memory                   held                                    forgets on
 //   master data              models, rules, codes, calendar, circles request, schema
 //   person                   the person's rows a run never writes    request, schema, person start/end
+//                            (read for a range of persons at once)   (the range reads: request, schema)
 //   day                      day assignments and records of a person request, schema, person start, work dropped
 //   row days                 days that hold rows the day deletes     request, schema, work dropped, log-in
 //   carry-forward rows       one walk's carry-forward rows           (each walk loads afresh)
+//   day balance row          the day's writes to its balance row     written: request, schema, person start;
+//   postings                 a day's postings, a period's sums         dropped: work dropped, log-in
 //
 // Request start: the request loop; person start and end: the person loop;
 // schema switch and log-in: the session unit; work dropped: the layer's

@@ -26,12 +26,19 @@ int32_t MidnightKey(const MemoRow& r) {
 }
 
 // The day's rows, or null when the statement answers.
-const std::vector<MemoRow>* Rows(MonthRows PersonMemory::*table, const char* pnr, int32_t date, const char* text,
+// A table's load statement for the person, and for the persons from the
+// person on (see EnsureMonth).
+struct Load {
+  const char* text;
+  const char* range;
+};
+
+const std::vector<MemoRow>* Rows(MonthRows PersonMemory::*table, const char* pnr, int32_t date, const Load& load,
                                  const std::vector<Kind>& kinds, int32_t (*key)(const MemoRow&), bool* served) {
   static const std::vector<MemoRow> none;
   *served = false;
   PersonMemory* m = pm::For(pnr);
-  if (!m || !pm::EnsureMonth(m->*table, pnr, date, text, kinds, key)) return nullptr;
+  if (!m || !pm::EnsureMonth(m->*table, pnr, date, load.text, kinds, key, load.range)) return nullptr;
   *served = true;
   const std::vector<MemoRow>* rows = pm::DayOf(m->*table, date);
   return rows ? rows : &none;
@@ -64,9 +71,12 @@ void Release(MemoCursor& c) {
 
 // --- Transfer rules: KtkVon, KtkZtr, then the rule's columns.
 
-const char* const kKtkLoad =
+const Load kKtkLoad = {
     "select KtkVon, KtkZtr, KtkStd, KtkPrz, KtkZkt, KtkKsv, KtkKtv, KtkKrv, KtkZkn, KtkKsn, KtkKtn, KtkKrn, KtkSta, "
-    "KtkLfn from Nek321Ktk where KtkPnr = :1 and KtkVon >= :2 and KtkVon < :3 order by KtkLfn";
+    "KtkLfn from Nek321Ktk where KtkPnr = :1 and KtkVon >= :2 and KtkVon < :3 order by KtkLfn",
+    "select KtkVon, KtkZtr, KtkStd, KtkPrz, KtkZkt, KtkKsv, KtkKtv, KtkKrv, KtkZkn, KtkKsn, KtkKtn, KtkKrn, KtkSta, "
+    "KtkLfn, KtkPnr from Nek321Ktk where KtkPnr >= :1 and KtkPnr <= :2 and KtkVon >= :3 and KtkVon < :4 "
+    "order by KtkPnr, KtkLfn limit 4097"};
 const std::vector<Kind> kKtkKinds = {Kind::Stamp, Kind::Int,  Kind::Int,  Kind::Int,  Kind::Text,
                                      Kind::Text,  Kind::Text, Kind::Text, Kind::Text, Kind::Text,
                                      Kind::Text,  Kind::Text, Kind::Int,  Kind::Int};
@@ -109,9 +119,12 @@ int32_t CloseRules(MemoCursor& c, int32_t (*close)()) {
 
 // --- Manual carry-forward rows: SvtDtm, SvtVt1..7, the seven flags, SvtNpk, SvtUnp.
 
-const char* const kSvtLoad =
+const Load kSvtLoad = {
     "select SvtDtm, SvtVt1, SvtVt2, SvtVt3, SvtVt4, SvtVt5, SvtVt6, SvtVt7, SvtUgl, SvtUma, SvtUvz, SvtUjz, SvtUs5, "
-    "SvtUs6, SvtUs7, SvtNpk, SvtUnp from Nek320Svt where SvtPnr = :1 and SvtDtm >= :2 and SvtDtm < :3";
+    "SvtUs6, SvtUs7, SvtNpk, SvtUnp from Nek320Svt where SvtPnr = :1 and SvtDtm >= :2 and SvtDtm < :3",
+    "select SvtDtm, SvtVt1, SvtVt2, SvtVt3, SvtVt4, SvtVt5, SvtVt6, SvtVt7, SvtUgl, SvtUma, SvtUvz, SvtUjz, SvtUs5, "
+    "SvtUs6, SvtUs7, SvtNpk, SvtUnp, SvtPnr from Nek320Svt where SvtPnr >= :1 and SvtPnr <= :2 and SvtDtm >= :3 "
+    "and SvtDtm < :4 order by SvtPnr limit 4097"};
 const std::vector<Kind> kSvtKinds = {Kind::Stamp, Kind::Int, Kind::Int, Kind::Int, Kind::Int, Kind::Int,
                                      Kind::Int,   Kind::Int, Kind::Int, Kind::Int, Kind::Int, Kind::Int,
                                      Kind::Int,   Kind::Int, Kind::Int, Kind::Int, Kind::Int};
@@ -140,10 +153,13 @@ db::Value OrZero(const db::Value& v) {
 
 // --- Personal working times: GazDtm, then the reader's newest columns.
 
-const char* const kGazLoad =
+const Load kGazLoad = {
     "select GazDtm, GazPnr, GazDtm, GazMav, GazMab, GazNov, GazNob, GazGlv, GazGlb, GazKev, GazKeb, GazSol, GazSo2, "
     "GazVhs, GazHts, GazHtv, GazHs2, GazNum, GazAzp, GazPsm, GazAtv, GazAtb from Nek322Gaz "
-    "where GazPnr = :1 and GazDtm >= :2 and GazDtm < :3";
+    "where GazPnr = :1 and GazDtm >= :2 and GazDtm < :3",
+    "select GazDtm, GazPnr, GazDtm, GazMav, GazMab, GazNov, GazNob, GazGlv, GazGlb, GazKev, GazKeb, GazSol, GazSo2, "
+    "GazVhs, GazHts, GazHtv, GazHs2, GazNum, GazAzp, GazPsm, GazAtv, GazAtb, GazPnr from Nek322Gaz "
+    "where GazPnr >= :1 and GazPnr <= :2 and GazDtm >= :3 and GazDtm < :4 order by GazPnr limit 4097"};
 const std::vector<Kind> kGazKinds = {Kind::Stamp, Kind::Text, Kind::Date, Kind::Int, Kind::Int, Kind::Int,
                                      Kind::Int,   Kind::Int,  Kind::Int,  Kind::Int, Kind::Int, Kind::Int,
                                      Kind::Int,   Kind::Int,  Kind::Int,  Kind::Int, Kind::Int, Kind::Text,
@@ -159,9 +175,12 @@ std::vector<db::Dest> GazDests(GazSatz& r) {
 
 // --- Break corrections: GpsDtm, then the reader's columns, by segment.
 
-const char* const kGpsLoad =
+const Load kGpsLoad = {
     "select GpsDtm, GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin, GpsMax, GpsInt, GpsPse from Nek323Gps "
-    "where GpsPnr = :1 and GpsDtm >= :2 and GpsDtm < :3 order by GpsLfd nulls last";
+    "where GpsPnr = :1 and GpsDtm >= :2 and GpsDtm < :3 order by GpsLfd nulls last",
+    "select GpsDtm, GpsPnr, GpsDtm, GpsLfd, GpsVon, GpsBis, GpsMin, GpsMax, GpsInt, GpsPse, GpsPnr from Nek323Gps "
+    "where GpsPnr >= :1 and GpsPnr <= :2 and GpsDtm >= :3 and GpsDtm < :4 order by GpsPnr, GpsLfd nulls last "
+    "limit 4097"};
 const std::vector<Kind> kGpsKinds = {Kind::Stamp, Kind::Text, Kind::Date, Kind::Int, Kind::Int,
                                      Kind::Int,   Kind::Int,  Kind::Int,  Kind::Int, Kind::Int};
 constexpr std::size_t kGpsLfd = 3;
@@ -183,7 +202,9 @@ bool SegmentTwice(const std::vector<MemoRow>& rows) {
 
 // --- Standby assignments: only the days that have one.
 
-const char* const kBrzLoad = "select BrzDtm from Nek324Brz where BrzPnr = :1 and BrzDtm >= :2 and BrzDtm < :3";
+const Load kBrzLoad = {"select BrzDtm from Nek324Brz where BrzPnr = :1 and BrzDtm >= :2 and BrzDtm < :3",
+                       "select BrzDtm, BrzPnr from Nek324Brz where BrzPnr >= :1 and BrzPnr <= :2 and BrzDtm >= :3 "
+                       "and BrzDtm < :4 order by BrzPnr limit 4097"};
 const std::vector<Kind> kBrzKinds = {Kind::Stamp};
 
 }  // namespace

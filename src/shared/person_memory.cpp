@@ -8,6 +8,7 @@
 #include "db/session.h"
 #include "db/status.h"
 #include "shared/memories.h"
+#include "shared/run_state.h"
 #include "sql/balance/period_cursors_sql.h"
 #include "sql/balance/year_model_sql.h"
 #include "sql/dayeval/persons.h"
@@ -44,15 +45,27 @@ std::vector<db::Dest> BsvDests(BsvSatz& r) {
           db::To(r.Mma), db::To(r.Jam),     db::To(r.Prz),     db::To(r.Hwd), db::To(r.Dwt)};
 }
 
+const char* const kBsvLoad =
+    "select BsvPnr, BsvGvo, BsvGbi, BsvAkr, BsvKal, BsvSal, BsvUrl, BsvLfz, BsvSfr, BsvTgs, BsvWch, BsvMon, "
+    "BsvJhr, BsvAgm, BsvAbr, BsvBgr, BsvLug, BsvJaz, BsvJur, BsvAgv, BsvMma, BsvJam, BsvPrz, BsvHwd, BsvDwt "
+    "from Nek310Bsv where BsvPnr = :1";
+const char* const kBsvRange =
+    "select BsvPnr, BsvGvo, BsvGbi, BsvAkr, BsvKal, BsvSal, BsvUrl, BsvLfz, BsvSfr, BsvTgs, BsvWch, BsvMon, "
+    "BsvJhr, BsvAgm, BsvAbr, BsvBgr, BsvLug, BsvJaz, BsvJur, BsvAgv, BsvMma, BsvJam, BsvPrz, BsvHwd, BsvDwt, BsvPnr "
+    "from Nek310Bsv where BsvPnr >= :1 and BsvPnr <= :2 order by BsvPnr limit 4097";
+
 bool EnsureBsv(PersonMemory& m, const char* pnr) {
   if (m.bsvPlain) return false;
   if (m.bsvLoaded) return true;
-  db::Sql q(
-      "select BsvPnr, BsvGvo, BsvGbi, BsvAkr, BsvKal, BsvSal, BsvUrl, BsvLfz, BsvSfr, BsvTgs, BsvWch, BsvMon, "
-      "BsvJhr, BsvAgm, BsvAbr, BsvBgr, BsvLug, BsvJaz, BsvJur, BsvAgv, BsvMma, BsvJam, BsvPrz, BsvHwd, BsvDwt "
-      "from Nek310Bsv where BsvPnr = :1");
-  q.in(pnr);
   BsvSatz shape;
+  std::vector<Kind> kinds;
+  for (const db::Dest& d : BsvDests(shape)) kinds.push_back(d.kind);
+  if (person_memory::FromRange(kBsvLoad, kBsvRange, pnr, 0, 0, kinds, &m.bsv)) {
+    m.bsvLoaded = true;
+    return true;
+  }
+  db::Sql q(kBsvLoad);
+  q.in(pnr);
   for (const db::Dest& d : BsvDests(shape)) q.out(d);
   db::Cursor c;
   ++m.loads;
@@ -192,8 +205,66 @@ void Declare(db::Sql& q, const std::vector<db::Kind>& kinds) {
   for (Kind k : kinds) q.out(db::Dest{k, Ind::With, nullptr, 0, false});
 }
 
+bool FromRange(const char* text, const char* rangeText, const char* pnr, int32_t first, int32_t after,
+               const std::vector<db::Kind>& kinds, std::vector<MemoRow>* rows) {
+  if (!rangeText) return false;
+  const std::string last = Run().szPnrBis.c_str();
+  RangeRows& g = g_memory.ranges[text];
+  const std::string& schema = db::Db().schema();
+  auto holds = [&] {
+    return g.schema == schema && g.first == first && g.after == after && g.from <= pnr &&
+           (g.toHeld ? pnr <= g.to : pnr < g.to) && !g.taken.count(pnr);
+  };
+  if (g.plain && g.schema == schema) return false;
+  if (!holds()) {
+    // A person alone, or the request's last one, reads its own rows.
+    if (last <= pnr) return false;
+    g = RangeRows{};
+    g.schema = schema;
+    g.from = pnr;
+    g.first = first;
+    g.after = after;
+    db::Sql q(rangeText);
+    q.in(pnr).in(last);
+    if (after != 0) q.inDate(first).inDate(after);
+    Declare(q, kinds);
+    q.out(db::Dest{Kind::Text, Ind::With, nullptr, 0, false});
+    db::Cursor c;
+    ++g_memory.loads;
+    if (q.open(c) != db::kOk) {
+      g.plain = true;
+      return false;
+    }
+    MemoRow row;
+    std::size_t n = 0;
+    std::string at;
+    while (c.fetchValues(&row) == db::kOk) {
+      ++n;
+      at = row.back().s;
+      row.pop_back();
+      g.rows[at].push_back(std::move(row));
+    }
+    g.to = last;
+    if (n > kRangeRows) {
+      // The last person's rows may go on beyond the read.
+      g.rows.erase(at);
+      g.to = at;
+      g.toHeld = false;
+    }
+    if (!holds()) return false;
+  }
+  auto it = g.rows.find(pnr);
+  rows->clear();
+  if (it != g.rows.end()) {
+    *rows = std::move(it->second);
+    g.rows.erase(it);
+  }
+  g.taken.insert(pnr);
+  return true;
+}
+
 bool EnsureMonth(MonthRows& t, const char* pnr, int32_t date, const char* text, const std::vector<db::Kind>& kinds,
-                 int32_t (*key)(const MemoRow&)) {
+                 int32_t (*key)(const MemoRow&), const char* rangeText) {
   if (t.plain || !IsValidDate(date)) return false;
   const int32_t month = date / 100;
   if (t.months.count(month)) return true;
@@ -205,19 +276,23 @@ bool EnsureMonth(MonthRows& t, const char* pnr, int32_t date, const char* text, 
   const int32_t b = t.months.count(next) ? month : next;
   const int32_t after = AddMonths(b * 100 + 1, 1);
   if (after == 0) return false;
-  db::Sql q(text);
-  q.in(pnr).inDate(a * 100 + 1).inDate(after);
-  Declare(q, kinds);
-  db::Cursor c;
-  ++g_memory.loads;
-  if (q.open(c) != db::kOk) {
-    t.plain = true;
-    return false;
+  std::vector<MemoRow> rows;
+  if (!FromRange(text, rangeText, pnr, a * 100 + 1, after, kinds, &rows)) {
+    db::Sql q(text);
+    q.in(pnr).inDate(a * 100 + 1).inDate(after);
+    Declare(q, kinds);
+    db::Cursor c;
+    ++g_memory.loads;
+    if (q.open(c) != db::kOk) {
+      t.plain = true;
+      return false;
+    }
+    MemoRow row;
+    while (c.fetchValues(&row) == db::kOk) rows.push_back(row);
   }
-  MemoRow row;
-  while (c.fetchValues(&row) == db::kOk) {
+  for (MemoRow& row : rows) {
     const int32_t d = key(row);
-    if (d != 0) t.days[d].push_back(row);
+    if (d != 0) t.days[d].push_back(std::move(row));
   }
   for (int32_t m = a; m <= b; m = AddMonths(m * 100 + 1, 1) / 100) t.months.insert(m);
   return true;
@@ -364,10 +439,17 @@ const std::vector<MemoRow>* PersonRow(const char* pnr) {
   if (!m->personLoaded) {
     Fixed<8> num;
     Fixed<50> name;
+    static const char* const kLoad = "select PnrNum, PnrNam from Nek300Pnr where PnrNum = :1";
+    if (person_memory::FromRange(kLoad,
+                                 "select PnrNum, PnrNam, PnrNum from Nek300Pnr where PnrNum >= :1 and PnrNum <= :2 "
+                                 "order by PnrNum limit 4097",
+                                 pnr, 0, 0, {Kind::Text, Kind::Text}, &m->person)) {
+      m->personLoaded = true;
+      return &m->person;
+    }
     db::Cursor c;
     ++m->loads;
-    if (db::Sql("select PnrNum, PnrNam from Nek300Pnr where PnrNum = :1").in(pnr).out(num).out(name).open(c) !=
-        db::kOk) {
+    if (db::Sql(kLoad).in(pnr).out(num).out(name).open(c) != db::kOk) {
       m->personPlain = true;
       return nullptr;
     }
@@ -484,6 +566,7 @@ void Forget(MemoryEvent e) {
     case MemoryEvent::PersonEnd: ForgetPerson(); break;
     case MemoryEvent::SchemaSwitch:
       ForgetRows(g_memory);
+      g_memory.ranges.clear();
       g_memory.standbyStatementOk = false;
       break;
     default: ClearPersonMemory(); break;

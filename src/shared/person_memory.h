@@ -41,6 +41,17 @@ struct MemoCursor {
   std::size_t pos = 0;
 };
 
+// The rows of a range of persons read with one statement, for the persons
+// after the first one asked for: the person cursor walks them in order.
+struct RangeRows {
+  bool plain = false;            // the range read failed: the persons' statements answer
+  std::string schema, from, to;  // persons held: from to to (to itself when toHeld)
+  bool toHeld = true;
+  int32_t first = 0, after = 0;                      // the read's dates (none: 0)
+  std::map<std::string, std::vector<MemoRow>> rows;  // by person, in the statement's order
+  std::set<std::string> taken;                       // persons served (their rows went to the person's memory)
+};
+
 struct PersonMemory {
   bool on = true;
   std::string pnr;     // the person served; none: every read is a statement
@@ -54,6 +65,9 @@ struct PersonMemory {
   bool standbyStatementOk = false;
   // Outlive a change of person or schema, as the routines' cursors do.
   MemoCursor ktkCursor, ktk2Cursor, gpsCursor, standbyCursor, bsvCursor, pnrCursor;
+  // Range reads of the tables, by the person's own load statement; they
+  // outlive a change of person, not of request or schema.
+  std::map<const char*, RangeRows> ranges;
   int64_t hits = 0;   // reads answered from memory
   int64_t loads = 0;  // load statements run
 };
@@ -104,9 +118,18 @@ void Declare(db::Sql& q, const std::vector<db::Kind>& kinds);
 // Loads the months around the date's month not loaded yet: the statement
 // takes the person and [first day, day after); key() gives a row's day, or
 // 0 for a row the per-day statements never match. False when the table
-// answers by statement.
+// answers by statement. rangeText, where given, reads the same rows for the
+// persons from the person on to the request's last (binds: the person, the
+// last person, the dates; the person's number as an extra last column,
+// ordered by it and then as text orders; at most kRangeRows rows and one).
 bool EnsureMonth(MonthRows& t, const char* pnr, int32_t date, const char* text, const std::vector<db::Kind>& kinds,
-                 int32_t (*key)(const MemoRow&));
+                 int32_t (*key)(const MemoRow&), const char* rangeText = nullptr);
+// Rows a range read holds at most; its statements read one more.
+inline constexpr std::size_t kRangeRows = 4096;
+// The person's rows as text would read them, from a range read where one
+// serves (true), or false when text must run.
+bool FromRange(const char* text, const char* rangeText, const char* pnr, int32_t first, int32_t after,
+               const std::vector<db::Kind>& kinds, std::vector<MemoRow>* rows);
 // The day's rows (null when there are none).
 const std::vector<MemoRow>* DayOf(const MonthRows& t, int32_t date);
 

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "common/civil_date.h"
+#include "db/session.h"
 #include "db/status.h"
 #include "shared/luall_sql.h"
 #include "shared/memories.h"
 #include "shared/run_state.h"
 #include "sql/balance/balance_cleanup_sql.h"
+#include "sql/balance/period_postings_sql.h"
+#include "sql/balance/period_sums_sql.h"
 #include "sql/dayeval/bookings.h"
 #include "sql/dayeval/day_balance.h"
 #include "sql/dayeval/day_postings.h"
@@ -194,12 +197,57 @@ int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr) {
   return SQLUpdateNek320Qel0(pnr, day, ztr);
 }
 
+int32_t MemoReadNek320QelSaldo(const char* pnr, int32_t date, int32_t ztr, int32_t saldo[7]) {
+  if (ztr == 1 && IsValidDate(date) && KnownEmpty(RowKind::Qel1, pnr, date, date)) {
+    db::Db().SetLast(db::kNoData, "no data found");
+    return db::kNoData;
+  }
+  return SQLReadNek320QelSaldo(pnr, date, ztr, saldo);
+}
+
+namespace {
+// The kind of a balance row's period type, false for one memory does not hold.
+bool QelKind(int32_t ztr, RowKind* kind) {
+  if (ztr < 1 || ztr > 3) return false;
+  *kind = ztr == 1 ? RowKind::Qel1 : ztr == 2 ? RowKind::Qel2 : RowKind::Qel3;
+  return true;
+}
+
+bool NoQelRow(const char* pnr, int32_t ztr, int32_t day) {
+  RowKind kind;
+  if (!QelKind(ztr, &kind) || !IsValidDate(day) || !KnownEmpty(kind, pnr, day, day)) return false;
+  db::Db().SetLast(db::kNoData, "no data found");  // as the update that changed nothing
+  return true;
+}
+}  // namespace
+
 void NoteQelWrite(const char* pnr, int32_t ztr, int32_t day) {
-  if (ztr == 1) NoteRowWrite(RowKind::Qel1, pnr, day);
+  RowKind kind;
+  if (QelKind(ztr, &kind)) NoteRowWrite(kind, pnr, day);
+}
+
+int32_t MemoNek320QelUpd(const QelSatz* qel) {
+  if (NoQelRow(qel->QelPnr.c_str(), qel->QelZtr, qel->QelDtm)) return db::kNoData;
+  return SQLNek320QelUpd(qel);
+}
+
+int32_t MemoUpdateNek320QelVortrag(const char* pnr, int32_t date, int32_t ztr, const int32_t vt[7]) {
+  // The row of the day after.
+  if (IsValidDate(date) && NoQelRow(pnr, ztr, AddDays(date, 1))) return db::kNoData;
+  return SQLUpdateNek320QelVortrag(pnr, date, ztr, vt);
 }
 
 void NoteZkbWrite(const char* pnr, int32_t ztr, int32_t day) {
-  if (ztr == 1) NoteRowWrite(RowKind::Zkb1, pnr, day);
+  if (ztr >= 1 && ztr <= 3) NoteRowWrite(ztr == 1 ? RowKind::Zkb1 : ztr == 2 ? RowKind::Zkb2 : RowKind::Zkb3, pnr, day);
+}
+
+int32_t MemoDeleteNek331ZkbRange(const char* pnr, int32_t von, int32_t bis, int32_t ztr) {
+  if ((ztr == 2 || ztr == 3) && IsValidDate(von) && IsValidDate(bis) && von <= bis &&
+      KnownEmpty(ztr == 2 ? RowKind::Zkb2 : RowKind::Zkb3, pnr, von, bis)) {
+    db::Db().SetLast(db::kNoData, "no data found");  // as the delete that found nothing
+    return db::kNoData;
+  }
+  return SQLDeleteNek331ZkbRange(pnr, von, bis, ztr);
 }
 
 int32_t MemoDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const std::vector<std::string>& kept) {

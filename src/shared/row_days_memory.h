@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sql/dayeval/booking_pairs.h"
+#include "sql/dayeval/day_balance.h"
 #include "sql/dayeval/row_days.h"
 
 namespace qel {
@@ -51,10 +52,21 @@ int32_t MemoDeleteNek328Bup2(const char* pnr, int32_t day, int32_t nVorTag, cons
 // The reset of the day's balance row: 1403 without a statement where memory
 // knows the row is not there yet.
 int32_t MemoUpdateNek320Qel0(const char* pnr, int32_t day, int32_t ztr);
-// Notes a balance row written by the period sums (only period type 1 counts).
+// The balances of a day's balance row, as SQLReadNek320QelSaldo: 1403
+// without a statement where memory knows the day has no row of period type 1.
+int32_t MemoReadNek320QelSaldo(const char* pnr, int32_t date, int32_t ztr, int32_t saldo[7]);
+// Notes a balance row written by the period sums (period types 1 to 3 count).
 void NoteQelWrite(const char* pnr, int32_t ztr, int32_t day);
-// Called before each write of a posting (only period type 1 counts).
+// The update of a period sum's row, as SQLNek320QelUpd, and of the next
+// row's carry-forward, as SQLUpdateNek320QelVortrag: 1403 without a
+// statement where memory knows the row is not there.
+int32_t MemoNek320QelUpd(const QelSatz* qel);
+int32_t MemoUpdateNek320QelVortrag(const char* pnr, int32_t date, int32_t ztr, const int32_t vt[7]);
+// Called before each write of a posting (period types 1 to 3 count).
 void NoteZkbWrite(const char* pnr, int32_t ztr, int32_t day);
+// The delete of a period's postings, as SQLDeleteNek331ZkbRange: 1403
+// without a statement where memory knows there are none (period types 2, 3).
+int32_t MemoDeleteNek331ZkbRange(const char* pnr, int32_t von, int32_t bis, int32_t ztr);
 // The delete of the day's postings of a period type, and of its postings of 0.
 int32_t MemoDeleteNek331ZkbAll(const char* pnr, int32_t date, int32_t ztr);
 int32_t MemoDeleteNek331ZkbNull(const char* pnr, int32_t date, int32_t ztr, const std::vector<std::string>& kept);

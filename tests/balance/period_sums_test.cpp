@@ -6,6 +6,7 @@
 #include "dayeval/accounting_period.h"
 #include "db/session.h"
 #include "shared/master_data_memory.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 #include "support/balance_rows.h"
 #include "support/process_state.h"
@@ -91,7 +92,7 @@ TEST_F(PeriodSumsTest, CircleKindsAndTheCarryIntoTheNextPeriod) {
     for (const char* t : {"Nek320Qel", "Nek331Zkb", "Nek329Ztg", "Nek310Bsv", "O1001AbrKreis", "Nek330Abr"})
       Sql(std::string("delete from ") + t);
     ResetPeriodCache();
-    ClearMasterDataMemory();  // each case stands for a request of its own
+    RaiseMemoryEvent(MemoryEvent::RequestStart);  // each case stands for a request of its own
     Circle("A", c.azr, c.tag);
     Sql("insert into Nek330Abr (AbrAkr, AbrNum, AbrVon, AbrBis) values ('A', 1, ?1, ?2), ('A', 2, ?3, ?4)",
         {Stamp(20240226), Stamp(20240325), Stamp(20240326), Stamp(20240425)});
@@ -268,6 +269,7 @@ TEST_F(PeriodSumsTest, EmploymentEnd) {
   Assignments(20240322, 20240401);
   Day(20240331, 200, 1);
   Day(20240401, 201, 0);
+  RaiseMemoryEvent(MemoryEvent::RequestStart);  // a request of its own
   Close(20240301, 20240331);
   EXPECT_EQ(PeriodRows(), "2024-03-01: - 16\n2024-04-01: 0 -\n");
   EXPECT_EQ(Vt(20240401, 1), "0 0 0 0 0 0 0");

@@ -5,6 +5,7 @@
 #include "balance/balance_state.h"
 #include "db/session.h"
 #include "shared/master_data_memory.h"
+#include "shared/memories.h"
 #include "shared/run_state.h"
 #include "sql/balance/period_postings_sql.h"
 #include "support/balance_rows.h"
@@ -101,7 +102,7 @@ TEST_F(WeekSumsTest, WeeksAndTheirParts) {
     Sql("delete from Nek329Ztg");
     Sql("delete from Nek310Bsv");
     Sql("delete from O1001AbrKreis");
-    ClearMasterDataMemory();  // each case stands for a request of its own
+    RaiseMemoryEvent(MemoryEvent::RequestStart);  // each case stands for a request of its own
     Circle("A", c.azr, c.tag);
     Employment(20240101, 0, "A");
     Assignments(c.von, c.bis + 1);

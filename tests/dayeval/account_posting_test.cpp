@@ -466,15 +466,15 @@ TEST_F(AccountPostingTest, ATypicalDayCostsOnlyItsWrites) {
   ZaZuAddKonto(&Day().vZaZuKonten, Posting("UST", 101, 30, 1020, 100, 1));
   EXPECT_EQ(db::Db().stats().Statements(), 0u);
   AddEditZkb2("P1", kTag, Day().vZaZuKonten);
-  // 7 day rows (ANW IST GLZ GLZ2 SNR Z2 UST), 1 supplement row, 1 normal-time
-  // row, 3 balance slots (GLZ GLZ2 UST) and the one replacement (cost
-  // assignment, insert); the replacement rules are read once for the schema.
+  Commit();
+  // 7 day rows (ANW IST GLZ GLZ2 SNR Z2 UST) in one insert, 1 supplement row,
+  // 1 normal-time row, 3 balance slots (GLZ GLZ2 UST) and the one replacement
+  // (cost assignment, insert); the replacement rules are read once for the schema.
   const db::Stats& st = db::Db().stats();
-  EXPECT_EQ(st.insert, 7u + 1u + 1u + 1u);
+  EXPECT_EQ(st.insert, 1u + 1u + 1u + 1u);
   EXPECT_EQ(st.update, 3u);
   EXPECT_EQ(st.select, 1u + 1u);
-  EXPECT_EQ(st.Statements(), 15u);
-  Commit();
+  EXPECT_EQ(st.Statements(), 9u);
   EXPECT_EQ(Zkb("ZkbZkt, ZkbKst, ZkbStd"), (Strings{"ANW|K1|480", "GLZ|K1|30", "GLZ2|K1|30", "IST|K1|480", "SNR|K1|450",
                                                     "UST|K1|30", "Z2|K1|15", "Z2|KZ|60"}));
 }

@@ -15,6 +15,7 @@
 #include "common/civil_date.h"
 #include "db/session.h"
 #include "shared/person_day_rows.h"
+#include "shared/run_state.h"
 #include "sql/balance/balance_cleanup_sql.h"
 #include "sql/balance/period_cursors_sql.h"
 #include "sql/balance/year_model_sql.h"
@@ -234,6 +235,30 @@ TEST_F(PersonMemoryTest, ThePersonsRow) {
     EXPECT_EQ(persons(true, pnr, "P3"), persons(false, pnr, "P3"));
     EXPECT_EQ(Statements(), before + 2);
   }
+}
+
+// The persons of a request's range read each table once, from the first
+// person on; each person is answered as its own statement answers, and a
+// person evaluated again in the request reads afresh.
+TEST_F(PersonMemoryTest, ARangeOfPersonsReadsEachTableOnce) {
+  for (const char* p : {"P1", "P2", "P3"})
+    tdb->Exec("MANDANT1", "insert into Nek310Bsv (BsvPnr, BsvGvo, BsvAkr, BsvHwd) values (?1, ?2, ?3, 1)",
+              {p, Stamp(20240101), std::string("K") + p});
+  qel::Run().szPnrBis = "P3";
+  auto read = [&](const char* pnr) {
+    const uint64_t before = Statements();
+    BsvSatz memo, plain;
+    const int32_t rc = MemoReadNek310Bsv(pnr, 20240301, &memo);
+    const uint64_t made = Statements() - before;
+    const int32_t plainRc = SQLReadNek310Bsv(pnr, 20240301, &plain);
+    EXPECT_EQ(N(rc) + " " + Text(memo), N(plainRc) + " " + Text(plain)) << pnr;
+    return made;
+  };
+  for (auto [pnr, statements] : {std::pair{"P1", 1u}, std::pair{"P2", 0u}, std::pair{"P3", 0u}, std::pair{"P2", 1u}}) {
+    BeginPerson(pnr);
+    EXPECT_EQ(read(pnr), statements) << pnr;
+  }
+  qel::Run().szPnrBis = "";
 }
 
 TEST_F(PersonMemoryTest, WhoseRowsAreServed) {

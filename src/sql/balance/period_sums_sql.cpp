@@ -40,9 +40,10 @@ std::vector<int32_t*> SettingRefs(QelSatz& q) {
 db::Cursor curQel;
 int curQelLevel = 1;
 
-std::vector<db::Dest> QelDests(QelSatz& r, int32_t& date, int32_t& wtg, int32_t& tag, int32_t& dtm, int level) {
-  std::vector<db::Dest> d = {db::ToDate(date), db::To(wtg),      db::To(tag),
-                             db::To(r.QelPnr), db::To(r.QelZtr), db::ToDate(dtm)};
+// Filled anew for each row: the list is too long for the allocator's quick sizes.
+const std::vector<db::Dest>& QelDests(QelSatz& r, int32_t& date, int32_t& wtg, int32_t& tag, int32_t& dtm, int level) {
+  static std::vector<db::Dest> d;
+  d.assign({db::ToDate(date), db::To(wtg), db::To(tag), db::To(r.QelPnr), db::To(r.QelZtr), db::ToDate(dtm)});
   for (int32_t* v : ValueRefs(r)) d.push_back(db::To(*v));
   d.push_back(db::To(r.QelZkt));
   for (int32_t* v : SettingRefs(r)) d.push_back(db::To(*v));

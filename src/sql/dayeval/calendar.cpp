@@ -140,7 +140,7 @@ int32_t SQLCloseNek133Bak() {
   return 1;
 }
 
-db::Cursor KeepNek133Bak() { return curDtm; }
-void PutBackNek133Bak(const db::Cursor& kept) { curDtm = kept; }
+void KeepNek133Bak(db::Cursor* kept) { kept->CopyFrom(curDtm); }
+void PutBackNek133Bak(const db::Cursor& kept) { curDtm.CopyFrom(kept); }
 
 }  // namespace qel

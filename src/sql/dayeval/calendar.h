@@ -27,7 +27,7 @@ int32_t SQLFetchNek133Bak(int32_t* day);             // fetch: 0, 1403, -9999
 int32_t SQLCloseNek133Bak();                         // truth
 // The day cursor as it stands, and put back: a day evaluated again finds the
 // cursor its first evaluation found.
-db::Cursor KeepNek133Bak();
+void KeepNek133Bak(db::Cursor* kept);
 void PutBackNek133Bak(const db::Cursor& kept);
 
 }  // namespace qel

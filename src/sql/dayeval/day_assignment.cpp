@@ -85,11 +85,12 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
   static constexpr const char* kNulls =
       "case when ZtgAzt is null or ZtgBsd is null or ZtgVra is null or length(ZtgAzt) > 5 or "
       "length(ZtgBsd) > 13 or length(ZtgVra) > 13 then 0 else 1 end, "
-      "case when ZtgBsd is null then 1 else 0 end, ZtgBsd";
+      "case when ZtgBsd is null then 1 else 0 end, ZtgBsd, "
+      "case when to_char(ZtgVon, 'hh24miss') = '000000' then 1 else 0 end";
   int32_t rc = db::WithFallback("Nek329Ztg.read", 1, [&](int l) {
     *level = l;
     ZtgSatz r;
-    int32_t n = 0, nullBsd = 0;
+    int32_t n = 0, nullBsd = 0, midnight = 0;
     std::string bsd;
     if (l >= 1)
       return Sql(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
@@ -120,6 +121,7 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
           .out(n)
           .out(nullBsd)
           .out(db::ToText(bsd))
+          .out(midnight)
           .open(c);
     return Sql(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
                            "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgSta, ") +
@@ -144,28 +146,30 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
         .out(n)
         .out(nullBsd)
         .out(db::ToText(bsd))
+        .out(midnight)
         .open(c);
   });
   if (rc != db::kOk) return rc;
   for (;;) {
     ZtgRangeRow row;
     ZtgSatz& r = row.rec;
-    int32_t n = 0, nullBsd = 0;
+    int32_t n = 0, nullBsd = 0, midnight = 0;
     int32_t f = *level >= 1
                     ? c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr),     db::To(r.ZtgAbt),
                                db::To(r.ZtgKst), db::To(r.ZtgKtr),     db::To(r.ZtgKrt),     db::To(r.ZtgAgr),
                                db::To(r.ZtgTag), db::To(r.ZtgBsd),     db::To(r.ZtgVra),     db::To(r.ZtgAzt),
                                db::To(r.ZtgTtp), db::To(r.ZtgSch),     db::ToDate(r.ZtgAtv), db::ToDate(r.ZtgAtb),
                                db::To(r.ZtgAtu), db::To(r.ZtgAte),     db::To(r.ZtgSta),     db::To(n),
-                               db::To(nullBsd),  db::ToText(row.bsd)})
+                               db::To(nullBsd),  db::ToText(row.bsd),  db::To(midnight)})
                     : c.fetch({db::To(r.ZtgPnr), db::ToDate(r.ZtgVon), db::To(r.ZtgAkr), db::To(r.ZtgAbt),
                                db::To(r.ZtgKst), db::To(r.ZtgKtr), db::To(r.ZtgKrt), db::To(r.ZtgAgr), db::To(r.ZtgTag),
                                db::To(r.ZtgBsd), db::To(r.ZtgVra), db::To(r.ZtgAzt), db::To(r.ZtgTtp), db::To(r.ZtgSch),
-                               db::To(r.ZtgSta), db::To(n), db::To(nullBsd), db::ToText(row.bsd)});
+                               db::To(r.ZtgSta), db::To(n), db::To(nullBsd), db::ToText(row.bsd), db::To(midnight)});
     if (f == db::kNoData) break;
     if (f != db::kOk) return f;
     row.exact = n == 1;
     row.bsdNull = nullBsd == 1;
+    row.midnight = midnight == 1;
     rows->push_back(row);
   }
   return db::kOk;

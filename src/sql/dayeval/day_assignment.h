@@ -50,6 +50,7 @@ struct ZtgRangeRow {
   bool exact = false;
   bool bsdNull = true;
   std::string bsd;
+  bool midnight = false;  // dated at midnight: a row of the day's other tables can name it
 };
 
 // Status family: every row dated from `from` to `to` (both included), read at

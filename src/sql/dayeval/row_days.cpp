@@ -20,14 +20,16 @@ int32_t SQLReadRowDays(const char* pnr, int32_t first, int32_t last, std::vector
                    "where Sv2Pnr = :7 and Sv2Dtm >= :8 and Sv2Dtm < :9 "
                    "union select 4, cast(to_char(BchVon, 'yyyymmdd') as integer), '', '' from Nek321Bch "
                    "where BchPnr = :10 and BchVon >= :11 and BchVon < :12 and BchFkt = 29 "
-                   "union select 5, cast(to_char(QelDtm, 'yyyymmdd') as integer), '', '' from Nek320Qel "
-                   "where QelPnr = :13 and QelZtr = 1 and QelDtm >= :14 and QelDtm < :15 "
+                   "union select case QelZtr when 1 then 5 when 2 then 8 else 9 end, "
+                   "cast(to_char(QelDtm, 'yyyymmdd') as integer), '', '' from Nek320Qel "
+                   "where QelPnr = :13 and QelZtr in (1, 2, 3) and QelDtm >= :14 and QelDtm < :15 "
                    "union select 6, cast(to_char(BupVon, 'yyyymmdd') as integer), "
                    "to_char(BupVon, 'yyyymmdd') || to_char(BupUhr, 'hh24mi'), "
                    "to_char(BupBis, 'yyyymmdd') || to_char(BupEnd, 'hh24mi') from Nek328Bup "
                    "where BupPnr = :16 and BupVon >= :17 and BupVon < :18 "
-                   "union select 7, cast(to_char(ZkbDtm, 'yyyymmdd') as integer), '', '' from Nek331Zkb "
-                   "where ZkbPnr = :19 and ZkbZtr = 1 and ZkbDtm >= :20 and ZkbDtm < :21")
+                   "union select case ZkbZtr when 1 then 7 when 2 then 10 else 11 end, "
+                   "cast(to_char(ZkbDtm, 'yyyymmdd') as integer), '', '' from Nek331Zkb "
+                   "where ZkbPnr = :19 and ZkbZtr in (1, 2, 3) and ZkbDtm >= :20 and ZkbDtm < :21")
                    .in(pnr)
                    .inDays(first, last)
                    .in(pnr)

@@ -2,7 +2,7 @@
 // The days on which a person has rows the day's deletes remove: postings of
 // supplements (Nek331Zka) and of supplement balances (Nek331Zkn), floating
 // carry-forward rows (Nek320Sv2), generated bookings (Nek321Bch, function 29)
-// day balance rows (Nek320Qel, period type 1) and postings of period type 1
+// balance rows (Nek320Qel) and postings (Nek331Zkb), of period types 1 to 3
 // (Nek331Zkb); and the pairs (Nek328Bup)
 // with their start and end as the window deletes compare them.
 #include <cstdint>
@@ -11,7 +11,19 @@
 
 namespace qel {
 
-enum class RowKind : int32_t { Zka = 1, Zkn = 2, Sv2 = 3, Bch29 = 4, Qel1 = 5, Bup = 6, Zkb1 = 7 };
+enum class RowKind : int32_t {
+  Zka = 1,
+  Zkn = 2,
+  Sv2 = 3,
+  Bch29 = 4,
+  Qel1 = 5,
+  Bup = 6,
+  Zkb1 = 7,
+  Qel2 = 8,
+  Qel3 = 9,
+  Zkb2 = 10,
+  Zkb3 = 11
+};
 
 struct RowDay {
   RowKind kind = RowKind::Zka;
