@@ -11,6 +11,26 @@ namespace {
 using db::Ind;
 using db::Sql;
 
+// The columns every level of the day assignment's readers reads first, and
+// the times of the higher level, in record order.
+Sql& OutZtg(Sql& q, ZtgSatz& r) {
+  return q.out(r.ZtgPnr)
+      .outDate(r.ZtgVon)
+      .out(r.ZtgAkr)
+      .out(r.ZtgAbt)
+      .out(r.ZtgKst)
+      .out(r.ZtgKtr)
+      .out(r.ZtgKrt)
+      .out(r.ZtgAgr)
+      .out(r.ZtgTag)
+      .out(r.ZtgBsd)
+      .out(r.ZtgVra)
+      .out(r.ZtgAzt)
+      .out(r.ZtgTtp)
+      .out(r.ZtgSch);
+}
+Sql& OutZtgTimes(Sql& q, ZtgSatz& r) { return q.outDate(r.ZtgAtv).outDate(r.ZtgAtb).out(r.ZtgAtu).out(r.ZtgAte); }
+
 }  // namespace
 
 int32_t SQLReadNek329Ztg(const char* pnr, int32_t day, ZtgSatz* rec) {
@@ -20,54 +40,19 @@ int32_t SQLReadNek329Ztg(const char* pnr, int32_t day, ZtgSatz* rec) {
   int32_t next = AddDays(day, 1);
   int32_t rc = db::WithFallback("Nek329Ztg.read", 1, [&](int level) {
     r = ZtgSatz{};
-    if (level >= 1)
-      return Sql("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, ZtgVra, "
-                 "ZtgAzt, ZtgTtp, ZtgSch, ZtgAtv, ZtgAtb, to_char(ZtgAtu, 'hh24mi'), to_char(ZtgAte, 'hh24mi'), "
-                 "ZtgSta from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-          .in(pnr)
-          .inDate(day)
-          .inDate(next)
-          .out(r.ZtgPnr)
-          .outDate(r.ZtgVon)
-          .out(r.ZtgAkr)
-          .out(r.ZtgAbt)
-          .out(r.ZtgKst)
-          .out(r.ZtgKtr)
-          .out(r.ZtgKrt)
-          .out(r.ZtgAgr)
-          .out(r.ZtgTag)
-          .out(r.ZtgBsd)
-          .out(r.ZtgVra)
-          .out(r.ZtgAzt)
-          .out(r.ZtgTtp)
-          .out(r.ZtgSch)
-          .outDate(r.ZtgAtv)
-          .outDate(r.ZtgAtb)
-          .out(r.ZtgAtu)
-          .out(r.ZtgAte)
-          .out(r.ZtgSta)
-          .one();
-    return Sql("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, ZtgVra, "
-               "ZtgAzt, ZtgTtp, ZtgSch, ZtgSta from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-        .in(pnr)
-        .inDate(day)
-        .inDate(next)
-        .out(r.ZtgPnr)
-        .outDate(r.ZtgVon)
-        .out(r.ZtgAkr)
-        .out(r.ZtgAbt)
-        .out(r.ZtgKst)
-        .out(r.ZtgKtr)
-        .out(r.ZtgKrt)
-        .out(r.ZtgAgr)
-        .out(r.ZtgTag)
-        .out(r.ZtgBsd)
-        .out(r.ZtgVra)
-        .out(r.ZtgAzt)
-        .out(r.ZtgTtp)
-        .out(r.ZtgSch)
-        .out(r.ZtgSta)
-        .one();
+    if (level >= 1) {
+      Sql q(
+          "select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, ZtgVra, "
+          "ZtgAzt, ZtgTtp, ZtgSch, ZtgAtv, ZtgAtb, to_char(ZtgAtu, 'hh24mi'), to_char(ZtgAte, 'hh24mi'), "
+          "ZtgSta from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3");
+      q.in(pnr).inDate(day).inDate(next);
+      return OutZtgTimes(OutZtg(q, r), r).out(r.ZtgSta).one();
+    }
+    Sql q(
+        "select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, ZtgVra, "
+        "ZtgAzt, ZtgTtp, ZtgSch, ZtgSta from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3");
+    q.in(pnr).inDate(day).inDate(next);
+    return OutZtg(q, r).out(r.ZtgSta).one();
   });
   if (rc != db::kOk && rc != db::kNullWithoutIndicator) return 0;
   r.ZtgKrt = "0";
@@ -92,62 +77,19 @@ int32_t SQLReadNek329ZtgRange(const char* pnr, int32_t from, int32_t to, std::ve
     ZtgSatz r;
     int32_t n = 0, nullBsd = 0, midnight = 0;
     std::string bsd;
-    if (l >= 1)
-      return Sql(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
-                             "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgAtv, ZtgAtb, to_char(ZtgAtu, 'hh24mi'), "
-                             "to_char(ZtgAte, 'hh24mi'), ZtgSta, ") +
-                 kNulls + " from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-          .in(pnr)
-          .inDays(from, to)
-          .out(r.ZtgPnr)
-          .outDate(r.ZtgVon)
-          .out(r.ZtgAkr)
-          .out(r.ZtgAbt)
-          .out(r.ZtgKst)
-          .out(r.ZtgKtr)
-          .out(r.ZtgKrt)
-          .out(r.ZtgAgr)
-          .out(r.ZtgTag)
-          .out(r.ZtgBsd)
-          .out(r.ZtgVra)
-          .out(r.ZtgAzt)
-          .out(r.ZtgTtp)
-          .out(r.ZtgSch)
-          .outDate(r.ZtgAtv)
-          .outDate(r.ZtgAtb)
-          .out(r.ZtgAtu)
-          .out(r.ZtgAte)
-          .out(r.ZtgSta)
-          .out(n)
-          .out(nullBsd)
-          .out(db::ToText(bsd))
-          .out(midnight)
-          .open(c);
-    return Sql(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
-                           "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgSta, ") +
-               kNulls + " from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3")
-        .in(pnr)
-        .inDays(from, to)
-        .out(r.ZtgPnr)
-        .outDate(r.ZtgVon)
-        .out(r.ZtgAkr)
-        .out(r.ZtgAbt)
-        .out(r.ZtgKst)
-        .out(r.ZtgKtr)
-        .out(r.ZtgKrt)
-        .out(r.ZtgAgr)
-        .out(r.ZtgTag)
-        .out(r.ZtgBsd)
-        .out(r.ZtgVra)
-        .out(r.ZtgAzt)
-        .out(r.ZtgTtp)
-        .out(r.ZtgSch)
-        .out(r.ZtgSta)
-        .out(n)
-        .out(nullBsd)
-        .out(db::ToText(bsd))
-        .out(midnight)
-        .open(c);
+    if (l >= 1) {
+      Sql q(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
+                        "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgAtv, ZtgAtb, to_char(ZtgAtu, 'hh24mi'), "
+                        "to_char(ZtgAte, 'hh24mi'), ZtgSta, ") +
+            kNulls + " from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3");
+      q.in(pnr).inDays(from, to);
+      return OutZtgTimes(OutZtg(q, r), r).out(r.ZtgSta).out(n).out(nullBsd).out(db::ToText(bsd)).out(midnight).open(c);
+    }
+    Sql q(std::string("select ZtgPnr, ZtgVon, ZtgAkr, ZtgAbt, ZtgKst, ZtgKtr, ZtgKrt, ZtgAgr, ZtgTag, ZtgBsd, "
+                      "ZtgVra, ZtgAzt, ZtgTtp, ZtgSch, ZtgSta, ") +
+          kNulls + " from Nek329Ztg where ZtgPnr = :1 and ZtgVon >= :2 and ZtgVon < :3");
+    q.in(pnr).inDays(from, to);
+    return OutZtg(q, r).out(r.ZtgSta).out(n).out(nullBsd).out(db::ToText(bsd)).out(midnight).open(c);
   });
   if (rc != db::kOk) return rc;
   for (;;) {

@@ -56,6 +56,34 @@ bool MakeFrame(int32_t von, const char* uhr, int32_t bis, int32_t endOffset, con
   return ParseTime(von, uhr, f.uhr) && ParseTime(f.bis, end, f.end);
 }
 
+// The columns every level of the day record's readers reads, in record order.
+Sql& OutTag(Sql& q, TagSatz& r) {
+  return q.out(r.TagPnr)
+      .outDate(r.TagTag)
+      .outDate(r.TagVon)
+      .out(r.TagUhr)
+      .outDate(r.TagBis)
+      .out(r.TagEnd)
+      .out(r.TagKzv)
+      .out(r.TagPzv)
+      .out(r.TagOne)
+      .out(r.TagKom)
+      .out(r.TagGeh)
+      .out(r.TagFhl)
+      .out(r.TagAze)
+      .out(r.TagAzt)
+      .out(r.TagGaz)
+      .out(r.TagGps)
+      .out(r.TagQel)
+      .out(r.TagTgs)
+      .out(r.TagHtv)
+      .out(r.TagHvs)
+      .out(r.TagHtn)
+      .out(r.TagHns)
+      .out(r.TagNpk)
+      .out(r.TagAmp);
+}
+
 }  // namespace
 
 int32_t SQLReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
@@ -63,73 +91,22 @@ int32_t SQLReadNek327Tag(const char* pnr, int32_t day, TagSatz* rec) {
   int32_t next = AddDays(day, 1);
   int32_t rc = db::WithFallback(kLevel, 1, [&](int level) {
     r = TagSatz{};
-    if (level >= 1)
-      return Sql("select TagPnr, TagTag, TagVon, to_char(TagUhr, 'hh24mi'), TagBis, to_char(TagEnd, 'hh24mi'), "
-                 "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
-                 "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp, TagVab, TagNae from Nek327Tag "
-                 "where TagPnr = :1 and TagTag >= :2 and TagTag < :3")
-          .in(pnr)
-          .inDate(day)
-          .inDate(next)
-          .out(r.TagPnr)
-          .outDate(r.TagTag)
-          .outDate(r.TagVon)
-          .out(r.TagUhr)
-          .outDate(r.TagBis)
-          .out(r.TagEnd)
-          .out(r.TagKzv)
-          .out(r.TagPzv)
-          .out(r.TagOne)
-          .out(r.TagKom)
-          .out(r.TagGeh)
-          .out(r.TagFhl)
-          .out(r.TagAze)
-          .out(r.TagAzt)
-          .out(r.TagGaz)
-          .out(r.TagGps)
-          .out(r.TagQel)
-          .out(r.TagTgs)
-          .out(r.TagHtv)
-          .out(r.TagHvs)
-          .out(r.TagHtn)
-          .out(r.TagHns)
-          .out(r.TagNpk)
-          .out(r.TagAmp)
-          .out(r.TagVab)
-          .out(r.TagNae)
-          .one();
-    return Sql("select TagPnr, TagTag, TagVon, to_char(TagUhr, 'hh24mi'), TagBis, to_char(TagEnd, 'hh24mi'), "
-               "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
-               "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp from Nek327Tag "
-               "where TagPnr = :1 and TagTag >= :2 and TagTag < :3")
-        .in(pnr)
-        .inDate(day)
-        .inDate(next)
-        .out(r.TagPnr)
-        .outDate(r.TagTag)
-        .outDate(r.TagVon)
-        .out(r.TagUhr)
-        .outDate(r.TagBis)
-        .out(r.TagEnd)
-        .out(r.TagKzv)
-        .out(r.TagPzv)
-        .out(r.TagOne)
-        .out(r.TagKom)
-        .out(r.TagGeh)
-        .out(r.TagFhl)
-        .out(r.TagAze)
-        .out(r.TagAzt)
-        .out(r.TagGaz)
-        .out(r.TagGps)
-        .out(r.TagQel)
-        .out(r.TagTgs)
-        .out(r.TagHtv)
-        .out(r.TagHvs)
-        .out(r.TagHtn)
-        .out(r.TagHns)
-        .out(r.TagNpk)
-        .out(r.TagAmp)
-        .one();
+    if (level >= 1) {
+      Sql q(
+          "select TagPnr, TagTag, TagVon, to_char(TagUhr, 'hh24mi'), TagBis, to_char(TagEnd, 'hh24mi'), "
+          "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
+          "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp, TagVab, TagNae from Nek327Tag "
+          "where TagPnr = :1 and TagTag >= :2 and TagTag < :3");
+      q.in(pnr).inDate(day).inDate(next);
+      return OutTag(q, r).out(r.TagVab).out(r.TagNae).one();
+    }
+    Sql q(
+        "select TagPnr, TagTag, TagVon, to_char(TagUhr, 'hh24mi'), TagBis, to_char(TagEnd, 'hh24mi'), "
+        "TagKzv, TagPzv, TagOne, TagKom, TagGeh, TagFhl, TagAze, TagAzt, TagGaz, TagGps, TagQel, TagTgs, "
+        "TagHtv, TagHvs, TagHtn, TagHns, TagNpk, TagAmp from Nek327Tag "
+        "where TagPnr = :1 and TagTag >= :2 and TagTag < :3");
+    q.in(pnr).inDate(day).inDate(next);
+    return OutTag(q, r).one();
   });
   if (rc != db::kOk && rc != db::kNullWithoutIndicator) return 0;
   *rec = r;
@@ -159,30 +136,7 @@ int32_t SQLReadNek327TagRange(const char* pnr, int32_t from, int32_t to, std::ve
     int32_t n = 0;
     Sql q(std::string(kHead) + (l >= 1 ? "TagVab, TagNae, " : "") + kTail);
     q.in(pnr).inDays(from, to);
-    q.out(r.TagPnr)
-        .outDate(r.TagTag)
-        .outDate(r.TagVon)
-        .out(r.TagUhr)
-        .outDate(r.TagBis)
-        .out(r.TagEnd)
-        .out(r.TagKzv)
-        .out(r.TagPzv)
-        .out(r.TagOne)
-        .out(r.TagKom)
-        .out(r.TagGeh)
-        .out(r.TagFhl)
-        .out(r.TagAze)
-        .out(r.TagAzt)
-        .out(r.TagGaz)
-        .out(r.TagGps)
-        .out(r.TagQel)
-        .out(r.TagTgs)
-        .out(r.TagHtv)
-        .out(r.TagHvs)
-        .out(r.TagHtn)
-        .out(r.TagHns)
-        .out(r.TagNpk)
-        .out(r.TagAmp);
+    OutTag(q, r);
     if (l >= 1) q.out(r.TagVab).out(r.TagNae);
     return q.out(t).out(n).open(c);
   });
